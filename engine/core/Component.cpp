@@ -1,0 +1,101 @@
+#include "engine/core/Component.h"
+
+#include "engine/core/Engine.h"
+
+namespace engine {
+
+Component::~Component() {
+    // Frames of routines still owned here go with the component.
+    for (auto& s : _routines) {
+        s->stopped = true;
+        s->owner = nullptr;
+        if (s->handle && !s->running) {
+            s->handle.destroy();
+            s->handle = {};
+        }
+    }
+}
+
+Transform* Component::transform() const { return _gameObject ? _gameObject->transform() : nullptr; }
+
+const std::string& Component::name() const {
+    static const std::string empty;
+    return _gameObject ? _gameObject->name() : empty;
+}
+void Component::SetName(std::string name) {
+    if (_gameObject) _gameObject->SetName(std::move(name));
+}
+const std::string& Component::tag() const {
+    static const std::string untagged = "Untagged";
+    return _gameObject ? _gameObject->tag() : untagged;
+}
+bool Component::CompareTag(std::string_view t) const { return _gameObject && _gameObject->CompareTag(t); }
+
+bool Component::isActiveAndEnabled() const {
+    return _enabled && _gameObject && _gameObject->activeInHierarchy() && alive();
+}
+
+void Component::SetEnabled(bool enabled) {
+    if (_enabled == enabled) return;
+    _enabled = enabled;
+    if (!Engine::current()) return;
+    if (enabled)
+        Engine::current()->EnableComponent(this);
+    else
+        Engine::current()->DisableComponent(this);
+}
+
+Coroutine Component::StartCoroutine(Routine routine) {
+    Routine::Handle h = routine.Release();
+    if (!h) return {};
+    if (!_gameObject || !alive() || !_gameObject->activeInHierarchy() || !Engine::current()) {
+        h.destroy();
+        Debug::LogError("Coroutine couldn't be started because the game object '" + name() + "' is inactive or destroyed!",
+                        this);
+        return {};
+    }
+    auto state = std::make_shared<RoutineState>();
+    state->handle = h;
+    state->owner = this;
+    h.promise().state = state.get();
+    _routines.push_back(state);
+    // Runs synchronously up to its first wait.
+    state->running = true;
+    h.resume();
+    state->running = false;
+    if (h.done() || state->stopped) {
+        state->finished = h.done();
+        state->stopped = state->stopped || !h.done();
+        h.destroy();
+        state->handle = {};
+        std::erase(_routines, state);
+    }
+    return Coroutine(state);
+}
+
+void Component::StopCoroutine(const Coroutine& routine) {
+    if (Engine::current()) Engine::current()->StopRoutine(routine.state());
+}
+
+void Component::StopAllCoroutines() {
+    if (Engine::current()) Engine::current()->StopRoutinesOf(this);
+}
+
+void Component::Invoke(std::function<void()> action, float delay, const std::string& name) {
+    if (Engine::current()) Engine::current()->AddTimer(this, std::move(action), delay, -1.0f, name);
+}
+void Component::InvokeRepeating(std::function<void()> action, float delay, float rate, const std::string& name) {
+    if (Engine::current()) Engine::current()->AddTimer(this, std::move(action), delay, rate < 0 ? 0 : rate, name);
+}
+void Component::CancelInvoke() {
+    if (Engine::current()) Engine::current()->CancelTimers(this, nullptr);
+}
+void Component::CancelInvoke(const std::string& name) {
+    if (Engine::current()) Engine::current()->CancelTimers(this, &name);
+}
+bool Component::IsInvoking() const { return Engine::current() && Engine::current()->HasTimer(this, nullptr); }
+bool Component::IsInvoking(const std::string& name) const {
+    return Engine::current() && Engine::current()->HasTimer(this, &name);
+}
+
+}  // namespace engine

@@ -1,0 +1,30 @@
+#include "engine/core/Object.h"
+
+#include "engine/core/Engine.h"
+
+namespace engine {
+
+namespace {
+int NextId() {
+    static int next = 0;
+    return ++next;
+}
+}  // namespace
+
+Object::Object() : _life(std::make_shared<Life>(Life{this})), _id(NextId()) {}
+Object::~Object() { _life->object = nullptr; }
+
+void Object::Destroy(Object* object, float delay) {
+    if (!Engine::current()) {
+        Debug::LogError("Destroy was called with no engine running");
+        return;
+    }
+    Engine::current()->RequestDestroy(object, delay);
+}
+
+void Object::DestroyImmediate(Object* object) {
+    if (!Engine::current()) return;
+    Engine::current()->DestroyNow(object);
+}
+
+}  // namespace engine

@@ -1,0 +1,93 @@
+#pragma once
+// The base of everything that can be destroyed, and Ref<T>, the weak handle that reads as null once its
+// object is destroyed instead of dangling.
+#include <memory>
+#include <string>
+#include <type_traits>
+
+namespace engine {
+
+class Object {
+public:
+    Object();
+    virtual ~Object();
+    Object(const Object&) = delete;
+    Object& operator=(const Object&) = delete;
+
+    virtual const std::string& name() const { return _name; }
+    virtual void SetName(std::string name) { _name = std::move(name); }
+    int GetInstanceID() const { return _id; }
+    // False from the moment Destroy is called on it (or on an ancestor).
+    bool alive() const { return _life->object != nullptr; }
+
+    // Deferred to the end of the frame, or after `delay` seconds of game time.
+    static void Destroy(Object* object, float delay = 0.0f);
+    // Runs the destroy hooks now; for tests and tools.
+    static void DestroyImmediate(Object* object);
+
+    struct Life {
+        Object* object;
+    };
+    const std::shared_ptr<Life>& life() const { return _life; }
+
+protected:
+    // Called by Destroy on anything that is not a game object or component (textures and other assets).
+    virtual void OnDestroyRequested() {}
+    void MarkDead() { _life->object = nullptr; }
+    friend class Engine;
+    friend class GameObject;
+
+private:
+    std::string _name;
+    std::shared_ptr<Life> _life;
+    int _id;
+};
+
+// A weak handle. Reads as null once the object is destroyed; never dangles.
+template <typename T>
+class Ref {
+public:
+    Ref() = default;
+    Ref(std::nullptr_t) {}
+    Ref(T* p) { Reset(p); }
+    template <typename U>
+        requires std::is_convertible_v<U*, T*>
+    Ref(const Ref<U>& o) {
+        Reset(o.get());
+    }
+
+    T* get() const { return (_life && _life->object) ? _ptr : nullptr; }
+    T* operator->() const { return get(); }
+    T& operator*() const { return *get(); }
+    explicit operator bool() const { return get() != nullptr; }
+    operator T*() const { return get(); }
+    Ref& operator=(T* p) {
+        Reset(p);
+        return *this;
+    }
+    bool operator==(const Ref& o) const { return get() == o.get(); }
+    bool operator==(const T* p) const { return get() == p; }
+    bool operator==(std::nullptr_t) const { return get() == nullptr; }
+    void Reset(T* p = nullptr) {
+        _ptr = p;
+        if (p) {
+            const Object* o;
+            if constexpr (std::is_base_of_v<Object, T>)
+                o = static_cast<const Object*>(p);
+            else
+                o = dynamic_cast<const Object*>(p);  // an interface implemented by a component
+            if (o) _life = o->life();
+            else _life.reset(), _ptr = nullptr;
+        } else {
+            _life.reset();
+        }
+    }
+    // Whether this handle was ever set to an object (even one destroyed since).
+    bool wasSet() const { return _life != nullptr; }
+
+private:
+    std::shared_ptr<Object::Life> _life;
+    T* _ptr = nullptr;
+};
+
+}  // namespace engine

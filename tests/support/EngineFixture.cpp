@@ -1,0 +1,65 @@
+#include "tests/support/EngineFixture.h"
+
+namespace testing_support {
+
+void EngineFixture::SetUp() {
+    engine::Debug::SetStderrEnabled(false);
+    _log = std::make_unique<engine::LogCapture>();
+    engine::Random::InitState(12345);
+    engine::MainThread::Clear();
+    now = engine::Time::Clock::time_point{} + std::chrono::hours(24 * 365 * 56);  // a fixed day in 2026
+    engine::Time::SetNowProvider([this] { return now; });
+    engine::Application::isHeadless = true;
+    _engine = std::make_unique<engine::Engine>();
+}
+
+void EngineFixture::TearDown() {
+    _engine.reset();
+    engine::Time::SetNowProvider(nullptr);
+    if (HasFailure()) {
+        for (auto& e : _log->entries()) std::fprintf(stderr, "[log] %s%s\n", e.type == engine::LogType::Error ? "error: " : e.type == engine::LogType::Warning ? "warning: " : "", e.message.c_str());
+    }
+    _log.reset();
+    engine::Debug::SetStderrEnabled(true);
+}
+
+void EngineFixture::Step(int frames) {
+    for (int i = 0; i < frames; ++i) {
+        _engine->Frame(kFrameTime);
+        now += std::chrono::microseconds(static_cast<long long>(kFrameTime * 1e6));
+    }
+}
+
+void EngineFixture::StepSeconds(double seconds, bool gameClock) {
+    if (!gameClock) {
+        int frames = static_cast<int>(std::ceil(seconds / kFrameTime - 1e-9));
+        Step(frames);
+        return;
+    }
+    double start = _engine->time();
+    for (int i = 0; i < 1000000 && _engine->time() - start < seconds - 1e-9; ++i) {
+        if (_engine->timeScale() <= 0 && i > 600) break;
+        Step();
+    }
+}
+
+bool EngineFixture::LoadScene(const std::string& name) {
+    auto op = engine::SceneManager::LoadSceneAsync(name);
+    if (!op) return false;
+    bool ok = StepUntil([&] { return op->isDone(); }, 600);
+    Step();  // the new scene's Start pass
+    return ok;
+}
+
+void EngineFixture::ExpectLog(const std::string& text) {
+    EXPECT_TRUE(_log->Contains(text)) << "expected a log line containing \"" << text << "\"";
+}
+void EngineFixture::ExpectNoLog(const std::string& text) {
+    EXPECT_FALSE(_log->Contains(text)) << "unexpected log line containing \"" << text << "\"";
+}
+void EngineFixture::ExpectNoErrors() {
+    for (auto& e : _log->entries())
+        EXPECT_NE(e.type, engine::LogType::Error) << "unexpected error: " << e.message;
+}
+
+}  // namespace testing_support
