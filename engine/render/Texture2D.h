@@ -1,0 +1,59 @@
+#pragma once
+// A CPU RGBA8 image. Renderers upload or blit it when its version changes.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/core/Object.h"
+
+namespace engine {
+
+class Texture2D : public Object {
+public:
+    Texture2D(int width, int height, Color32 fill = {0, 0, 0, 0});
+    static std::shared_ptr<Texture2D> Create(int width, int height, Color32 fill = {0, 0, 0, 0}) {
+        return std::make_shared<Texture2D>(width, height, fill);
+    }
+
+    int width() const { return _width; }
+    int height() const { return _height; }
+    // Out-of-range reads give transparent black; out-of-range writes are ignored.
+    Color32 GetPixel32(int x, int y) const;
+    Color GetPixel(int x, int y) const { return GetPixel32(x, y).ToColor(); }
+    void SetPixel32(int x, int y, Color32 c);
+    void SetPixel(int x, int y, const Color& c) { SetPixel32(x, y, Color32::From(c)); }
+    // Bilinear-free lookup at normalised coordinates (nearest texel).
+    Color GetPixelBilinear(float u, float v) const;
+    const std::vector<Color32>& GetPixels32() const { return _pixels; }
+    std::vector<Color32>& pixels() { return _pixels; }
+    void SetPixels32(const std::vector<Color32>& pixels);
+    void Fill(Color32 c);
+    // Marks the pixels changed for whoever draws them.
+    void Apply() { ++_version; }
+    unsigned version() const { return _version; }
+
+private:
+    int _width, _height;
+    std::vector<Color32> _pixels;  // row-major, row 0 at the bottom
+    unsigned _version = 1;
+};
+
+// A region of a texture with a pivot and a scale from pixels to world units.
+struct Sprite {
+    std::string name;
+    std::shared_ptr<Texture2D> texture;
+    Rect rect;                     // in texture pixels
+    Vector2 pivot{0.5f, 0.5f};     // normalised within rect
+    float pixelsPerUnit = 100.0f;
+
+    static std::shared_ptr<Sprite> Create(std::shared_ptr<Texture2D> texture, Rect rect, Vector2 pivot = {0.5f, 0.5f},
+                                          float pixelsPerUnit = 100.0f, std::string name = {});
+    // Size in world units at scale 1.
+    Vector2 worldSize() const { return {rect.width / pixelsPerUnit, rect.height / pixelsPerUnit}; }
+    // Local-space bounds (pivot at the origin).
+    Rect localBounds() const;
+};
+
+}  // namespace engine
