@@ -16,7 +16,9 @@ Component::~Component() {
     }
 }
 
-Transform* Component::transform() const { return _gameObject ? _gameObject->transform() : nullptr; }
+Transform* Component::transform() const {
+    return _gameObject ? _gameObject->transform() : nullptr;
+}
 
 const std::string& Component::name() const {
     static const std::string empty;
@@ -29,7 +31,9 @@ const std::string& Component::tag() const {
     static const std::string untagged = "Untagged";
     return _gameObject ? _gameObject->tag() : untagged;
 }
-bool Component::CompareTag(std::string_view t) const { return _gameObject && _gameObject->CompareTag(t); }
+bool Component::CompareTag(std::string_view t) const {
+    return _gameObject && _gameObject->CompareTag(t);
+}
 
 bool Component::isActiveAndEnabled() const {
     return _enabled && _gameObject && _gameObject->activeInHierarchy() && alive();
@@ -50,7 +54,8 @@ Coroutine Component::StartCoroutine(Routine routine) {
     if (!h) return {};
     if (!_gameObject || !alive() || !_gameObject->activeInHierarchy() || !Engine::current()) {
         h.destroy();
-        Debug::LogError("Coroutine couldn't be started because the game object '" + name() + "' is inactive or destroyed!",
+        Debug::LogError("Coroutine couldn't be started because the game object '" + name() +
+                            "' is inactive or destroyed!",
                         this);
         return {};
     }
@@ -84,8 +89,10 @@ void Component::StopAllCoroutines() {
 void Component::Invoke(std::function<void()> action, float delay, const std::string& name) {
     if (Engine::current()) Engine::current()->AddTimer(this, std::move(action), delay, -1.0f, name);
 }
-void Component::InvokeRepeating(std::function<void()> action, float delay, float rate, const std::string& name) {
-    if (Engine::current()) Engine::current()->AddTimer(this, std::move(action), delay, rate < 0 ? 0 : rate, name);
+void Component::InvokeRepeating(std::function<void()> action, float delay, float rate,
+                                const std::string& name) {
+    if (Engine::current())
+        Engine::current()->AddTimer(this, std::move(action), delay, rate < 0 ? 0 : rate, name);
 }
 void Component::CancelInvoke() {
     if (Engine::current()) Engine::current()->CancelTimers(this, nullptr);
@@ -93,7 +100,9 @@ void Component::CancelInvoke() {
 void Component::CancelInvoke(const std::string& name) {
     if (Engine::current()) Engine::current()->CancelTimers(this, &name);
 }
-bool Component::IsInvoking() const { return Engine::current() && Engine::current()->HasTimer(this, nullptr); }
+bool Component::IsInvoking() const {
+    return Engine::current() && Engine::current()->HasTimer(this, nullptr);
+}
 bool Component::IsInvoking(const std::string& name) const {
     return Engine::current() && Engine::current()->HasTimer(this, &name);
 }

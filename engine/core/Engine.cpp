@@ -26,7 +26,9 @@ int BuildIndexOf(const std::string& name) {
         if (list[i].name == name) return static_cast<int>(i);
     return -1;
 }
-bool IsLive(const Scene* s) { return s && s->isLoaded(); }
+bool IsLive(const Scene* s) {
+    return s && s->isLoaded();
+}
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------------------
@@ -112,14 +114,14 @@ void Engine::Frame(double realDelta) {
     RunUpdate(false);                 // 5
     ResumeRoutines();                 // 6
     RunTimers();
-    RunStartPass();                 // 7
-    RunPhase(FramePhase::Tweens);   // 8
-    RunUpdate(true);                // 9
-    RunPhase(FramePhase::Render);   // 10
-    ResumeEndOfFrame();             // 11
-    RunPhase(FramePhase::Layout);   // 12
-    Sweep();                        // 13
-    ActivatePendingLoad();          // 14
+    RunStartPass();                // 7
+    RunPhase(FramePhase::Tweens);  // 8
+    RunUpdate(true);               // 9
+    RunPhase(FramePhase::Render);  // 10
+    ResumeEndOfFrame();            // 11
+    RunPhase(FramePhase::Layout);  // 12
+    Sweep();                       // 13
+    ActivatePendingLoad();         // 14
 }
 
 void Engine::RebuildOrder() {
@@ -182,14 +184,18 @@ void Engine::QueueStart(Component* c) {
 }
 
 void Engine::Wake(GameObject* root) {
-    if (!root || !root->activeInHierarchy() || !IsLive(SceneOf(root))) return;
+    Wake(std::vector<GameObject*>{root});
+}
+
+void Engine::Wake(const std::vector<GameObject*>& roots) {
     std::vector<Component*> batch;
     auto collect = [&](auto&& self, GameObject* g) -> void {
         if (!g->_activeSelf) return;
         for (auto& c : g->_components) batch.push_back(c.get());
         for (Transform* child : g->transform()->children()) self(self, child->gameObject());
     };
-    collect(collect, root);
+    for (GameObject* root : roots)
+        if (root && root->activeInHierarchy() && IsLive(SceneOf(root))) collect(collect, root);
     std::stable_sort(batch.begin(), batch.end(),
                      [](Component* a, Component* b) { return a->ExecutionOrder() < b->ExecutionOrder(); });
     // Pointers stay valid: nothing is freed before the sweep.
@@ -227,7 +233,8 @@ void Engine::Activate(GameObject* go) {
     if (!go->activeInHierarchy()) return;
     std::vector<Transform*> children = go->transform()->children();
     for (Transform* child : children)
-        if (child->parent() == go->transform() && child->gameObject()->_activeSelf) Activate(child->gameObject());
+        if (child->parent() == go->transform() && child->gameObject()->_activeSelf)
+            Activate(child->gameObject());
 }
 
 void Engine::Deactivate(GameObject* go, bool stopRoutines) {
@@ -445,7 +452,8 @@ void Engine::Sweep() {
 
 std::shared_ptr<AsyncOperation> Engine::RequestLoad(const std::string& name, bool immediate) {
     if (BuildIndexOf(name) < 0) {
-        Debug::LogError("Scene '" + name + "' couldn't be loaded because it has not been added to the build list");
+        Debug::LogError("Scene '" + name +
+                        "' couldn't be loaded because it has not been added to the build list");
         return nullptr;
     }
     auto op = std::make_shared<AsyncOperation>();
@@ -502,8 +510,7 @@ void Engine::ActivatePendingLoad() {
     raw->_live = true;
     std::vector<GameObject*> roots = raw->_roots;
     // One batch: the whole scene exists before the first Awake.
-    for (GameObject* r : roots) Wake(r);
-    OnHierarchyChanged();
+    Wake(roots);
     for (size_t i = 0; i < _systems.size(); ++i) _systems[i]->OnSceneActivated(*raw);
     op._progress = 1.0f;
     op._done = true;
@@ -557,7 +564,7 @@ GameObject* Engine::BuildTemplate(const Template& t, Transform* parent) {
             AttachRoot(g, parent ? SceneOf(parent->gameObject()) : target);
         }
     }
-    for (GameObject* g : roots) Wake(g);
+    Wake(roots);
     return root;
 }
 
@@ -597,13 +604,18 @@ void Engine::RegisterRoutine(RoutineState* raw) {
 bool Engine::Ready(RoutineState& s) {
     if (_frame <= s.yieldFrame) return false;
     switch (s.wait.kind) {
-        case Wait::Kind::NextFrame: return true;
+        case Wait::Kind::NextFrame:
+            return true;
         case Wait::Kind::Seconds:
             s.accumulated += _deltaTime;
             return _deltaTime > 0 && s.accumulated >= s.wait.seconds;
-        case Wait::Kind::RealSeconds: s.accumulated += _unscaledDeltaTime; return s.accumulated >= s.wait.seconds;
-        case Wait::Kind::Condition: return !s.wait.done || s.wait.done();
-        case Wait::Kind::EndOfFrame: return true;
+        case Wait::Kind::RealSeconds:
+            s.accumulated += _unscaledDeltaTime;
+            return s.accumulated >= s.wait.seconds;
+        case Wait::Kind::Condition:
+            return !s.wait.done || s.wait.done();
+        case Wait::Kind::EndOfFrame:
+            return true;
     }
     return true;
 }
@@ -634,6 +646,10 @@ void Engine::ResumeRoutines() {
     _scratch.swap(_waiting);
     for (auto& s : _scratch) {
         if (!s->handle || s->finished || s->stopped) continue;
+        if (s->owner && !s->owner->alive()) {  // its object is being destroyed
+            StopRoutine(s);
+            continue;
+        }
         if (Ready(*s)) {
             auto keep = std::move(s);
             Resume(keep);
@@ -651,6 +667,10 @@ void Engine::ResumeEndOfFrame() {
     _endScratch.swap(_endOfFrame);
     for (auto& s : _endScratch) {
         auto keep = std::move(s);
+        if (keep->owner && !keep->owner->alive()) {
+            StopRoutine(keep);
+            continue;
+        }
         Resume(keep);
     }
     _endScratch.clear();
@@ -706,8 +726,10 @@ void Engine::RunTimers() {
         if (t.frame == _frame) continue;  // never inside the frame that made it
         t.remaining -= _deltaTime;
         if (t.remaining > 0 || (_deltaTime <= 0 && t.remaining >= 0 && t.rate >= 0)) continue;
-        if (t.rate < 0) t.cancelled = true;
-        else t.remaining += t.rate > 0 ? t.rate : _deltaTime;
+        if (t.rate < 0)
+            t.cancelled = true;
+        else
+            t.remaining += t.rate > 0 ? t.rate : _deltaTime;
         auto fn = t.fn;  // the vector may grow inside the call
         fn();
     }
@@ -738,8 +760,12 @@ void SceneManager::AddToBuildList(const std::string& name, SceneBuilder builder)
     else
         list.push_back({name, std::move(builder)});
 }
-bool SceneManager::HasScene(const std::string& name) { return BuildIndexOf(name) >= 0; }
-int SceneManager::sceneCountInBuildSettings() { return static_cast<int>(BuildList().size()); }
+bool SceneManager::HasScene(const std::string& name) {
+    return BuildIndexOf(name) >= 0;
+}
+int SceneManager::sceneCountInBuildSettings() {
+    return static_cast<int>(BuildList().size());
+}
 std::string SceneManager::SceneNameAt(int i) {
     auto& list = BuildList();
     return i >= 0 && i < static_cast<int>(list.size()) ? list[i].name : std::string();
@@ -755,18 +781,27 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(int buildIndex) {
     }
     return LoadSceneAsync(name);
 }
-void SceneManager::LoadScene(const std::string& name) { Engine::Get().RequestLoad(name, true); }
-Scene* SceneManager::GetActiveScene() { return Engine::Get().activeScene(); }
+void SceneManager::LoadScene(const std::string& name) {
+    Engine::Get().RequestLoad(name, true);
+}
+Scene* SceneManager::GetActiveScene() {
+    return Engine::Get().activeScene();
+}
 
-void Template::Register(const Template& t) { Templates()[t.name()] = t; }
+void Template::Register(const Template& t) {
+    Templates()[t.name()] = t;
+}
 Template Template::Find(const std::string& name) {
     auto it = Templates().find(name);
     if (it == Templates().end()) return Template(name, nullptr);
     return it->second;
 }
 
-GameObject* Instantiate(const Template& t, Transform* parent) { return Engine::Get().BuildTemplate(t, parent); }
-GameObject* Instantiate(const Template& t, const Vector3& position, const Quaternion& rotation, Transform* parent) {
+GameObject* Instantiate(const Template& t, Transform* parent) {
+    return Engine::Get().BuildTemplate(t, parent);
+}
+GameObject* Instantiate(const Template& t, const Vector3& position, const Quaternion& rotation,
+                        Transform* parent) {
     GameObject* g = Engine::Get().BuildTemplate(t, parent);
     if (g) {
         g->transform()->SetPosition(position);
@@ -774,7 +809,9 @@ GameObject* Instantiate(const Template& t, const Vector3& position, const Quater
     }
     return g;
 }
-GameObject* Instantiate(const std::string& name, Transform* parent) { return Instantiate(Template::Find(name), parent); }
+GameObject* Instantiate(const std::string& name, Transform* parent) {
+    return Instantiate(Template::Find(name), parent);
+}
 
 void DontDestroyOnLoad(GameObject* object) {
     if (!object || !object->alive()) {

@@ -72,8 +72,9 @@ public:
 
     // Internal operations used by objects and components.
     void OnHierarchyChanged() { _orderDirty = true; }
-    void Wake(GameObject* root);                   // batch Awake / OnEnable for a newly live tree
-    void Activate(GameObject* go);                 // SetActive cascade (on)
+    void Wake(GameObject* root);  // batch Awake / OnEnable for a newly live tree
+    void Wake(const std::vector<GameObject*>& roots);
+    void Activate(GameObject* go);  // SetActive cascade (on)
     void Deactivate(GameObject* go, bool stopRoutines);
     void EnableComponent(Component* c);
     void DisableComponent(Component* c);

@@ -87,8 +87,10 @@ private:
     }
     // Copy-on-write: a raise in progress keeps reading the old list.
     List& Writable() {
-        if (!_list) _list = std::make_shared<List>();
-        else if (_list.use_count() > 1) _list = std::make_shared<List>(*_list);
+        if (!_list)
+            _list = std::make_shared<List>();
+        else if (_list.use_count() > 1)
+            _list = std::make_shared<List>(*_list);
         return *std::const_pointer_cast<List>(_list);
     }
     void Push(Entry&& e) { Writable().push_back(std::move(e)); }
@@ -125,8 +127,7 @@ public:
     }
     // A no-argument method wired to an event with arguments (the scene drops them).
     template <typename T>
-        requires(sizeof...(Args) > 0)
-    void AddPersistent(T* target, void (T::*method)()) {
+    requires(sizeof...(Args) > 0) void AddPersistent(T* target, void (T::*method)()) {
         AddPersistent([target, method](Args...) { (target->*method)(); }, target);
     }
     int AddListener(Handler fn, const Object* owner = nullptr) { return _runtime.Add(std::move(fn), owner); }

@@ -62,8 +62,10 @@ std::string FormatArgs(std::string_view format, const std::vector<std::string>& 
             size_t index = 0;
             bool ok = !spec.empty();
             for (char d : spec) {
-                if (d < '0' || d > '9') ok = false;
-                else index = index * 10 + (d - '0');
+                if (d < '0' || d > '9')
+                    ok = false;
+                else
+                    index = index * 10 + (d - '0');
             }
             if (ok && index < args.size()) {
                 const std::string& a = args[index];

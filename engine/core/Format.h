@@ -8,11 +8,21 @@ namespace engine {
 
 std::string ToInvariant(float v);
 std::string ToInvariant(double v);
-inline std::string ToInvariant(int v) { return std::to_string(v); }
-inline std::string ToInvariant(long long v) { return std::to_string(v); }
-inline std::string ToInvariant(const std::string& v) { return v; }
-inline std::string ToInvariant(std::string_view v) { return std::string(v); }
-inline std::string ToInvariant(const char* v) { return v; }
+inline std::string ToInvariant(int v) {
+    return std::to_string(v);
+}
+inline std::string ToInvariant(long long v) {
+    return std::to_string(v);
+}
+inline std::string ToInvariant(const std::string& v) {
+    return v;
+}
+inline std::string ToInvariant(std::string_view v) {
+    return std::string(v);
+}
+inline std::string ToInvariant(const char* v) {
+    return v;
+}
 
 std::string FormatArgs(std::string_view format, const std::vector<std::string>& args);
 

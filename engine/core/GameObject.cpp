@@ -27,7 +27,9 @@ int Layers::NameToLayer(std::string_view name) {
         if (!n[i].empty() && n[i] == name) return i;
     return -1;
 }
-std::string Layers::LayerToName(int layer) { return layer >= 0 && layer < 32 ? LayerNames()[layer] : std::string(); }
+std::string Layers::LayerToName(int layer) {
+    return layer >= 0 && layer < 32 ? LayerNames()[layer] : std::string();
+}
 int Layers::Define(std::string_view name) {
     int existing = NameToLayer(name);
     if (existing >= 0) return existing;
@@ -78,7 +80,9 @@ GameObject* GameObject::Create(std::string name, Transform* parent) {
     return go;
 }
 
-Scene* GameObject::scene() const { return Engine::current() ? Engine::current()->SceneOf(this) : nullptr; }
+Scene* GameObject::scene() const {
+    return Engine::current() ? Engine::current()->SceneOf(this) : nullptr;
+}
 
 bool GameObject::activeInHierarchy() const {
     for (const GameObject* g = this; g;) {

@@ -102,7 +102,8 @@ public:
     // This object, then its ancestors (active ones only unless asked).
     template <typename T>
     T* GetComponentInParent(bool includeInactive = false) const {
-        for (const GameObject* g = this; g; g = g->_transform->parent() ? g->_transform->parent()->gameObject() : nullptr)
+        for (const GameObject* g = this; g;
+             g = g->_transform->parent() ? g->_transform->parent()->gameObject() : nullptr)
             if (includeInactive || g->activeInHierarchy())
                 if (auto* t = g->GetComponent<T>()) return t;
         return nullptr;
@@ -110,7 +111,8 @@ public:
     template <typename T>
     std::vector<T*> GetComponentsInParent(bool includeInactive = false) const {
         std::vector<T*> out;
-        for (const GameObject* g = this; g; g = g->_transform->parent() ? g->_transform->parent()->gameObject() : nullptr)
+        for (const GameObject* g = this; g;
+             g = g->_transform->parent() ? g->_transform->parent()->gameObject() : nullptr)
             if (includeInactive || g->activeInHierarchy())
                 for (T* t : g->GetComponents<T>()) out.push_back(t);
         return out;

@@ -20,9 +20,12 @@ SinkList& Sinks() {
 }
 const char* Prefix(LogType t) {
     switch (t) {
-        case LogType::Warning: return "warning: ";
-        case LogType::Error: return "error: ";
-        default: return "";
+        case LogType::Warning:
+            return "warning: ";
+        case LogType::Error:
+            return "error: ";
+        default:
+            return "";
     }
 }
 }  // namespace
@@ -46,9 +49,15 @@ void Debug::Write(LogType type, std::string_view message, const Object* context)
     for (auto& [token, sink] : copy) sink(e);
 }
 
-void Debug::Log(std::string_view m, const Object* c) { Write(LogType::Log, m, c); }
-void Debug::LogWarning(std::string_view m, const Object* c) { Write(LogType::Warning, m, c); }
-void Debug::LogError(std::string_view m, const Object* c) { Write(LogType::Error, m, c); }
+void Debug::Log(std::string_view m, const Object* c) {
+    Write(LogType::Log, m, c);
+}
+void Debug::LogWarning(std::string_view m, const Object* c) {
+    Write(LogType::Warning, m, c);
+}
+void Debug::LogError(std::string_view m, const Object* c) {
+    Write(LogType::Error, m, c);
+}
 
 int Debug::AddSink(Sink sink) {
     auto& s = Sinks();
@@ -73,9 +82,13 @@ void Debug::SetStderrEnabled(bool enabled) {
 LogCapture::LogCapture() {
     _token = Debug::AddSink([this](const LogEntry& e) { _entries.push_back(e); });
 }
-LogCapture::~LogCapture() { Debug::RemoveSink(_token); }
+LogCapture::~LogCapture() {
+    Debug::RemoveSink(_token);
+}
 
-bool LogCapture::Contains(std::string_view text) const { return Count(text) > 0; }
+bool LogCapture::Contains(std::string_view text) const {
+    return Count(text) > 0;
+}
 bool LogCapture::Contains(LogType type, std::string_view text) const {
     for (auto& e : _entries)
         if (e.type == type && e.message.find(text) != std::string::npos) return true;

@@ -12,8 +12,8 @@ TEST(Math, RoundsHalfToEven) {
         float in;
         int out;
     };
-    for (auto c : {Case{0.5f, 0}, Case{1.5f, 2}, Case{2.5f, 2}, Case{89.5f, 90}, Case{-0.5f, 0}, Case{-1.5f, -2},
-                   Case{0.49f, 0}, Case{0.51f, 1}})
+    for (auto c : {Case{0.5f, 0}, Case{1.5f, 2}, Case{2.5f, 2}, Case{89.5f, 90}, Case{-0.5f, 0},
+                   Case{-1.5f, -2}, Case{0.49f, 0}, Case{0.51f, 1}})
         EXPECT_EQ(Mathf::RoundToInt(c.in), c.out) << c.in;
 }
 
@@ -35,8 +35,9 @@ TEST(Math, EulerAnglesRoundTripAndAreNormalised) {
     struct Case {
         Vector3 in, out;
     };
-    for (auto c : {Case{{0, 0, -90}, {0, 0, 270}}, Case{{0, 0, 450}, {0, 0, 90}}, Case{{30, 40, 50}, {30, 40, 50}},
-                   Case{{0, 180, 0}, {0, 180, 0}}, Case{{-10, 0, 0}, {350, 0, 0}}}) {
+    for (auto c :
+         {Case{{0, 0, -90}, {0, 0, 270}}, Case{{0, 0, 450}, {0, 0, 90}}, Case{{30, 40, 50}, {30, 40, 50}},
+          Case{{0, 180, 0}, {0, 180, 0}}, Case{{-10, 0, 0}, {350, 0, 0}}}) {
         Vector3 e = Quaternion::Euler(c.in).eulerAngles();
         EXPECT_NEAR(e.x, c.out.x, 1e-3f);
         EXPECT_NEAR(e.y, c.out.y, 1e-3f);

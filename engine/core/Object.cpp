@@ -12,7 +12,9 @@ int NextId() {
 }  // namespace
 
 Object::Object() : _life(std::make_shared<Life>(Life{this})), _id(NextId()) {}
-Object::~Object() { _life->object = nullptr; }
+Object::~Object() {
+    _life->object = nullptr;
+}
 
 void Object::Destroy(Object* object, float delay) {
     if (!Engine::current()) {

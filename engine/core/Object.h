@@ -51,10 +51,7 @@ public:
     Ref(std::nullptr_t) {}
     Ref(T* p) { Reset(p); }
     template <typename U>
-        requires std::is_convertible_v<U*, T*>
-    Ref(const Ref<U>& o) {
-        Reset(o.get());
-    }
+    requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& o) { Reset(o.get()); }
 
     T* get() const { return (_life && _life->object) ? _ptr : nullptr; }
     T* operator->() const { return get(); }
@@ -76,8 +73,10 @@ public:
                 o = static_cast<const Object*>(p);
             else
                 o = dynamic_cast<const Object*>(p);  // an interface implemented by a component
-            if (o) _life = o->life();
-            else _life.reset(), _ptr = nullptr;
+            if (o)
+                _life = o->life();
+            else
+                _life.reset(), _ptr = nullptr;
         } else {
             _life.reset();
         }

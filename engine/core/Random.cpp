@@ -29,9 +29,13 @@ int RandomStream::Range(int min, int max) {
     return static_cast<int>(static_cast<int64_t>(min) + r % span);
 }
 
-float RandomStream::value() { return static_cast<float>(NextU32() / 4294967295.0); }
+float RandomStream::value() {
+    return static_cast<float>(NextU32() / 4294967295.0);
+}
 
-float RandomStream::Range(float min, float max) { return min + (max - min) * value(); }
+float RandomStream::Range(float min, float max) {
+    return min + (max - min) * value();
+}
 
 Vector2 RandomStream::insideUnitCircle() {
     float a = value() * 2.0f * Mathf::PI;
@@ -46,7 +50,9 @@ Vector3 RandomStream::onUnitSphere() {
     return {r * std::cos(a), r * std::sin(a), z};
 }
 
-Vector3 RandomStream::insideUnitSphere() { return onUnitSphere() * std::cbrt(value()); }
+Vector3 RandomStream::insideUnitSphere() {
+    return onUnitSphere() * std::cbrt(value());
+}
 
 RandomStream& Random::Gameplay() {
     static RandomStream s(1);

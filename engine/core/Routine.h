@@ -88,7 +88,9 @@ public:
         WaitAwaiter await_transform(WaitForSecondsRealtime w) {
             return {Wait{Wait::Kind::RealSeconds, w.seconds, {}}};
         }
-        WaitAwaiter await_transform(WaitUntil w) { return {Wait{Wait::Kind::Condition, 0, std::move(w.predicate)}}; }
+        WaitAwaiter await_transform(WaitUntil w) {
+            return {Wait{Wait::Kind::Condition, 0, std::move(w.predicate)}};
+        }
         WaitAwaiter await_transform(WaitWhile w) {
             return {Wait{Wait::Kind::Condition, 0, [p = std::move(w.predicate)] { return !p(); }}};
         }
@@ -97,12 +99,10 @@ public:
         WaitAwaiter await_transform(const std::shared_ptr<AsyncOperation>& op);
         // Anything that can describe its own wait (tweens do).
         template <typename T>
-            requires requires(const T& t) {
-                { t.ToWait() } -> std::same_as<Wait>;
-            }
-        WaitAwaiter await_transform(const T& t) {
-            return {t.ToWait()};
+        requires requires(const T& t) {
+            { t.ToWait() } -> std::same_as<Wait>;
         }
+        WaitAwaiter await_transform(const T& t) { return {t.ToWait()}; }
     };
 
     Routine() = default;
@@ -142,6 +142,8 @@ struct RoutineState {
     ~RoutineState();
 };
 
-inline bool Coroutine::running() const { return _state && !_state->finished && !_state->stopped; }
+inline bool Coroutine::running() const {
+    return _state && !_state->finished && !_state->stopped;
+}
 
 }  // namespace engine

@@ -66,7 +66,8 @@ public:
 class Template {
 public:
     Template() = default;
-    Template(std::string name, std::function<GameObject*()> build) : _name(std::move(name)), _build(std::move(build)) {}
+    Template(std::string name, std::function<GameObject*()> build)
+        : _name(std::move(name)), _build(std::move(build)) {}
     const std::string& name() const { return _name; }
     bool valid() const { return static_cast<bool>(_build); }
 

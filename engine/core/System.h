@@ -5,12 +5,12 @@ namespace engine {
 class Scene;
 
 enum class FramePhase {
-    DrainQueue,   // 1. after the main-thread queue ran
-    PollInput,    // 2.
-    Physics,      // 4. fixed steps and their callbacks
-    Tweens,       // 8. scaled, then unscaled
-    Render,       // 10.
-    Layout,       // 12. for the next frame
+    DrainQueue,  // 1. after the main-thread queue ran
+    PollInput,   // 2.
+    Physics,     // 4. fixed steps and their callbacks
+    Tweens,      // 8. scaled, then unscaled
+    Render,      // 10.
+    Layout,      // 12. for the next frame
 };
 
 class EngineSystem {

@@ -33,7 +33,9 @@ void Transform::SetPosition(const Vector3& p) {
     Touch();
 }
 
-Quaternion Transform::rotation() const { return _parent ? _parent->rotation() * _localRotation : _localRotation; }
+Quaternion Transform::rotation() const {
+    return _parent ? _parent->rotation() * _localRotation : _localRotation;
+}
 
 void Transform::SetRotation(const Quaternion& q) {
     _localRotation = _parent ? Quaternion::Inverse(_parent->rotation()) * q : q;
@@ -116,8 +118,10 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     bool nowLive = newScene && newScene->isLoaded();
     bool nowActive = go->activeInHierarchy();
     if (wasLive && nowLive) {
-        if (wasActive && !nowActive) e.Deactivate(go, true);
-        else if (!wasActive && nowActive) e.Activate(go);
+        if (wasActive && !nowActive)
+            e.Deactivate(go, true);
+        else if (!wasActive && nowActive)
+            e.Activate(go);
     } else if (!wasLive && nowLive) {
         e.Wake(go);
     }
@@ -155,7 +159,9 @@ void Transform::SetSiblingIndex(int index) {
     OnParentChanged();
 }
 
-void Transform::SetAsLastSibling() { SetSiblingIndex(1 << 30); }
+void Transform::SetAsLastSibling() {
+    SetSiblingIndex(1 << 30);
+}
 
 Transform* Transform::Find(std::string_view path) const {
     const Transform* t = this;
@@ -182,10 +188,8 @@ void Transform::TakeOver(Transform& old) {
     _parent = old._parent;
     _children = std::move(old._children);
     old._children.clear();
-    if (_parent)
-        std::replace(_parent->_children.begin(), _parent->_children.end(), &old, this);
+    if (_parent) std::replace(_parent->_children.begin(), _parent->_children.end(), &old, this);
     for (Transform* c : _children) c->_parent = this;
 }
 
 }  // namespace engine
-

@@ -5,7 +5,8 @@
 namespace engine {
 
 Texture2D::Texture2D(int width, int height, Color32 fill)
-    : _width(std::max(1, width)), _height(std::max(1, height)),
+    : _width(std::max(1, width)),
+      _height(std::max(1, height)),
       _pixels(static_cast<size_t>(_width) * _height, fill) {}
 
 Color32 Texture2D::GetPixel32(int x, int y) const {
@@ -29,7 +30,9 @@ void Texture2D::SetPixels32(const std::vector<Color32>& pixels) {
     _pixels = pixels;
 }
 
-void Texture2D::Fill(Color32 c) { std::fill(_pixels.begin(), _pixels.end(), c); }
+void Texture2D::Fill(Color32 c) {
+    std::fill(_pixels.begin(), _pixels.end(), c);
+}
 
 std::shared_ptr<Sprite> Sprite::Create(std::shared_ptr<Texture2D> texture, Rect rect, Vector2 pivot,
                                        float pixelsPerUnit, std::string name) {

@@ -17,7 +17,12 @@ void EngineFixture::TearDown() {
     _engine.reset();
     engine::Time::SetNowProvider(nullptr);
     if (HasFailure()) {
-        for (auto& e : _log->entries()) std::fprintf(stderr, "[log] %s%s\n", e.type == engine::LogType::Error ? "error: " : e.type == engine::LogType::Warning ? "warning: " : "", e.message.c_str());
+        for (auto& e : _log->entries())
+            std::fprintf(stderr, "[log] %s%s\n",
+                         e.type == engine::LogType::Error     ? "error: "
+                         : e.type == engine::LogType::Warning ? "warning: "
+                                                              : "",
+                         e.message.c_str());
     }
     _log.reset();
     engine::Debug::SetStderrEnabled(true);

@@ -1,0 +1,94 @@
+// Frame-loop costs of the engine core: updating behaviours, resuming routines, and allocations per frame.
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+#include "engine/core/Core.h"
+
+// Counting allocations means replacing the global allocator; GCC flags the malloc/free pairing it can't see.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+
+namespace {
+std::atomic<long long> g_allocations{0};
+}
+
+void* operator new(std::size_t n) {
+    ++g_allocations;
+    if (void* p = std::malloc(n ? n : 1)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
+
+namespace {
+
+using namespace engine;
+
+class Spinner : public Component {
+public:
+    void Update() override {
+        transform()->SetLocalPosition(transform()->localPosition() + Vector3(0.001f, 0, 0));
+    }
+};
+class Counter : public Component {
+public:
+    int n = 0;
+    void Update() override { ++n; }
+};
+class Waiter : public Component {
+public:
+    int n = 0;
+    Routine Loop() {
+        for (;;) {
+            ++n;
+            co_await nullptr;
+        }
+    }
+};
+
+// Times one frame (the benchmark's Time column) and reports allocations per frame after a warm-up.
+template <typename Setup>
+void RunFrames(benchmark::State& state, Setup setup) {
+    Debug::SetStderrEnabled(false);
+    Engine engine;
+    setup();
+    for (int i = 0; i < 5; ++i) engine.Frame(1.0 / 60.0);  // starts and warm-up
+    long long before = g_allocations.load();
+    long long frames = 0;
+    for (auto _ : state) {
+        engine.Frame(1.0 / 60.0);
+        ++frames;
+    }
+    state.counters["allocs_per_frame"] =
+        benchmark::Counter(static_cast<double>(g_allocations.load() - before) / static_cast<double>(frames));
+}
+
+void BM_UpdateBehaviours(benchmark::State& state) {
+    RunFrames(state, [] {
+        for (int i = 0; i < 2000; ++i) {
+            auto* g = GameObject::Create("Object");
+            g->AddComponent<Spinner>();
+            g->AddComponent<Counter>();
+            g->AddComponent<Counter>();
+        }
+    });
+}
+BENCHMARK(BM_UpdateBehaviours)->Unit(benchmark::kMillisecond);
+
+void BM_RoutinesNextFrame(benchmark::State& state) {
+    RunFrames(state, [] {
+        for (int i = 0; i < 1000; ++i) {
+            auto* w = GameObject::Create("Waiter")->AddComponent<Waiter>();
+            w->StartCoroutine(w->Loop());
+        }
+    });
+}
+BENCHMARK(BM_RoutinesNextFrame)->Unit(benchmark::kMillisecond);
+
+}  // namespace
