@@ -28,7 +28,8 @@ void BM_SaveStoreWrite2KB(benchmark::State& state) {
             record[20] = static_cast<char>('a' + (i++ % 26));
             auto t0 = std::chrono::steady_clock::now();
             store.SetJson("player_data", record);
-            micros.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count());
+            micros.push_back(
+                std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count());
         }
         std::sort(micros.begin(), micros.end());
         if (!micros.empty()) {

@@ -139,6 +139,14 @@ template <typename T>
 requires std::is_arithmetic_v<T> Value Make(T n) {
     return Value(n);
 }
+// Floats as their shortest text (0.1f as 0.1, not 0.10000000149011612); it reads back to the same float.
+inline Value Make(float f) {
+    char buf[32];
+    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, f);
+    double d = f;
+    if (ec == std::errc()) std::from_chars(buf, end, d);
+    return Value(d);
+}
 template <typename T>
 Value Make(const std::vector<T>& items);
 template <typename V>

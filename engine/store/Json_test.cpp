@@ -65,6 +65,14 @@ TEST_F(JsonTest, RecordRoundTripsWithIntKeyMapsAsDecimalStringKeys) {
     std::string text = Json::Write(p);
     EXPECT_NE(text.find(R"("levelPlayCounts":{"-1":7,"10":1,"3":2})"), std::string::npos) << text;
 
+    sample::Level level;
+    level.star = 2;
+    EXPECT_EQ(Json::Write(level), R"({"rewarded":false,"star":2})");
+    EXPECT_EQ(Json::Dump(Json::Make(0.1f)), "0.1");
+    float f = 0;
+    ASSERT_TRUE(Json::Convert(Json::Make(0.1f), f));
+    EXPECT_EQ(f, 0.1f);
+
     sample::Player back;
     back.sticker = 0;
     ASSERT_TRUE(Json::Read(text, back));
