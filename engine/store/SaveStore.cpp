@@ -50,6 +50,12 @@ bool IsCorruption(int rc) {
     return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
 }
 
+// An empty view may have no data pointer, which SQLite would take for NULL rather than "".
+void BindText(sqlite3_stmt* s, int index, std::string_view text) {
+    sqlite3_bind_text(s, index, text.data() ? text.data() : "", static_cast<int>(text.size()),
+                      SQLITE_TRANSIENT);
+}
+
 void Warn(std::string_view key, const std::string& what) {
     Debug::LogWarning("Save store: '" + std::string(key) + "' " + what + "; using the default");
 }
@@ -205,7 +211,7 @@ bool SaveStore::Write(std::string_view key, SaveType type, Cell value) {
         int rc = sqlite3_step(_begin);
         sqlite3_reset(_begin);
         if (rc == SQLITE_DONE) {
-            sqlite3_bind_text(_put, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+            BindText(_put, 1, key);
             sqlite3_bind_int(_put, 2, static_cast<int>(type));
             if (auto* i = std::get_if<std::int64_t>(&value))
                 sqlite3_bind_int64(_put, 3, *i);
@@ -213,7 +219,7 @@ bool SaveStore::Write(std::string_view key, SaveType type, Cell value) {
                 sqlite3_bind_double(_put, 3, *d);
             else {
                 auto t = std::get<std::string_view>(value);
-                sqlite3_bind_text(_put, 3, t.data(), static_cast<int>(t.size()), SQLITE_TRANSIENT);
+                BindText(_put, 3, t);
             }
             rc = sqlite3_step(_put);
             sqlite3_reset(_put);
@@ -234,7 +240,7 @@ bool SaveStore::Write(std::string_view key, SaveType type, Cell value) {
 }
 
 std::optional<SaveStore::Row> SaveStore::Read(std::string_view key) {
-    sqlite3_bind_text(_get, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+    BindText(_get, 1, key);
     int rc = sqlite3_step(_get);
     std::optional<Row> row;
     if (rc == SQLITE_ROW) {
@@ -289,7 +295,7 @@ std::optional<SaveType> SaveStore::TypeOf(std::string_view key) {
 }
 
 bool SaveStore::DeleteKey(std::string_view key) {
-    sqlite3_bind_text(_del, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+    BindText(_del, 1, key);
     bool ok = Step(_del, "deleting '" + std::string(key) + "'");
     sqlite3_clear_bindings(_del);
     return ok;

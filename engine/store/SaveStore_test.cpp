@@ -95,7 +95,8 @@ TEST_F(SaveStoreTest, EveryTypeRoundTripsThroughTheFile) {
         EXPECT_TRUE(s.SetDouble("d", 0.1));
         EXPECT_TRUE(s.SetDouble("d_inf", -HUGE_VAL));
         EXPECT_TRUE(s.SetString("s", tricky));
-        EXPECT_TRUE(s.SetString("s_empty", ""));
+        EXPECT_TRUE(s.SetString("s_empty", std::string_view()));
+        EXPECT_TRUE(s.SetString(std::string_view(), "empty key"));
         EXPECT_TRUE(s.SetDateTime("t", when));
         EXPECT_TRUE(s.SetString("overwritten", "first"));
         EXPECT_TRUE(s.SetInt("overwritten", 5));
@@ -112,6 +113,7 @@ TEST_F(SaveStoreTest, EveryTypeRoundTripsThroughTheFile) {
     EXPECT_EQ(s.GetDouble("d_inf"), -HUGE_VAL);
     EXPECT_EQ(s.GetString("s"), tricky);
     EXPECT_EQ(s.GetString("s_empty", "default"), "");
+    EXPECT_EQ(s.GetString(""), "empty key");
     EXPECT_EQ(s.GetDateTime("t"), when);
     EXPECT_EQ(s.GetInt("overwritten"), 5);
     EXPECT_EQ(s.GetString(tricky), "the key is outside input too");
