@@ -1,0 +1,46 @@
+#pragma once
+// Sound clips by name. A clip always knows its length, so the silent backend can keep time without a
+// device. Placeholders are generated (silence or a tone); files are read through SDL2_mixer.
+#include <memory>
+#include <string>
+
+namespace engine {
+
+class AudioClip {
+public:
+    enum class Kind { Silence, Tone, File };
+
+    const std::string& name() const { return _name; }
+    double length() const { return _length; }
+    Kind kind() const { return _kind; }
+    float toneHz() const { return _toneHz; }
+    float toneAmplitude() const { return _toneAmplitude; }
+    const std::string& path() const { return _path; }
+    // Never reused, so a backend can cache decoded data by it.
+    int id() const { return _id; }
+
+    static std::shared_ptr<AudioClip> Silence(std::string name, double seconds);
+    static std::shared_ptr<AudioClip> Tone(std::string name, double seconds, float hz,
+                                           float amplitude = 0.2f);
+    // A WAV or OGG file. Without a device only WAV lengths can be read; other files take `knownLength`.
+    // Null with a warning when the file can't be read.
+    static std::shared_ptr<AudioClip> Load(std::string name, const std::string& path, double knownLength = 0);
+
+    // The clip table the game looks names up in; a clip of the same name replaces the old one.
+    static std::shared_ptr<AudioClip> Register(std::shared_ptr<AudioClip> clip);
+    // Null when no clip has that name.
+    static std::shared_ptr<AudioClip> Find(const std::string& name);
+    static void ClearRegistry();
+
+    AudioClip(std::string name, Kind kind, double length);
+
+private:
+    std::string _name;
+    Kind _kind;
+    double _length;
+    float _toneHz = 0, _toneAmplitude = 0;
+    std::string _path;
+    int _id;
+};
+
+}  // namespace engine

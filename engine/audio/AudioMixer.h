@@ -1,0 +1,56 @@
+#pragma once
+// A mixer with groups whose volumes are exposed parameters in decibels ("MusicVolume", "SFXVolume"...).
+// −80 dB or lower is silence; otherwise gain = 10^(dB/20).
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+class AudioMixer;
+
+class AudioMixerGroup {
+public:
+    const std::string& name() const { return _name; }
+    // The group's linear gain from its exposed volume.
+    float gain() const;
+
+private:
+    friend class AudioMixer;
+    std::string _name;
+    AudioMixer* _mixer = nullptr;
+    int _param = -1;
+};
+
+class AudioMixer : public std::enable_shared_from_this<AudioMixer> {
+public:
+    static std::shared_ptr<AudioMixer> Create(std::string name);
+    explicit AudioMixer(std::string name) : _name(std::move(name)) {}
+
+    const std::string& name() const { return _name; }
+    // A group whose volume is the exposed parameter `exposedVolume` (0 dB to begin with). The handle keeps
+    // the mixer alive.
+    std::shared_ptr<AudioMixerGroup> AddGroup(std::string name, std::string exposedVolume);
+    std::shared_ptr<AudioMixerGroup> FindGroup(std::string_view name);
+
+    // False with a warning for a name that isn't exposed.
+    bool SetFloat(std::string_view name, float decibels);
+    bool GetFloat(std::string_view name, float& decibels) const;
+
+    static constexpr float kSilentDecibels = -80.0f;
+    static float DecibelsToGain(float decibels);
+    // 0 gives −∞.
+    static float GainToDecibels(float gain);
+
+private:
+    friend class AudioMixerGroup;
+    int FindParam(std::string_view name) const;
+    std::string _name;
+    std::vector<std::string> _paramNames;
+    std::vector<float> _paramDecibels;
+    std::vector<float> _paramGains;  // cached, read every frame by playing sources
+    std::vector<std::unique_ptr<AudioMixerGroup>> _groups;
+};
+
+}  // namespace engine

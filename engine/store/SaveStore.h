@@ -1,0 +1,117 @@
+#pragma once
+// The key-value save store: typed values with presence, written through to SQLite on every set.
+// A missing key, a key of another type or an unparsable value gives the caller's default. A file that
+// can't be opened or read as a store is moved aside with a warning and a fresh store started.
+#include <chrono>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include "engine/core/System.h"
+#include "engine/store/Json.h"
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace engine {
+
+enum class SaveType : int { Bool = 1, Int32 = 2, Int64 = 3, Double = 4, String = 5, DateTime = 6, Json = 7 };
+
+class SaveStore {
+public:
+    using TimePoint = std::chrono::system_clock::time_point;
+
+    // Opens (or creates) the store file; its folder is created when missing.
+    explicit SaveStore(std::string path);
+    ~SaveStore();
+    SaveStore(const SaveStore&) = delete;
+    SaveStore& operator=(const SaveStore&) = delete;
+
+    // The engine's store: "save.db" in Application::persistentDataPath, opened on first use.
+    static SaveStore& Main();
+
+    const std::string& path() const { return _path; }
+    // False only when not even a fresh file could be made: the store then lives in memory for this run.
+    bool onDisk() const { return _onDisk; }
+
+    bool HasKey(std::string_view key);
+    std::optional<SaveType> TypeOf(std::string_view key);
+    bool DeleteKey(std::string_view key);
+    bool DeleteAll();
+
+    // Each set is one committed transaction; false (with a warning) when the write failed.
+    bool SetBool(std::string_view key, bool value);
+    bool SetInt(std::string_view key, std::int32_t value);
+    bool SetLong(std::string_view key, std::int64_t value);
+    bool SetDouble(std::string_view key, double value);
+    bool SetString(std::string_view key, std::string_view value);
+    // Kept as ISO-8601 local time with its UTC offset, to the microsecond.
+    bool SetDateTime(std::string_view key, TimePoint value);
+    bool SetJson(std::string_view key, std::string_view jsonText);
+
+    bool GetBool(std::string_view key, bool defaultValue = false);
+    std::int32_t GetInt(std::string_view key, std::int32_t defaultValue = 0);
+    std::int64_t GetLong(std::string_view key, std::int64_t defaultValue = 0);
+    double GetDouble(std::string_view key, double defaultValue = 0);
+    std::string GetString(std::string_view key, std::string_view defaultValue = {});
+    std::optional<TimePoint> GetDateTime(std::string_view key);
+    TimePoint GetDateTime(std::string_view key, TimePoint defaultValue) {
+        return GetDateTime(key).value_or(defaultValue);
+    }
+    std::optional<std::string> GetJson(std::string_view key);
+
+    // Records through their FromJson / ToJson: a missing key or bad text leaves `record` as it was.
+    template <typename T>
+    bool SetRecord(std::string_view key, const T& record) {
+        return SetJson(key, Json::Write(record));
+    }
+    template <typename T>
+    bool GetRecord(std::string_view key, T& record) {
+        std::optional<std::string> text = GetJson(key);
+        return text && Json::Read(*text, record, key);
+    }
+
+    // The text forms of date-times, for tests and logs.
+    static std::string FormatDateTime(TimePoint t);
+    static std::optional<TimePoint> ParseDateTime(std::string_view text);
+
+private:
+    struct Row;
+    void Open();
+    bool OpenAt(const std::string& file, std::string& error);
+    void Close();
+    void MoveAside(const std::string& reason);
+    using Cell = std::variant<std::int64_t, double, std::string_view>;
+    bool Write(std::string_view key, SaveType type, Cell value);
+    std::optional<Row> Read(std::string_view key);
+    std::optional<Row> ReadTyped(std::string_view key, SaveType expected);
+    bool Step(sqlite3_stmt* s, std::string_view what);
+    bool CheckCorrupt(int rc);
+    bool Exec(const char* sql);
+
+    std::string _path;
+    sqlite3* _db = nullptr;
+    sqlite3_stmt* _put = nullptr;
+    sqlite3_stmt* _get = nullptr;
+    sqlite3_stmt* _del = nullptr;
+    sqlite3_stmt* _clear = nullptr;
+    sqlite3_stmt* _begin = nullptr;
+    sqlite3_stmt* _commit = nullptr;
+    sqlite3_stmt* _rollback = nullptr;
+    bool _onDisk = false;
+    bool _recovering = false;
+};
+
+// Holds the engine's store for the engine's lifetime.
+class SaveStoreSystem : public EngineSystem {
+public:
+    SaveStore& store();
+
+private:
+    std::unique_ptr<SaveStore> _store;
+};
+
+}  // namespace engine
