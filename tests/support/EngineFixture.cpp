@@ -1,8 +1,13 @@
 #include "tests/support/EngineFixture.h"
 
+#include <cstdlib>
+
 namespace testing_support {
 
 void EngineFixture::SetUp() {
+    // Tests never open a real window or sound device.
+    setenv("SDL_VIDEODRIVER", "dummy", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
     engine::Debug::SetStderrEnabled(false);
     _log = std::make_unique<engine::LogCapture>();
     engine::Random::InitState(12345);
