@@ -54,6 +54,11 @@ void Time::SetNowProvider(std::function<Clock::time_point()> provider) {
 int Application::targetFrameRate = 60;
 bool Application::isHeadless = true;
 std::string Application::persistentDataPath = ".";
+#ifdef GAME_CONTENT_DIR
+std::string Application::contentPath = GAME_CONTENT_DIR;
+#else
+std::string Application::contentPath = "content";
+#endif
 std::string Application::version = "1.0.0";
 std::string Application::identifier = "com.example.minigames";
 void Application::Quit() {

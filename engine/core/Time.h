@@ -31,6 +31,8 @@ public:
     static bool isHeadless;
     // Where saved data lives (the data folder).
     static std::string persistentDataPath;
+    // Where the game's content (level records, remote defaults, texts) is read from.
+    static std::string contentPath;
     static std::string version;
     static std::string identifier;
     static void Quit();
