@@ -19,18 +19,27 @@ struct Pool {
     static constexpr size_t kChunk = 256;
     std::vector<std::unique_ptr<TweenCore[]>> chunks;
     std::vector<TweenCore*> spare;
+    // Cores that were sequences keep their member list's memory; sequences take those first.
+    std::vector<TweenCore*> spareSequences;
 
-    TweenCore* Take() {
-        if (spare.empty()) {
+    TweenCore* Take(bool isSequence) {
+        auto& first = isSequence ? spareSequences : spare;
+        auto& second = isSequence ? spare : spareSequences;
+        if (first.empty() && second.empty()) {
             chunks.push_back(std::make_unique<TweenCore[]>(kChunk));
             TweenCore* block = chunks.back().get();
-            spare.reserve(spare.size() + kChunk);
+            // Either list may come to hold every core: no growth when they come back.
+            spare.reserve(chunks.size() * kChunk);
+            spareSequences.reserve(chunks.size() * kChunk);
             for (size_t i = kChunk; i-- > 0;) spare.push_back(&block[i]);
         }
-        TweenCore* c = spare.back();
-        spare.pop_back();
+        auto& from = first.empty() ? second : first;
+        TweenCore* c = from.back();
+        from.pop_back();
         return c;
     }
+    void Give(TweenCore* c) { (c->items.capacity() > 0 ? spareSequences : spare).push_back(c); }
+    size_t size() const { return spare.size() + spareSequences.size(); }
 };
 Pool& ThePool() {
     static Pool pool;
@@ -75,7 +84,7 @@ void MarkDead(TweenCore* c) {
     ++c->generation;
     for (auto& item : c->items)
         if (item.tween) MarkDead(item.tween);
-    if (auto* m = Engine::current() ? Engine::current()->FindSystem<TweenManager>() : nullptr) m->Bury(c);
+    if (TweenManager* m = TweenManager::current()) m->Bury(c);
 }
 
 void KillCore(TweenCore* c, bool fireOnKill) {
@@ -198,19 +207,19 @@ Sequence DOTween::Sequence() {
 }
 
 int DOTween::Kill(const Object* target, bool complete) {
-    auto* m = Engine::current() ? Engine::current()->FindSystem<TweenManager>() : nullptr;
+    auto* m = TweenManager::current();
     return m && target ? m->Kill(target, complete) : 0;
 }
 int DOTween::KillAll(bool complete) {
-    auto* m = Engine::current() ? Engine::current()->FindSystem<TweenManager>() : nullptr;
+    auto* m = TweenManager::current();
     return m ? m->KillAll(complete) : 0;
 }
 bool DOTween::IsTweening(const Object* target) {
-    auto* m = Engine::current() ? Engine::current()->FindSystem<TweenManager>() : nullptr;
+    auto* m = TweenManager::current();
     return m && m->IsTweening(target);
 }
 int DOTween::TotalPlayingTweens() {
-    auto* m = Engine::current() ? Engine::current()->FindSystem<TweenManager>() : nullptr;
+    auto* m = TweenManager::current();
     return m ? m->aliveCount() : 0;
 }
 
@@ -274,7 +283,10 @@ Sequence& Sequence::InsertCallback(float at, std::function<void()> fn) {
 // ---------------------------------------------------------------------------------------------------------
 // The manager
 
+TweenManager* TweenManager::s_current = nullptr;
+
 TweenManager::TweenManager() {
+    s_current = this;
     _list.reserve(1024);
     _graveyard.reserve(1024);
 }
@@ -284,6 +296,7 @@ TweenManager::~TweenManager() {
     for (TweenCore* c : _list) MarkDeadSilently(c);
     _updating = false;
     Compact();
+    if (s_current == this) s_current = nullptr;
 }
 
 void TweenManager::MarkDeadSilently(TweenCore* c) {
@@ -300,7 +313,7 @@ TweenManager& TweenManager::Get() {
 }
 
 TweenCore* TweenManager::Acquire(bool isSequence) {
-    TweenCore* c = ThePool().Take();
+    TweenCore* c = ThePool().Take(isSequence);
     c->alive = true;
     c->isSequence = isSequence;
     c->inList = true;
@@ -324,7 +337,7 @@ void TweenManager::Compact() {
     auto& pool = ThePool();
     for (TweenCore* c : _graveyard) {
         ResetCore(c);
-        pool.spare.push_back(c);
+        pool.Give(c);
     }
     _graveyard.clear();
 }

@@ -13,8 +13,10 @@ public:
     TweenManager();
     ~TweenManager() override;
 
-    // The running engine's manager.
+    // The running engine's manager (made on first use).
     static TweenManager& Get();
+    // The running engine's manager, or null when none was made.
+    static TweenManager* current() { return s_current; }
 
     void OnPhase(FramePhase phase) override;
 
@@ -42,6 +44,7 @@ private:
     void Compact();
     void MarkDeadSilently(detail::TweenCore* c);
 
+    static TweenManager* s_current;
     std::vector<detail::TweenCore*> _list;       // top-level tweens in creation order
     std::vector<detail::TweenCore*> _graveyard;  // dead, released at the end of the phase
     bool _updating = false;

@@ -233,6 +233,24 @@ TEST_F(TweenTest, AHandleToARecycledTweenStaysDead) {
     EXPECT_TRUE(fresh.IsActive());
 }
 
+TEST_F(TweenTest, FinishedAndKilledTweensGoBackToThePool) {
+    Transform* t = Make();
+    auto wave = [&] {
+        for (int i = 0; i < 300; ++i) {
+            if (i % 3 == 0) DOMoveX(t, 1, 0.02f);
+            if (i % 3 == 1) DOTween::Sequence().Append(DOScale(t, 2.0f, 0.02f)).AppendCallback([] {});
+            if (i % 3 == 2) DelayedCall(5, [] {}).Kill();
+        }
+        Step(3);
+        return TweenManager::Get().pooledCount();
+    };
+    wave();
+    size_t settled = wave();
+    EXPECT_EQ(wave(), settled);
+    EXPECT_GE(settled, 300u);
+    EXPECT_EQ(DOTween::TotalPlayingTweens(), 0);
+}
+
 // ---------------------------------------------------------------------------------------------------------
 // Loops
 
