@@ -163,7 +163,7 @@ public:
 
     // Options. Set them before the tween starts (in the same call chain).
     Self& SetDelay(float seconds) {
-        return Do([&](auto* c) { c->delay = seconds; });
+        return Do([&](auto* c) { c->delay = seconds > 0 ? seconds : 0.0f; });
     }
     Self& SetEase(EaseType e) {
         return Do([&](auto* c) {

@@ -120,11 +120,18 @@ bool ApplySequence(TweenCore* s, float u, bool forward) {
             continue;
         }
         TweenCore* m = item.tween;
-        if (m->targetLost()) continue;  // a destroyed member is skipped, the rest goes on
         TweenManager::Goto(m, u - item.at, false);
         if (Dead(s, gen)) return false;
     }
     return true;
+}
+
+bool MemberTargetLost(const TweenCore* s) {
+    for (const auto& item : s->items)
+        if (item.tween &&
+            (item.tween->targetLost() || (item.tween->isSequence && MemberTargetLost(item.tween))))
+            return true;
+    return false;
 }
 
 // Values back to the start of the time line, members in reverse order, flags cleared.
@@ -289,6 +296,7 @@ TweenManager::TweenManager() {
     s_current = this;
     _list.reserve(1024);
     _graveyard.reserve(1024);
+    _releasing.reserve(1024);
 }
 
 TweenManager::~TweenManager() {
@@ -334,12 +342,16 @@ void TweenManager::Compact() {
         c->inList = false;
         return true;
     });
+    // Releasing a callback can run destructors that kill more tweens: take the graveyard in turns.
     auto& pool = ThePool();
-    for (TweenCore* c : _graveyard) {
-        ResetCore(c);
-        pool.Give(c);
+    while (!_graveyard.empty()) {
+        _releasing.swap(_graveyard);
+        for (TweenCore* c : _releasing) {
+            ResetCore(c);
+            pool.Give(c);
+        }
+        _releasing.clear();
     }
-    _graveyard.clear();
 }
 
 void TweenManager::OnPhase(FramePhase phase) {
@@ -360,7 +372,8 @@ void TweenManager::OnPhase(FramePhase phase) {
 
 void TweenManager::Update(TweenCore* c, float dt) {
     if (!c->alive || c->parent || !c->playing || c->completed) return;
-    if (c->targetLost()) {
+    // A sequence goes with any of its members' targets: its callbacks are about them.
+    if (c->targetLost() || (c->isSequence && MemberTargetLost(c))) {
         KillCore(c, false);
         return;
     }

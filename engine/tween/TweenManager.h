@@ -47,6 +47,7 @@ private:
     static TweenManager* s_current;
     std::vector<detail::TweenCore*> _list;       // top-level tweens in creation order
     std::vector<detail::TweenCore*> _graveyard;  // dead, released at the end of the phase
+    std::vector<detail::TweenCore*> _releasing;
     bool _updating = false;
 };
 

@@ -470,6 +470,24 @@ TEST_F(TweenTest, ADestroyedTargetKillsItsTweensSilentlyAndReleasesWaits) {
     ExpectNoErrors();
 }
 
+TEST_F(TweenTest, ASequenceDiesSilentlyWithAMembersTarget) {
+    Transform* a = Make("A");
+    Transform* b = Make("B");
+    int calls = 0;
+    Sequence s = DOTween::Sequence()
+                     .Append(DOMoveX(a, 1, 0.5f))
+                     .Join(DOMoveX(b, 1, 0.5f))
+                     .AppendCallback([&] { ++calls; })
+                     .OnComplete([&] { ++calls; });
+    Step(10);
+    Object::Destroy(a->gameObject());
+    float bx = x(b);
+    Step(60);
+    EXPECT_FALSE(s.IsActive());
+    EXPECT_EQ(calls, 0);
+    EXPECT_EQ(x(b), bx);
+}
+
 TEST_F(TweenTest, DOKillKillsOnlyThatTargetsTweens) {
     Transform* a = Make("A");
     Transform* b = Make("B");
