@@ -106,7 +106,7 @@ struct TweenCore {
     // Sequences.
     std::vector<SequenceItem> items;
     float sequenceDuration = 0;
-    float lastAt = 0;  // where the last Append or Insert went (Join uses it)
+    float lastAt = 0;  // where the last member, callback or interval went (Join uses it)
 
     // The plugin, built in place.
     static constexpr size_t kPluginSize = 160;
@@ -322,7 +322,7 @@ public:
 
     // At the end of the time line.
     Sequence& Append(const Tween& t);
-    // At the start of the last appended or inserted member.
+    // At the start of the last member, callback or interval added.
     Sequence& Join(const Tween& t);
     // At `at` seconds; the time line grows to fit.
     Sequence& Insert(float at, const Tween& t);

@@ -262,15 +262,20 @@ Sequence& Sequence::Join(const Tween& t) {
     return s ? Insert(s->lastAt, t) : *this;
 }
 Sequence& Sequence::AppendInterval(float seconds) {
-    if (TweenCore* s = core()) s->sequenceDuration += std::max(seconds, 0.0f);
+    TweenCore* s = core();
+    if (!s) return *this;
+    if (s->started) throw std::logic_error("a sequence cannot grow once it has started");
+    s->lastAt = s->sequenceDuration;
+    s->sequenceDuration += std::max(seconds, 0.0f);
     return *this;
 }
 Sequence& Sequence::PrependInterval(float seconds) {
     TweenCore* s = core();
     if (!s || seconds <= 0) return *this;
+    if (s->started) throw std::logic_error("a sequence cannot grow once it has started");
     for (auto& item : s->items) item.at += seconds;
     s->sequenceDuration += seconds;
-    s->lastAt += seconds;
+    s->lastAt = 0;
     return *this;
 }
 Sequence& Sequence::AppendCallback(std::function<void()> fn) {
@@ -284,6 +289,7 @@ Sequence& Sequence::InsertCallback(float at, std::function<void()> fn) {
     if (at < 0) at = 0;
     s->items.push_back({at, nullptr, std::move(fn), false});
     s->sequenceDuration = std::max(s->sequenceDuration, at);
+    s->lastAt = at;
     return *this;
 }
 

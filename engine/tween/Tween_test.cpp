@@ -554,6 +554,51 @@ TEST_F(TweenTest, SequenceTimeLine) {
     EXPECT_FALSE(s.IsActive());
 }
 
+TEST_F(TweenTest, JoinGoesWithTheLastThingAdded) {
+    struct Case {
+        const char* name;
+        Sequence (*build)(Transform*, Transform*);
+        float expectedStart;
+    };
+    const Case cases[] = {
+        {"after a member",
+         [](Transform* a, Transform* b) {
+             return DOTween::Sequence()
+                 .AppendInterval(0.2f)
+                 .Append(DOMoveX(a, 1, 0.5f))
+                 .Join(DOMoveX(b, 1, 0.1f));
+         },
+         0.2f},
+        {"after an interval",
+         [](Transform* a, Transform* b) {
+             return DOTween::Sequence()
+                 .Append(DOMoveX(a, 1, 0.5f))
+                 .AppendInterval(0.3f)
+                 .Join(DOMoveX(b, 1, 0.1f));
+         },
+         0.5f},
+        {"after a callback",
+         [](Transform* a, Transform* b) {
+             return DOTween::Sequence()
+                 .Append(DOMoveX(a, 1, 0.4f))
+                 .AppendCallback([] {})
+                 .Join(DOMoveX(b, 1, 0.1f));
+         },
+         0.4f},
+    };
+    for (const Case& c : cases) {
+        Transform* a = Make("A");
+        Transform* b = Make("B");
+        c.build(a, b);
+        float started = -1;
+        for (int i = 1; i <= 60 && started < 0; ++i) {
+            Step();
+            if (x(b) > 0) started = static_cast<float>(i) / 60;
+        }
+        EXPECT_NEAR(started, c.expectedStart, 1.5f / 60) << c.name;
+    }
+}
+
 TEST_F(TweenTest, PrependIntervalMovesEverythingLater) {
     Transform* t = Make();
     Sequence s = DOTween::Sequence().Append(DOMoveX(t, 1, 1).SetEase(EaseType::Linear)).PrependInterval(0.5f);
