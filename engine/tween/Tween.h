@@ -7,7 +7,9 @@
 //
 // A tween never acts inside the call that made it: it gets its first update at the next tween update of
 // the frame, and reads its start values then (after its delay, or when its sequence reaches it). Handles
-// are weak: once a tween is finished or killed every call on its handle does nothing.
+// are weak: once a tween is finished or killed every call on its handle does nothing. A tween dies
+// silently with its target; a value tween or delayed call whose callbacks use an object should be tied to
+// it with SetTarget, so that they never run after it is destroyed.
 #include <cstddef>
 #include <cstdint>
 #include <functional>
