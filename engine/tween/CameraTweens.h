@@ -1,0 +1,41 @@
+#pragma once
+// Tween shortcuts on cameras, tied to the camera.
+#include "engine/render/Camera.h"
+#include "engine/tween/TransformTweens.h"
+
+namespace engine {
+
+inline Tween DOOrthoSize(Camera* cam, float to, float duration) {
+    return DOTween::To([cam] { return cam->orthographicSize; }, [cam](float v) { cam->orthographicSize = v; },
+                       to, duration)
+        .SetTarget(cam);
+}
+inline Tween DOFieldOfView(Camera* cam, float to, float duration) {
+    return DOTween::To([cam] { return cam->fieldOfView; }, [cam](float v) { cam->fieldOfView = v; }, to,
+                       duration)
+        .SetTarget(cam);
+}
+// The background colour.
+inline Tween DOColor(Camera* cam, const Color& to, float duration) {
+    return DOTween::To([cam] { return cam->backgroundColor; }, [cam](Color c) { cam->backgroundColor = c; },
+                       to, duration)
+        .SetTarget(cam);
+}
+// Shakes the camera's (local) position; tied to the camera, so DOKill(camera) stops it.
+inline Tween DOShakePosition(Camera* cam, float duration, float strength = 3, int vibrato = 10,
+                             float randomness = 90, bool fadeOut = true) {
+    Transform* t = cam->transform();
+    return detail::Shake(
+        cam, [t] { return t->localPosition(); }, [t](Vector3 v) { t->SetLocalPosition(v); },
+        Vector3(strength, strength, 0), true, duration, vibrato, randomness, false, fadeOut,
+        ShakeRandomnessMode::Full);
+}
+inline Tween DOShakeRotation(Camera* cam, float duration, const Vector3& strength, int vibrato = 10,
+                             float randomness = 90, bool fadeOut = true) {
+    Transform* t = cam->transform();
+    return detail::Shake(
+        cam, [t] { return t->localEulerAngles(); }, [t](Vector3 v) { t->SetLocalEulerAngles(v); }, strength,
+        false, duration, vibrato, randomness, false, fadeOut, ShakeRandomnessMode::Full);
+}
+
+}  // namespace engine

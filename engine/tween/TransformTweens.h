@@ -1,0 +1,347 @@
+#pragma once
+// Tween shortcuts on transforms: moves, rotations, scales, punches, shakes, jumps and paths. Each one is
+// tied to its transform: it dies silently with it, and DOKill(transform) finds it.
+#include <vector>
+
+#include "engine/core/Random.h"
+#include "engine/core/Transform.h"
+#include "engine/tween/Tween.h"
+
+namespace engine {
+
+enum class RotateMode {
+    Fast,           // each Euler axis takes the short way (|change| <= 180)
+    FastBeyond360,  // the literal Euler values: -360 is one full turn
+};
+
+enum class PathType { Linear, CatmullRom };
+enum class PathMode { Full3D };
+
+// Full: each swing picks its own direction; Harmonic: swings alternate sides, more regular.
+enum class ShakeRandomnessMode { Full, Harmonic };
+
+namespace detail {
+
+// An overshooting wave around the start value that settles back on it.
+template <typename Getter, typename Setter>
+struct PunchPlugin final : TweenPlugin {
+    PunchPlugin(Getter g, Setter s, const Vector3& punch_, int vibrato_, float elasticity_)
+        : get(std::move(g)),
+          set(std::move(s)),
+          punch(punch_),
+          vibrato(vibrato_ < 1 ? 1 : vibrato_),
+          elasticity(Mathf::Clamp01(elasticity_)) {}
+    float Setup(TweenCore&) override {
+        start = get();
+        return punch.magnitude();
+    }
+    void Apply(TweenCore&, float t, int) override {
+        if (t <= 0 || t >= 1) {
+            set(start);
+            return;
+        }
+        float wave = std::sin(t * Mathf::PI * static_cast<float>(vibrato));
+        if (wave < 0) wave *= elasticity;  // how far it swings back past the start
+        set(start + punch * (wave * (1 - t)));
+    }
+    Getter get;
+    Setter set;
+    Vector3 punch, start;
+    int vibrato;
+    float elasticity;
+};
+
+// Random swings from the effects stream; replayable (Rewind, Restart) from its own seed.
+template <typename Getter, typename Setter>
+struct ShakePlugin final : TweenPlugin {
+    ShakePlugin(Getter g, Setter s, const Vector3& strength_, bool planar_, int vibrato_, float randomness_,
+                bool snapping_, bool fadeOut_, ShakeRandomnessMode mode_)
+        : get(std::move(g)),
+          set(std::move(s)),
+          strength(strength_),
+          planar(planar_),
+          vibrato(vibrato_ < 1 ? 1 : vibrato_),
+          randomness(Mathf::Clamp(randomness_, 0.0f, 180.0f)),
+          snapping(snapping_),
+          fadeOut(fadeOut_),
+          mode(mode_) {}
+
+    float Setup(TweenCore& core) override {
+        start = get();
+        seed = Random::Effects().NextU32();
+        swings = std::max(2, static_cast<int>(std::lround(static_cast<float>(vibrato) * core.duration)));
+        Reseed();
+        return strength.magnitude();
+    }
+    void Apply(TweenCore&, float t, int) override {
+        if (t <= 0 || t >= 1) {
+            set(start);
+            return;
+        }
+        float f = t * static_cast<float>(swings);
+        int k = std::min(static_cast<int>(f), swings - 1);
+        Seek(k);
+        Vector3 v = start + Vector3::LerpUnclamped(a, b, f - static_cast<float>(k));
+        if (snapping) v = Vector3(std::round(v.x), std::round(v.y), std::round(v.z));
+        set(v);
+    }
+
+    void Reseed() {
+        rng.Seed(seed);
+        angle = rng.Range(0.0f, 360.0f);
+        segment = 0;
+        a = Vector3::zero();
+        b = Next(1);
+    }
+    // Points a = swing k, b = swing k + 1 (swing 0 and the last are the rest position).
+    void Seek(int k) {
+        if (k < segment) Reseed();
+        while (segment < k) {
+            ++segment;
+            a = b;
+            b = Next(segment + 1);
+        }
+    }
+    Vector3 Next(int i) {
+        if (i >= swings) return Vector3::zero();
+        float fade = fadeOut ? 1 - static_cast<float>(i) / static_cast<float>(swings) : 1.0f;
+        bool harmonic = mode == ShakeRandomnessMode::Harmonic;
+        float spread = harmonic ? randomness * 0.25f : randomness;
+        if (planar) {
+            angle += 180 + rng.Range(-spread, spread);
+            float r = angle * Mathf::Deg2Rad;
+            return Vector3(std::cos(r), std::sin(r), 0) * (strength.x * fade);
+        }
+        // Per axis: alternating sides, each swing's size shortened at random.
+        float side = (i % 2) ? 1.0f : -1.0f;
+        auto axis = [&](float s) {
+            float cut = harmonic ? rng.value() * spread / 360.0f : rng.value() * spread / 180.0f;
+            return s * side * fade * (1 - cut);
+        };
+        float x = axis(strength.x), y = axis(strength.y), z = axis(strength.z);
+        return Vector3(x, y, z);
+    }
+
+    Getter get;
+    Setter set;
+    Vector3 strength, start;
+    bool planar;
+    int vibrato;
+    float randomness;
+    bool snapping, fadeOut;
+    ShakeRandomnessMode mode;
+    uint32_t seed = 0;
+    int swings = 2;
+    RandomStream rng;
+    float angle = 0;
+    int segment = 0;
+    Vector3 a, b;
+};
+
+template <typename Getter, typename Setter>
+Tween Punch(Object* target, Getter g, Setter s, const Vector3& punch, float duration, int vibrato,
+            float elasticity) {
+    TweenCore* c = NewCore(false);
+    c->EmplacePlugin<PunchPlugin<Getter, Setter>>(std::move(g), std::move(s), punch, vibrato, elasticity);
+    return MakeTween(c, duration).SetTarget(target);
+}
+
+template <typename Getter, typename Setter>
+Tween Shake(Object* target, Getter g, Setter s, const Vector3& strength, bool planar, float duration,
+            int vibrato, float randomness, bool snapping, bool fadeOut, ShakeRandomnessMode mode) {
+    TweenCore* c = NewCore(false);
+    c->EmplacePlugin<ShakePlugin<Getter, Setter>>(std::move(g), std::move(s), strength, planar, vibrato,
+                                                  randomness, snapping, fadeOut, mode);
+    return MakeTween(c, duration).SetTarget(target);
+}
+
+}  // namespace detail
+
+// Moves.
+inline Tween DOMove(Transform* t, const Vector3& to, float duration) {
+    return DOTween::To([t] { return t->position(); }, [t](Vector3 v) { t->SetPosition(v); }, to, duration)
+        .SetTarget(t);
+}
+inline Tween DOMoveX(Transform* t, float to, float duration) {
+    return DOTween::To([t] { return t->position().x; },
+                       [t](float v) {
+                           Vector3 p = t->position();
+                           p.x = v;
+                           t->SetPosition(p);
+                       },
+                       to, duration)
+        .SetTarget(t);
+}
+inline Tween DOMoveY(Transform* t, float to, float duration) {
+    return DOTween::To([t] { return t->position().y; },
+                       [t](float v) {
+                           Vector3 p = t->position();
+                           p.y = v;
+                           t->SetPosition(p);
+                       },
+                       to, duration)
+        .SetTarget(t);
+}
+inline Tween DOMoveZ(Transform* t, float to, float duration) {
+    return DOTween::To([t] { return t->position().z; },
+                       [t](float v) {
+                           Vector3 p = t->position();
+                           p.z = v;
+                           t->SetPosition(p);
+                       },
+                       to, duration)
+        .SetTarget(t);
+}
+inline Tween DOLocalMove(Transform* t, const Vector3& to, float duration) {
+    return DOTween::To([t] { return t->localPosition(); }, [t](Vector3 v) { t->SetLocalPosition(v); }, to,
+                       duration)
+        .SetTarget(t);
+}
+inline Tween DOLocalMoveX(Transform* t, float to, float duration) {
+    return DOTween::To([t] { return t->localPosition().x; },
+                       [t](float v) {
+                           Vector3 p = t->localPosition();
+                           p.x = v;
+                           t->SetLocalPosition(p);
+                       },
+                       to, duration)
+        .SetTarget(t);
+}
+inline Tween DOLocalMoveY(Transform* t, float to, float duration) {
+    return DOTween::To([t] { return t->localPosition().y; },
+                       [t](float v) {
+                           Vector3 p = t->localPosition();
+                           p.y = v;
+                           t->SetLocalPosition(p);
+                       },
+                       to, duration)
+        .SetTarget(t);
+}
+inline Tween DOLocalMoveZ(Transform* t, float to, float duration) {
+    return DOTween::To([t] { return t->localPosition().z; },
+                       [t](float v) {
+                           Vector3 p = t->localPosition();
+                           p.z = v;
+                           t->SetLocalPosition(p);
+                       },
+                       to, duration)
+        .SetTarget(t);
+}
+
+// Rotations to Euler angles in degrees.
+Tween DORotate(Transform* t, const Vector3& euler, float duration, RotateMode mode = RotateMode::Fast);
+Tween DOLocalRotate(Transform* t, const Vector3& euler, float duration, RotateMode mode = RotateMode::Fast);
+inline Tween DORotateQuaternion(Transform* t, const Quaternion& to, float duration) {
+    return DOTween::To([t] { return t->rotation(); }, [t](Quaternion q) { t->SetRotation(q); }, to, duration)
+        .SetTarget(t);
+}
+inline Tween DOLocalRotateQuaternion(Transform* t, const Quaternion& to, float duration) {
+    return DOTween::To([t] { return t->localRotation(); }, [t](Quaternion q) { t->SetLocalRotation(q); }, to,
+                       duration)
+        .SetTarget(t);
+}
+
+// Scales (local).
+inline Tween DOScale(Transform* t, const Vector3& to, float duration) {
+    return DOTween::To([t] { return t->localScale(); }, [t](Vector3 v) { t->SetLocalScale(v); }, to, duration)
+        .SetTarget(t);
+}
+inline Tween DOScale(Transform* t, float to, float duration) {
+    return DOScale(t, Vector3(to, to, to), duration);
+}
+inline Tween DOScaleX(Transform* t, float to, float duration) {
+    return DOTween::To([t] { return t->localScale().x; },
+                       [t](float v) {
+                           Vector3 s = t->localScale();
+                           s.x = v;
+                           t->SetLocalScale(s);
+                       },
+                       to, duration)
+        .SetTarget(t);
+}
+inline Tween DOScaleY(Transform* t, float to, float duration) {
+    return DOTween::To([t] { return t->localScale().y; },
+                       [t](float v) {
+                           Vector3 s = t->localScale();
+                           s.y = v;
+                           t->SetLocalScale(s);
+                       },
+                       to, duration)
+        .SetTarget(t);
+}
+inline Tween DOScaleZ(Transform* t, float to, float duration) {
+    return DOTween::To([t] { return t->localScale().z; },
+                       [t](float v) {
+                           Vector3 s = t->localScale();
+                           s.z = v;
+                           t->SetLocalScale(s);
+                       },
+                       to, duration)
+        .SetTarget(t);
+}
+
+// Punches: a wave of `vibrato` swings that ends where it started; elasticity 0 never swings back past
+// the start, 1 swings back as far.
+inline Tween DOPunchPosition(Transform* t, const Vector3& punch, float duration, int vibrato = 10,
+                             float elasticity = 1) {
+    return detail::Punch(
+        t, [t] { return t->localPosition(); }, [t](Vector3 v) { t->SetLocalPosition(v); }, punch, duration,
+        vibrato, elasticity);
+}
+inline Tween DOPunchScale(Transform* t, const Vector3& punch, float duration, int vibrato = 10,
+                          float elasticity = 1) {
+    return detail::Punch(
+        t, [t] { return t->localScale(); }, [t](Vector3 v) { t->SetLocalScale(v); }, punch, duration, vibrato,
+        elasticity);
+}
+inline Tween DOPunchRotation(Transform* t, const Vector3& punch, float duration, int vibrato = 10,
+                             float elasticity = 1) {
+    return detail::Punch(
+        t, [t] { return t->localEulerAngles(); }, [t](Vector3 v) { t->SetLocalEulerAngles(v); }, punch,
+        duration, vibrato, elasticity);
+}
+
+// Shakes of about `vibrato` swings a second, ending where they started. A single strength shakes in the
+// x-y plane; a vector strength shakes each axis by its own amount. randomness is in degrees (0-180).
+inline Tween DOShakePosition(Transform* t, float duration, const Vector3& strength, int vibrato = 10,
+                             float randomness = 90, bool snapping = false, bool fadeOut = true,
+                             ShakeRandomnessMode mode = ShakeRandomnessMode::Full) {
+    return detail::Shake(
+        t, [t] { return t->localPosition(); }, [t](Vector3 v) { t->SetLocalPosition(v); }, strength, false,
+        duration, vibrato, randomness, snapping, fadeOut, mode);
+}
+inline Tween DOShakePosition(Transform* t, float duration, float strength = 1, int vibrato = 10,
+                             float randomness = 90, bool snapping = false, bool fadeOut = true,
+                             ShakeRandomnessMode mode = ShakeRandomnessMode::Full) {
+    return detail::Shake(
+        t, [t] { return t->localPosition(); }, [t](Vector3 v) { t->SetLocalPosition(v); },
+        Vector3(strength, strength, 0), true, duration, vibrato, randomness, snapping, fadeOut, mode);
+}
+inline Tween DOShakeRotation(Transform* t, float duration, const Vector3& strength, int vibrato = 10,
+                             float randomness = 90, bool fadeOut = true,
+                             ShakeRandomnessMode mode = ShakeRandomnessMode::Full) {
+    return detail::Shake(
+        t, [t] { return t->localEulerAngles(); }, [t](Vector3 v) { t->SetLocalEulerAngles(v); }, strength,
+        false, duration, vibrato, randomness, false, fadeOut, mode);
+}
+inline Tween DOShakeScale(Transform* t, float duration, const Vector3& strength, int vibrato = 10,
+                          float randomness = 90, bool fadeOut = true,
+                          ShakeRandomnessMode mode = ShakeRandomnessMode::Full) {
+    return detail::Shake(
+        t, [t] { return t->localScale(); }, [t](Vector3 v) { t->SetLocalScale(v); }, strength, false,
+        duration, vibrato, randomness, false, fadeOut, mode);
+}
+
+// Moves to `end` in `jumps` hops of height `power`.
+Tween DOJump(Transform* t, const Vector3& end, float power, int jumps, float duration);
+Tween DOLocalJump(Transform* t, const Vector3& end, float power, int jumps, float duration);
+
+// From the current position through `points`, at an even speed along the way. OnWaypointChange reports
+// the index in `points` of each point reached (points[0] at once when the object starts on it), the last
+// one before OnComplete; pausing in that callback holds the tween there until Play.
+Tween DOPath(Transform* t, std::vector<Vector3> points, float duration, PathType type = PathType::Linear,
+             PathMode mode = PathMode::Full3D, int resolution = 10);
+Tween DOLocalPath(Transform* t, std::vector<Vector3> points, float duration, PathType type = PathType::Linear,
+                  PathMode mode = PathMode::Full3D, int resolution = 10);
+
+}  // namespace engine

@@ -1,0 +1,450 @@
+#pragma once
+// Tweens, sequences and delayed calls.
+//
+//   _moveTween = DOMove(transform(), target, 0.5f).SetEase(EaseType::InQuad).OnComplete([this] { Land(); });
+//   co_await DOScale(transform(), 1.2f, 0.2f).SetLoops(2, LoopType::Yoyo);
+//   DelayedCall(0.5f, [this] { Show(); }).SetTarget(this);
+//
+// A tween never acts inside the call that made it: it gets its first update at the next tween update of
+// the frame, and reads its start values then (after its delay, or when its sequence reaches it). Handles
+// are weak: once a tween is finished or killed every call on its handle does nothing. A tween dies
+// silently with its target; a value tween or delayed call whose callbacks use an object should be tied to
+// it with SetTarget, so that they never run after it is destroyed.
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <new>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/core/Object.h"
+#include "engine/core/Routine.h"
+#include "engine/tween/Ease.h"
+
+namespace engine {
+
+enum class LoopType {
+    Restart,      // each loop starts again from the start value
+    Yoyo,         // each loop is one leg: 2 loops = there and back
+    Incremental,  // each loop adds the end - start change again
+};
+
+class Sequence;
+
+namespace detail {
+
+struct TweenCore;
+
+// What a tween drives. Lives inside the pooled core (no allocation for the usual targets).
+struct TweenPlugin {
+    virtual ~TweenPlugin() = default;
+    // Reads the start values (the tween's first active moment); relative and speed-based options are
+    // resolved here. Returns the distance the tween covers, for speed-based tweens.
+    virtual float Setup(TweenCore& core) = 0;
+    // `t` is the eased progress of the leg (0 = start values, 1 = end values; may leave [0, 1]), `loop`
+    // the number of completed loops (used by incremental loops).
+    virtual void Apply(TweenCore& core, float t, int loop) = 0;
+};
+
+// The member of a sequence at its place on the sequence's time line.
+struct SequenceItem {
+    float at = 0;
+    TweenCore* tween = nullptr;  // null for a callback
+    std::function<void()> callback;
+    bool fired = false;
+};
+
+struct TweenCore {
+    TweenCore() = default;
+    TweenCore(const TweenCore&) = delete;
+    TweenCore& operator=(const TweenCore&) = delete;
+    ~TweenCore() { DestroyPlugin(); }
+
+    // Identity: a handle matches while `generation` is the one it was made with.
+    uint32_t generation = 1;
+    bool alive = false;
+    bool isSequence = false;
+    TweenCore* parent = nullptr;  // the sequence that owns it
+
+    // Options.
+    float duration = 0;
+    float delay = 0;
+    EaseType ease = kDefaultEase;
+    bool easeParams = false;
+    float overshoot = kDefaultOvershoot;
+    float period = 0;
+    std::function<float(float)> customEase;
+    int loops = 1;  // -1: endless
+    LoopType loopType = LoopType::Restart;
+    bool relative = false;
+    bool unscaled = false;
+    bool speedBased = false;
+    bool autoKill = true;
+
+    // Callbacks.
+    std::function<void()> action;  // a delayed call's own action, at each loop end
+    std::function<void()> onStart, onUpdate, onStepComplete, onComplete, onKill;
+    std::function<void(int)> onWaypoint;
+
+    // The object it animates; the tween dies silently with it.
+    Object* target = nullptr;
+    std::shared_ptr<Object::Life> targetLife;
+
+    // State.
+    bool playing = true;
+    bool started = false;  // start values read
+    bool startFired = false;
+    bool completed = false;
+    bool completing = false;  // inside its own OnComplete
+    bool inGraveyard = false;
+    bool inList = false;
+    float fullPosition = 0;  // time since its first update, delay included
+    float position = 0;      // time after the delay, loops included
+    int completedLoops = 0;
+
+    // Sequences.
+    std::vector<SequenceItem> items;
+    float sequenceDuration = 0;
+    float lastAt = 0;  // where the last member, callback or interval went (Join uses it)
+
+    // The plugin, built in place.
+    static constexpr size_t kPluginSize = 160;
+    alignas(std::max_align_t) unsigned char storage[kPluginSize];
+    TweenPlugin* plugin = nullptr;
+    std::unique_ptr<TweenPlugin> bigPlugin;  // the rare plugin that does not fit
+
+    template <typename P, typename... A>
+    P* EmplacePlugin(A&&... args) {
+        DestroyPlugin();
+        if constexpr (sizeof(P) <= kPluginSize && alignof(P) <= alignof(std::max_align_t)) {
+            P* p = new (storage) P(std::forward<A>(args)...);
+            plugin = p;
+            return p;
+        } else {
+            auto owned = std::make_unique<P>(std::forward<A>(args)...);
+            P* p = owned.get();
+            bigPlugin = std::move(owned);
+            plugin = p;
+            return p;
+        }
+    }
+    void DestroyPlugin() {
+        if (plugin && !bigPlugin) plugin->~TweenPlugin();
+        plugin = nullptr;
+        bigPlugin.reset();
+    }
+
+    bool targetLost() const { return targetLife && !targetLife->object; }
+    float EaseAt(float t) const;
+};
+
+TweenCore* NewCore(bool isSequence);
+
+// Handle operations, shared by tweens and sequences.
+struct TweenOps {
+    static void Play(TweenCore* c);
+    static void Pause(TweenCore* c);
+    static void Restart(TweenCore* c);
+    static void Rewind(TweenCore* c);
+    static void Complete(TweenCore* c);
+    static void Kill(TweenCore* c, bool complete);
+    static void SetTarget(TweenCore* c, Object* target);
+    static void SetLoops(TweenCore* c, int loops, LoopType type);
+};
+
+}  // namespace detail
+
+// The handle API of tweens and sequences; every option returns the handle for chaining.
+template <typename Self>
+class TweenHandle {
+public:
+    TweenHandle() = default;
+
+    // Options. Set them before the tween starts (in the same call chain).
+    Self& SetDelay(float seconds) {
+        return Do([&](auto* c) { c->delay = seconds > 0 ? seconds : 0.0f; });
+    }
+    Self& SetEase(EaseType e) {
+        return Do([&](auto* c) {
+            c->ease = e;
+            c->easeParams = false;
+            c->customEase = nullptr;
+        });
+    }
+    // Back: overshoot. Elastic: amplitude and period.
+    Self& SetEase(EaseType e, float overshootOrAmplitude, float period = 0) {
+        return Do([&](auto* c) {
+            c->ease = e;
+            c->easeParams = true;
+            c->overshoot = overshootOrAmplitude;
+            c->period = period;
+            c->customEase = nullptr;
+        });
+    }
+    // A custom curve over [0, 1], such as an animation curve's Evaluate.
+    Self& SetEase(std::function<float(float)> curve) {
+        return Do([&](auto* c) { c->customEase = std::move(curve); });
+    }
+    // loops = -1: endless.
+    Self& SetLoops(int loops, LoopType type = LoopType::Restart) {
+        return Do([&](auto* c) { detail::TweenOps::SetLoops(c, loops, type); });
+    }
+    // The end value is an offset from the start value.
+    Self& SetRelative(bool relative = true) {
+        return Do([&](auto* c) { c->relative = relative; });
+    }
+    // Real time instead of game time (ignores the time scale).
+    Self& SetUpdate(bool unscaled) {
+        return Do([&](auto* c) { c->unscaled = unscaled; });
+    }
+    // The duration given is a speed in units per second; the duration follows from the distance.
+    Self& SetSpeedBased(bool speedBased = true) {
+        return Do([&](auto* c) { c->speedBased = speedBased; });
+    }
+    // false: the tween stays alive when complete, for Restart and Rewind; kill it yourself.
+    Self& SetAutoKill(bool autoKill) {
+        return Do([&](auto* c) { c->autoKill = autoKill; });
+    }
+    // Ties the tween to an object: it dies silently with it, and DOTween::Kill(object) finds it.
+    Self& SetTarget(const Object* target) {
+        return Do([&](auto* c) { detail::TweenOps::SetTarget(c, const_cast<Object*>(target)); });
+    }
+
+    Self& OnStart(std::function<void()> fn) {
+        return Do([&](auto* c) { c->onStart = std::move(fn); });
+    }
+    Self& OnUpdate(std::function<void()> fn) {
+        return Do([&](auto* c) { c->onUpdate = std::move(fn); });
+    }
+    Self& OnStepComplete(std::function<void()> fn) {
+        return Do([&](auto* c) { c->onStepComplete = std::move(fn); });
+    }
+    Self& OnComplete(std::function<void()> fn) {
+        return Do([&](auto* c) { c->onComplete = std::move(fn); });
+    }
+    Self& OnKill(std::function<void()> fn) {
+        return Do([&](auto* c) { c->onKill = std::move(fn); });
+    }
+    // Paths: the index of the waypoint reached, in the list handed to the path.
+    Self& OnWaypointChange(std::function<void(int)> fn) {
+        return Do([&](auto* c) { c->onWaypoint = std::move(fn); });
+    }
+
+    // Control. Members of a sequence are controlled through their sequence only.
+    void Play() { detail::TweenOps::Play(top()); }
+    void Pause() { detail::TweenOps::Pause(top()); }
+    void TogglePause() { IsPlaying() ? Pause() : Play(); }
+    // From the start values, playing.
+    void Restart() { detail::TweenOps::Restart(top()); }
+    // Back to the start values, paused at 0.
+    void Rewind() { detail::TweenOps::Rewind(top()); }
+    // Jumps to the end and fires OnComplete (an auto-killing tween then dies).
+    void Complete() { detail::TweenOps::Complete(top()); }
+    // Plain: nothing of it fires but OnKill. complete = true: like Complete(), then dies.
+    void Kill(bool complete = false) { detail::TweenOps::Kill(top(), complete); }
+
+    bool IsActive() const { return core() != nullptr; }
+    bool IsPlaying() const {
+        auto* c = core();
+        return c && c->playing && !c->completed;
+    }
+    bool IsComplete() const {
+        auto* c = core();
+        return c && c->completed;
+    }
+    // Seconds played after the delay, loops included.
+    float Elapsed() const {
+        auto* c = core();
+        return c ? c->position : 0.0f;
+    }
+    float Duration() const {
+        auto* c = core();
+        return c ? (c->isSequence ? c->sequenceDuration : c->duration) : 0.0f;
+    }
+    int CompletedLoops() const {
+        auto* c = core();
+        return c ? c->completedLoops : 0;
+    }
+
+    // co_await: ends when the tween completes or dies (killed, or its target destroyed).
+    Wait ToWait() const {
+        detail::TweenCore* c = _core;
+        uint32_t gen = _gen;
+        Wait w;
+        w.kind = Wait::Kind::Condition;
+        w.done = [c, gen] {
+            return !c || c->generation != gen || !c->alive || c->completed || c->targetLost();
+        };
+        return w;
+    }
+
+    explicit operator bool() const { return IsActive(); }
+    // Forgets the tween (does not kill it).
+    void Reset() { _core = nullptr; }
+
+    // Internal.
+    detail::TweenCore* core() const {
+        return _core && _core->alive && _core->generation == _gen ? _core : nullptr;
+    }
+    uint32_t generation() const { return _gen; }
+
+protected:
+    explicit TweenHandle(detail::TweenCore* c) : _core(c), _gen(c ? c->generation : 0) {}
+    template <typename F>
+    Self& Do(F&& f) {
+        if (auto* c = core()) f(c);
+        return static_cast<Self&>(*this);
+    }
+    detail::TweenCore* top() const {
+        auto* c = core();
+        return c && !c->parent ? c : nullptr;
+    }
+
+    detail::TweenCore* _core = nullptr;
+    uint32_t _gen = 0;
+};
+
+class Tween : public TweenHandle<Tween> {
+public:
+    Tween() = default;
+    explicit Tween(detail::TweenCore* c) : TweenHandle<Tween>(c) {}
+    inline Tween(const Sequence& s);
+    bool operator==(const Tween& o) const { return _core == o._core && _gen == o._gen; }
+};
+
+using Tweener = Tween;
+
+class Sequence : public TweenHandle<Sequence> {
+public:
+    Sequence() = default;
+    explicit Sequence(detail::TweenCore* c) : TweenHandle<Sequence>(c) {}
+
+    // At the end of the time line.
+    Sequence& Append(const Tween& t);
+    // At the start of the last member, callback or interval added.
+    Sequence& Join(const Tween& t);
+    // At `at` seconds; the time line grows to fit.
+    Sequence& Insert(float at, const Tween& t);
+    Sequence& AppendInterval(float seconds);
+    // Moves everything later by `seconds`.
+    Sequence& PrependInterval(float seconds);
+    Sequence& AppendCallback(std::function<void()> fn);
+    Sequence& InsertCallback(float at, std::function<void()> fn);
+    Sequence& PrependCallback(std::function<void()> fn) { return InsertCallback(0, std::move(fn)); }
+};
+
+inline Tween::Tween(const Sequence& s) : TweenHandle<Tween>(s.core()) {}
+
+// The values a value tween can drive: start + change * t.
+template <typename T>
+struct TweenTraits {
+    static T Lerp(const T& start, const T& change, float t) { return start + change * t; }
+    static float Distance(const T& change) { return change.magnitude(); }
+};
+template <>
+struct TweenTraits<float> {
+    static float Lerp(float start, float change, float t) { return start + change * t; }
+    static float Distance(float change) { return change < 0 ? -change : change; }
+};
+template <>
+struct TweenTraits<int> {
+    static int Lerp(int start, int change, float t) {
+        return start + static_cast<int>(std::lround(static_cast<double>(change) * t));
+    }
+    static float Distance(int change) { return static_cast<float>(change < 0 ? -change : change); }
+};
+template <>
+struct TweenTraits<Color> {
+    static Color Lerp(const Color& start, const Color& change, float t) { return start + change * t; }
+    static float Distance(const Color& c) { return std::sqrt(c.r * c.r + c.g * c.g + c.b * c.b + c.a * c.a); }
+};
+
+namespace detail {
+
+template <typename T, typename Getter, typename Setter>
+struct ValuePlugin final : TweenPlugin {
+    ValuePlugin(Getter g, Setter s, const T& end) : get(std::move(g)), set(std::move(s)), endValue(end) {}
+    float Setup(TweenCore& core) override {
+        start = get();
+        T end = core.relative ? start + endValue : endValue;
+        change = end - start;
+        return TweenTraits<T>::Distance(change);
+    }
+    void Apply(TweenCore&, float t, int loop) override {
+        set(TweenTraits<T>::Lerp(start, change, t + static_cast<float>(loop)));
+    }
+    Getter get;
+    Setter set;
+    T endValue, start{}, change{};
+};
+
+// Rotations go the shortest way (slerp); relative ends are applied after the start rotation.
+template <typename Getter, typename Setter>
+struct QuaternionPlugin final : TweenPlugin {
+    QuaternionPlugin(Getter g, Setter s, const Quaternion& end)
+        : get(std::move(g)), set(std::move(s)), endValue(end) {}
+    float Setup(TweenCore& core) override {
+        start = get();
+        end = core.relative ? start * endValue : endValue;
+        return Quaternion::Angle(start, end);
+    }
+    void Apply(TweenCore&, float t, int) override { set(Quaternion::SlerpUnclamped(start, end, t)); }
+    Getter get;
+    Setter set;
+    Quaternion endValue, start, end;
+};
+
+// A tween with nothing to drive: delayed calls.
+struct EmptyPlugin final : TweenPlugin {
+    float Setup(TweenCore&) override { return 0; }
+    void Apply(TweenCore&, float, int) override {}
+};
+
+Tween MakeTween(TweenCore* c, float duration);
+
+}  // namespace detail
+
+class DOTween {
+public:
+    // A value tween over a getter and a setter (float, int, Vector2, Vector3, Color, Quaternion).
+    template <typename Getter, typename Setter, typename T>
+    static Tween To(Getter getter, Setter setter, const T& endValue, float duration) {
+        using V = std::decay_t<T>;
+        detail::TweenCore* c = detail::NewCore(false);
+        if constexpr (std::is_same_v<V, Quaternion>)
+            c->EmplacePlugin<detail::QuaternionPlugin<Getter, Setter>>(std::move(getter), std::move(setter),
+                                                                       endValue);
+        else
+            c->EmplacePlugin<detail::ValuePlugin<V, Getter, Setter>>(std::move(getter), std::move(setter),
+                                                                     endValue);
+        return detail::MakeTween(c, duration);
+    }
+    // A value tween from `from` to `to`, handing each value to `onValue` (no target).
+    template <typename T, typename F>
+    static Tween To(const T& from, const T& to, float duration, F onValue) {
+        return DOTween::To([from] { return from; }, std::move(onValue), to, duration);
+    }
+
+    static engine::Sequence Sequence();
+
+    // Kills every tween and sequence whose target is `target`; returns how many.
+    static int Kill(const Object* target, bool complete = false);
+    static int KillAll(bool complete = false);
+    static bool IsTweening(const Object* target);
+    // How many tweens and sequences are alive (members of sequences not counted).
+    static int TotalPlayingTweens();
+};
+
+// Runs `action` after `delay` seconds of real time (game time when `unscaled` is false), never inside
+// this call, even with delay 0. SetLoops(n) repeats it every `delay` seconds, n times.
+Tween DelayedCall(float delay, std::function<void()> action, bool unscaled = true);
+
+// Kills the tweens on a target (the usual shortcut on a transform or camera).
+inline int DOKill(const Object* target, bool complete = false) {
+    return DOTween::Kill(target, complete);
+}
+
+}  // namespace engine

@@ -1,0 +1,582 @@
+#include "engine/tween/TweenManager.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <stdexcept>
+
+#include "engine/core/Engine.h"
+
+namespace engine {
+
+using detail::TweenCore;
+
+namespace {
+
+// Cores live for the whole program and are reused, so a handle never points at freed memory, not even
+// after its engine is gone: it only sees a newer generation.
+struct Pool {
+    static constexpr size_t kChunk = 256;
+    std::vector<std::unique_ptr<TweenCore[]>> chunks;
+    std::vector<TweenCore*> spare;
+    // Cores that were sequences keep their member list's memory; sequences take those first.
+    std::vector<TweenCore*> spareSequences;
+
+    TweenCore* Take(bool isSequence) {
+        auto& first = isSequence ? spareSequences : spare;
+        auto& second = isSequence ? spare : spareSequences;
+        if (first.empty() && second.empty()) {
+            chunks.push_back(std::make_unique<TweenCore[]>(kChunk));
+            TweenCore* block = chunks.back().get();
+            // Either list may come to hold every core: no growth when they come back.
+            spare.reserve(chunks.size() * kChunk);
+            spareSequences.reserve(chunks.size() * kChunk);
+            for (size_t i = kChunk; i-- > 0;) spare.push_back(&block[i]);
+        }
+        auto& from = first.empty() ? second : first;
+        TweenCore* c = from.back();
+        from.pop_back();
+        return c;
+    }
+    void Give(TweenCore* c) { (c->items.capacity() > 0 ? spareSequences : spare).push_back(c); }
+    size_t size() const { return spare.size() + spareSequences.size(); }
+};
+Pool& ThePool() {
+    static Pool pool;
+    return pool;
+}
+
+// Back to the defaults, keeping the generation and the sequence list's capacity.
+void ResetCore(TweenCore* c) {
+    c->alive = false;
+    c->isSequence = false;
+    c->parent = nullptr;
+    c->duration = 0;
+    c->delay = 0;
+    c->ease = kDefaultEase;
+    c->easeParams = false;
+    c->overshoot = kDefaultOvershoot;
+    c->period = 0;
+    c->customEase = nullptr;
+    c->loops = 1;
+    c->loopType = LoopType::Restart;
+    c->relative = c->unscaled = c->speedBased = false;
+    c->autoKill = true;
+    c->action = nullptr;
+    c->onStart = c->onUpdate = c->onStepComplete = c->onComplete = c->onKill = nullptr;
+    c->onWaypoint = nullptr;
+    c->target = nullptr;
+    c->targetLife.reset();
+    c->playing = true;
+    c->started = c->startFired = c->completed = c->completing = false;
+    c->inGraveyard = c->inList = false;
+    c->fullPosition = c->position = 0;
+    c->completedLoops = 0;
+    c->items.clear();
+    c->sequenceDuration = c->lastAt = 0;
+    c->DestroyPlugin();
+}
+
+// Dead at once for every handle; the memory is reused only after the tween phase is over.
+void MarkDead(TweenCore* c) {
+    if (!c->alive) return;
+    c->alive = false;
+    ++c->generation;
+    for (auto& item : c->items)
+        if (item.tween) MarkDead(item.tween);
+    if (TweenManager* m = TweenManager::current()) m->Bury(c);
+}
+
+void KillCore(TweenCore* c, bool fireOnKill) {
+    if (!c->alive) return;
+    MarkDead(c);
+    // The callback is not cleared before the core is released, so it can run after the handles died.
+    if (fireOnKill && c->onKill) c->onKill();
+}
+
+bool Dead(const TweenCore* c, uint32_t gen) {
+    return !c->alive || c->generation != gen;
+}
+
+float SpanOf(const TweenCore* m) {
+    float d = m->isSequence ? m->sequenceDuration : m->duration;
+    return m->delay + d * static_cast<float>(std::max(m->loops, 1));
+}
+
+// Moves a sequence's members to local time `u`: in insertion order forwards, reversed backwards.
+bool ApplySequence(TweenCore* s, float u, bool forward) {
+    uint32_t gen = s->generation;
+    const size_t n = s->items.size();
+    for (size_t k = 0; k < n; ++k) {
+        auto& item = s->items[forward ? k : n - 1 - k];
+        if (!item.tween) {
+            if (u < item.at) {
+                item.fired = false;
+            } else if (forward && !item.fired) {
+                item.fired = true;
+                if (item.callback) item.callback();
+                if (Dead(s, gen)) return false;
+            }
+            continue;
+        }
+        TweenCore* m = item.tween;
+        TweenManager::Goto(m, u - item.at, false);
+        if (Dead(s, gen)) return false;
+    }
+    return true;
+}
+
+bool MemberTargetLost(const TweenCore* s) {
+    for (const auto& item : s->items)
+        if (item.tween &&
+            (item.tween->targetLost() || (item.tween->isSequence && MemberTargetLost(item.tween))))
+            return true;
+    return false;
+}
+
+// Values back to the start of the time line, members in reverse order, flags cleared.
+void ResetSequenceMembers(TweenCore* s) {
+    for (size_t k = s->items.size(); k-- > 0;) {
+        auto& item = s->items[k];
+        item.fired = false;
+        if (item.tween) TweenManager::ApplyStart(item.tween);
+    }
+}
+
+}  // namespace
+
+namespace detail {
+
+float TweenCore::EaseAt(float t) const {
+    if (customEase) return customEase(t);
+    return easeParams ? Ease(ease, t, overshoot, period) : Ease(ease, t);
+}
+
+TweenCore* NewCore(bool isSequence) {
+    return TweenManager::Get().Acquire(isSequence);
+}
+
+Tween MakeTween(TweenCore* c, float duration) {
+    c->duration = duration;
+    return Tween(c);
+}
+
+void TweenOps::Play(TweenCore* c) {
+    if (c) c->playing = true;
+}
+void TweenOps::Pause(TweenCore* c) {
+    if (c) c->playing = false;
+}
+void TweenOps::Restart(TweenCore* c) {
+    if (!c) return;
+    TweenManager::ApplyStart(c);
+    c->playing = true;
+}
+void TweenOps::Rewind(TweenCore* c) {
+    if (!c) return;
+    // Inside the OnComplete of an auto-killing tween the end values stay: it dies right after.
+    if (c->completing && c->autoKill) return;
+    TweenManager::ApplyStart(c);
+    c->playing = false;
+}
+void TweenOps::Complete(TweenCore* c) {
+    if (!c || c->completed) return;
+    TweenManager::Goto(c, c->fullPosition, true);
+}
+void TweenOps::Kill(TweenCore* c, bool complete) {
+    if (!c) return;
+    uint32_t gen = c->generation;
+    if (complete && !c->completed) {
+        TweenManager::Goto(c, c->fullPosition, true);
+        if (Dead(c, gen)) return;
+    }
+    KillCore(c, true);
+}
+void TweenOps::SetTarget(TweenCore* c, Object* target) {
+    c->target = target;
+    if (target)
+        c->targetLife = target->life();
+    else
+        c->targetLife.reset();
+}
+void TweenOps::SetLoops(TweenCore* c, int loops, LoopType type) {
+    c->loops = loops < 0 ? -1 : std::max(loops, 1);
+    c->loopType = type;
+}
+
+}  // namespace detail
+
+// ---------------------------------------------------------------------------------------------------------
+// Handles and facade
+
+Sequence DOTween::Sequence() {
+    return engine::Sequence(detail::NewCore(true)).SetEase(EaseType::Linear);
+}
+
+int DOTween::Kill(const Object* target, bool complete) {
+    auto* m = TweenManager::current();
+    return m && target ? m->Kill(target, complete) : 0;
+}
+int DOTween::KillAll(bool complete) {
+    auto* m = TweenManager::current();
+    return m ? m->KillAll(complete) : 0;
+}
+bool DOTween::IsTweening(const Object* target) {
+    auto* m = TweenManager::current();
+    return m && m->IsTweening(target);
+}
+int DOTween::TotalPlayingTweens() {
+    auto* m = TweenManager::current();
+    return m ? m->aliveCount() : 0;
+}
+
+Tween DelayedCall(float delay, std::function<void()> action, bool unscaled) {
+    TweenCore* c = detail::NewCore(false);
+    c->EmplacePlugin<detail::EmptyPlugin>();
+    c->action = std::move(action);
+    c->ease = EaseType::Linear;
+    c->unscaled = unscaled;
+    return detail::MakeTween(c, delay);
+}
+
+Sequence& Sequence::Insert(float at, const Tween& t) {
+    TweenCore* s = core();
+    TweenCore* m = t.core();
+    if (!s || !m) return *this;
+    if (m == s || m->parent) throw std::logic_error("a tween can be in one sequence only, once");
+    if (m->started || m->fullPosition > 0) throw std::logic_error("a running tween cannot join a sequence");
+    if (s->started) throw std::logic_error("a sequence cannot grow once it has started");
+    if (at < 0) at = 0;
+    m->parent = s;
+    s->items.push_back({at, m, nullptr, false});
+    s->sequenceDuration = std::max(s->sequenceDuration, at + SpanOf(m));
+    s->lastAt = at;
+    return *this;
+}
+Sequence& Sequence::Append(const Tween& t) {
+    TweenCore* s = core();
+    return s ? Insert(s->sequenceDuration, t) : *this;
+}
+Sequence& Sequence::Join(const Tween& t) {
+    TweenCore* s = core();
+    return s ? Insert(s->lastAt, t) : *this;
+}
+Sequence& Sequence::AppendInterval(float seconds) {
+    TweenCore* s = core();
+    if (!s) return *this;
+    if (s->started) throw std::logic_error("a sequence cannot grow once it has started");
+    s->lastAt = s->sequenceDuration;
+    s->sequenceDuration += std::max(seconds, 0.0f);
+    return *this;
+}
+Sequence& Sequence::PrependInterval(float seconds) {
+    TweenCore* s = core();
+    if (!s || seconds <= 0) return *this;
+    if (s->started) throw std::logic_error("a sequence cannot grow once it has started");
+    for (auto& item : s->items) item.at += seconds;
+    s->sequenceDuration += seconds;
+    s->lastAt = 0;
+    return *this;
+}
+Sequence& Sequence::AppendCallback(std::function<void()> fn) {
+    TweenCore* s = core();
+    return s ? InsertCallback(s->sequenceDuration, std::move(fn)) : *this;
+}
+Sequence& Sequence::InsertCallback(float at, std::function<void()> fn) {
+    TweenCore* s = core();
+    if (!s) return *this;
+    if (s->started) throw std::logic_error("a sequence cannot grow once it has started");
+    if (at < 0) at = 0;
+    s->items.push_back({at, nullptr, std::move(fn), false});
+    s->sequenceDuration = std::max(s->sequenceDuration, at);
+    s->lastAt = at;
+    return *this;
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// The manager
+
+TweenManager* TweenManager::s_current = nullptr;
+
+TweenManager::TweenManager() {
+    s_current = this;
+    _list.reserve(1024);
+    _graveyard.reserve(1024);
+    _releasing.reserve(1024);
+}
+
+TweenManager::~TweenManager() {
+    // The scenes are gone: nothing may fire now.
+    for (TweenCore* c : _list) MarkDeadSilently(c);
+    _updating = false;
+    Compact();
+    if (s_current == this) s_current = nullptr;
+}
+
+void TweenManager::MarkDeadSilently(TweenCore* c) {
+    if (!c->alive) return;
+    c->alive = false;
+    ++c->generation;
+    for (auto& item : c->items)
+        if (item.tween) MarkDeadSilently(item.tween);
+    Bury(c);
+}
+
+TweenManager& TweenManager::Get() {
+    return Engine::Get().GetSystem<TweenManager>();
+}
+
+TweenCore* TweenManager::Acquire(bool isSequence) {
+    TweenCore* c = ThePool().Take(isSequence);
+    c->alive = true;
+    c->isSequence = isSequence;
+    c->inList = true;
+    _list.push_back(c);
+    return c;
+}
+
+void TweenManager::Bury(TweenCore* c) {
+    if (c->inGraveyard) return;
+    c->inGraveyard = true;
+    _graveyard.push_back(c);
+}
+
+void TweenManager::Compact() {
+    if (_updating) return;
+    std::erase_if(_list, [](TweenCore* c) {
+        if (c->alive && !c->parent) return false;
+        c->inList = false;
+        return true;
+    });
+    // Releasing a callback can run destructors that kill more tweens: take the graveyard in turns.
+    auto& pool = ThePool();
+    while (!_graveyard.empty()) {
+        _releasing.swap(_graveyard);
+        for (TweenCore* c : _releasing) {
+            ResetCore(c);
+            pool.Give(c);
+        }
+        _releasing.clear();
+    }
+}
+
+void TweenManager::OnPhase(FramePhase phase) {
+    if (phase != FramePhase::Tweens) return;
+    Engine& e = Engine::Get();
+    const float scaled = e.deltaTime();
+    const float unscaled = e.unscaledDeltaTime();
+    // Tweens made inside this phase's callbacks get their first update next frame.
+    const size_t n = _list.size();
+    _updating = true;
+    for (size_t i = 0; i < n; ++i)
+        if (!_list[i]->unscaled) Update(_list[i], scaled);
+    for (size_t i = 0; i < n; ++i)
+        if (_list[i]->unscaled) Update(_list[i], unscaled);
+    _updating = false;
+    Compact();
+}
+
+void TweenManager::Update(TweenCore* c, float dt) {
+    if (!c->alive || c->parent || !c->playing || c->completed) return;
+    // A sequence goes with any of its members' targets: its callbacks are about them.
+    if (c->targetLost() || (c->isSequence && MemberTargetLost(c))) {
+        KillCore(c, false);
+        return;
+    }
+    if (dt <= 0) return;  // a frozen clock holds the tween where it is
+    Goto(c, c->fullPosition + dt, false);
+}
+
+void TweenManager::StartCore(TweenCore* c) {
+    c->started = true;
+    if (c->plugin && !c->targetLost()) {
+        float distance = c->plugin->Setup(*c);
+        if (c->speedBased && !c->isSequence) c->duration = c->duration > 0 ? distance / c->duration : 0.0f;
+    }
+}
+
+void TweenManager::ApplyStart(TweenCore* c) {
+    if (c->started) {
+        if (c->isSequence)
+            ResetSequenceMembers(c);
+        else if (c->plugin && !c->targetLost())
+            c->plugin->Apply(*c, 0.0f, 0);
+    }
+    c->fullPosition = c->position = 0;
+    c->completed = false;
+    c->completedLoops = 0;
+}
+
+void TweenManager::FinishTop(TweenCore* c) {
+    uint32_t gen = c->generation;
+    c->completing = true;
+    if (c->onComplete) c->onComplete();
+    if (Dead(c, gen)) return;
+    c->completing = false;
+    if (c->autoKill && c->completed) KillCore(c, true);
+}
+
+bool TweenManager::Goto(TweenCore* c, float full, bool jump) {
+    const uint32_t gen = c->generation;
+    const bool member = c->parent != nullptr;
+    const int loops = c->loops < 0 ? (member ? 1 : -1) : c->loops;
+    const float dur = c->isSequence ? c->sequenceDuration : c->duration;
+
+    if (member) {
+        // A member only moves when its sequence moves it somewhere new.
+        float span = c->delay + (dur > 0 ? dur * static_cast<float>(loops) : 0.0f);
+        full = std::clamp(full, -1.0f, span);
+        if (full == c->fullPosition && c->started) return true;
+    }
+    const bool forward = full >= c->fullPosition;
+    c->fullPosition = full;
+
+    if (!jump && full < c->delay) {
+        // Not reached yet, or a sequence went back before this member's start.
+        if (c->started && (c->position > 0 || c->completed)) ApplyStart(c);
+        if (c->started) c->fullPosition = full;
+        return true;
+    }
+    if (!c->started) StartCore(c);
+    if (!c->startFired) {
+        c->startFired = true;
+        if (c->onStart) {
+            c->onStart();
+            if (Dead(c, gen)) return false;
+        }
+    }
+
+    // Where on the time line: which loop, how far into it, and whether this is the end.
+    float d = c->isSequence ? c->sequenceDuration : c->duration;  // speed-based tweens know it only now
+    bool ends;
+    int loop;
+    float p, pos;
+    if (d <= 0) {
+        ends = true;
+        loop = std::max(loops, 1) - 1;
+        p = 1;
+        pos = 0;
+    } else {
+        float total;
+        if (jump) {
+            int reached = loops < 0 ? static_cast<int>(std::floor(c->position / d)) + 1 : loops;
+            total = d * static_cast<float>(reached);
+            pos = total;
+            ends = true;
+        } else {
+            total = loops < 0 ? std::numeric_limits<float>::infinity() : d * static_cast<float>(loops);
+            pos = std::max(full - c->delay, 0.0f);
+            ends = pos >= total;
+        }
+        if (ends) {
+            pos = total;
+            loop = static_cast<int>(std::lround(total / d)) - 1;
+            p = 1;
+        } else {
+            loop = static_cast<int>(std::floor(pos / d));
+            p = std::clamp((pos - static_cast<float>(loop) * d) / d, 0.0f, 1.0f);
+        }
+    }
+
+    auto legT = [c](int leg, float progress) {
+        bool back = c->loopType == LoopType::Yoyo && (leg % 2) == 1;
+        return c->EaseAt(back ? 1 - progress : progress);
+    };
+    const int done = ends ? loop + 1 : loop;
+
+    if (c->isSequence) {
+        if (!jump && forward) {
+            // Finish every leg this update leaves before starting the next.
+            for (int leg = c->completedLoops; leg < loop; ++leg) {
+                bool back = c->loopType == LoopType::Yoyo && (leg % 2) == 1;
+                if (!ApplySequence(c, back ? 0.0f : d, !back)) return false;
+                if (c->loopType != LoopType::Yoyo) ResetSequenceMembers(c);
+            }
+        }
+        bool back = c->loopType == LoopType::Yoyo && (loop % 2) == 1;
+        if (!ApplySequence(c, legT(loop, p) * d, forward && !back)) return false;
+    } else if (c->plugin && !c->targetLost()) {
+        int increments = c->loopType == LoopType::Incremental ? loop : 0;
+        c->plugin->Apply(*c, legT(loop, p), increments);
+        if (Dead(c, gen)) return false;
+    }
+    c->position = pos;
+
+    if (!jump && c->onUpdate) {
+        c->onUpdate();
+        if (Dead(c, gen)) return false;
+    }
+    if (forward) {
+        while (c->completedLoops < done) {
+            ++c->completedLoops;
+            if (c->action) {
+                c->action();
+                if (Dead(c, gen)) return false;
+            }
+            if (!jump && c->onStepComplete) {
+                c->onStepComplete();
+                if (Dead(c, gen)) return false;
+            }
+        }
+    } else {
+        c->completedLoops = done;
+    }
+
+    if (!ends) {
+        c->completed = false;
+        return true;
+    }
+    if (c->completed) return true;
+    // Paused inside a callback of this update (a path's last waypoint): completion waits for Play.
+    if (!member && !c->playing && !jump) return true;
+    c->completed = true;
+    if (member) {
+        if (c->onComplete) c->onComplete();
+        return !Dead(c, gen);
+    }
+    FinishTop(c);
+    return !Dead(c, gen);
+}
+
+int TweenManager::Kill(const Object* target, bool complete) {
+    int count = 0;
+    const size_t n = _list.size();
+    for (size_t i = 0; i < n; ++i) {
+        TweenCore* c = _list[i];
+        if (!c->alive || c->parent || c->target != target) continue;
+        detail::TweenOps::Kill(c, complete);
+        ++count;
+    }
+    return count;
+}
+
+int TweenManager::KillAll(bool complete) {
+    int count = 0;
+    const size_t n = _list.size();
+    for (size_t i = 0; i < n; ++i) {
+        TweenCore* c = _list[i];
+        if (!c->alive || c->parent) continue;
+        detail::TweenOps::Kill(c, complete);
+        ++count;
+    }
+    return count;
+}
+
+bool TweenManager::IsTweening(const Object* target) const {
+    for (TweenCore* c : _list)
+        if (c->alive && !c->parent && c->target == target && !c->completed) return true;
+    return false;
+}
+
+int TweenManager::aliveCount() const {
+    int n = 0;
+    for (TweenCore* c : _list)
+        if (c->alive && !c->parent) ++n;
+    return n;
+}
+
+size_t TweenManager::pooledCount() const {
+    return ThePool().spare.size();
+}
+
+}  // namespace engine

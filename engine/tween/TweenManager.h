@@ -1,0 +1,54 @@
+#pragma once
+// The engine's one tween manager: updates tweens, sequences and delayed calls in the frame's tween phase,
+// the scaled ones first, then the unscaled ones, each in creation order.
+#include <vector>
+
+#include "engine/core/System.h"
+#include "engine/tween/Tween.h"
+
+namespace engine {
+
+class TweenManager : public EngineSystem {
+public:
+    TweenManager();
+    ~TweenManager() override;
+
+    // The running engine's manager (made on first use).
+    static TweenManager& Get();
+    // The running engine's manager, or null when none was made.
+    static TweenManager* current() { return s_current; }
+
+    void OnPhase(FramePhase phase) override;
+
+    int Kill(const Object* target, bool complete);
+    int KillAll(bool complete);
+    bool IsTweening(const Object* target) const;
+    int aliveCount() const;
+    // Spare pooled tweens, for the benchmark and tests.
+    size_t pooledCount() const;
+
+    // Internal.
+    detail::TweenCore* Acquire(bool isSequence);
+    void Bury(detail::TweenCore* c);
+    void Update(detail::TweenCore* c, float dt);
+
+    // Moves a core to `position` (delay included) on its time line: reads start values when it first gets
+    // past its delay, applies values and fires its callbacks. `jump` (Complete) fires only OnComplete of
+    // the core itself. Returns false when the core died inside.
+    static bool Goto(detail::TweenCore* c, float fullPosition, bool jump);
+    static void ApplyStart(detail::TweenCore* c);
+    static void StartCore(detail::TweenCore* c);
+    static void FinishTop(detail::TweenCore* c);
+
+private:
+    void Compact();
+    void MarkDeadSilently(detail::TweenCore* c);
+
+    static TweenManager* s_current;
+    std::vector<detail::TweenCore*> _list;       // top-level tweens in creation order
+    std::vector<detail::TweenCore*> _graveyard;  // dead, released at the end of the phase
+    std::vector<detail::TweenCore*> _releasing;
+    bool _updating = false;
+};
+
+}  // namespace engine
