@@ -168,7 +168,7 @@ public:
     bool IsInterstitialReady(const std::string& adUnitId) const override;
     void LoadRewardedAd(const std::string& adUnitId) override;
     bool IsRewardedAdReady(const std::string& adUnitId) const override;
-    void ShowRewardedAd(const std::string& adUnitId, const std::string& placement) override;
+    void ShowRewardedAd(const std::string& adUnitId, const std::string& placement = "") override;
     void CreateBanner(const std::string& adUnitId, BannerPosition position) override;
     void SetBannerExtraParameter(const std::string& adUnitId, const std::string& key,
                                  const std::string& value) override;
@@ -222,7 +222,7 @@ public:
     bool isAndroid() const override { return android; }
     JavaObject CurrentActivity() override;
     JavaResult CallStatic(const std::string& className, const std::string& method,
-                          std::vector<JavaArg> args) override;
+                          std::vector<JavaArg> args = {}) override;
     JavaResult Call(const JavaObject& target, const std::string& method, std::vector<JavaArg> args) override;
 
 private:
@@ -241,7 +241,7 @@ struct FetchOutcome {
     LastFetchStatus status = LastFetchStatus::Success;
     FetchFailureReason reason = FetchFailureReason::Unknown;
     Time::Clock::time_point throttledEndTime{};
-    std::map<std::string, std::string> values;  // what the server sets, as text
+    std::map<std::string, std::string> values = {};  // what the server sets, as text
 };
 
 class FakeRemoteConfig : public RemoteConfigPlatform {
@@ -251,10 +251,11 @@ public:
     Script<Done> defaults, activate;  // defaults take effect when their answer arrives
     Script<FetchOutcome> fetch;
 
-    void SetDefaultsAsync(const std::map<std::string, RemoteValue>& defaults, TaskCallback done) override;
+    void SetDefaultsAsync(const std::map<std::string, RemoteValue>& defaults,
+                          TaskCallback done = {}) override;
     void FetchAsync(std::chrono::seconds cacheExpiration, TaskCallback done) override;
     FetchInfo info() const override { return _info; }
-    void ActivateAsync(TaskCallback done) override;
+    void ActivateAsync(TaskCallback done = {}) override;
     ConfigValue GetValue(const std::string& key) const override { return Lookup(key); }
 };
 

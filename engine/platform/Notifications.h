@@ -36,10 +36,10 @@ struct Notification {
     std::string title;
     std::string text;
     Time::Clock::time_point fireTime{};  // local wall-clock time
-    std::optional<std::string> smallIcon;
-    std::optional<std::string> largeIcon;
-    std::optional<std::string> intentData;
-    std::optional<std::chrono::seconds> repeatInterval;
+    std::optional<std::string> smallIcon = {};
+    std::optional<std::string> largeIcon = {};
+    std::optional<std::string> intentData = {};
+    std::optional<std::chrono::seconds> repeatInterval = {};
 };
 
 // The scheduled notification's id, or why the service refused it.
