@@ -12,12 +12,14 @@
 
 #include "app/AppOptions.h"
 #include "engine/core/Core.h"
+#include "engine/platform/Settings.h"
 
 namespace {
 
 std::string DefaultDataDir() {
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/minigames";
-    if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share/minigames";
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return std::string(home) + "/.local/share/minigames";
     return "./data";
 }
 
@@ -25,7 +27,8 @@ constexpr int kScreenWidth = 720;
 constexpr int kScreenHeight = 1280;
 
 bool WriteClearScreenshot(const std::string& path) {
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, kScreenWidth, kScreenHeight, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* s =
+        SDL_CreateRGBSurfaceWithFormat(0, kScreenWidth, kScreenHeight, 32, SDL_PIXELFORMAT_RGBA32);
     if (!s) return false;
     SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 49, 77, 121, 255));
     bool ok = IMG_SavePNG(s, path.c_str()) == 0;
@@ -50,6 +53,7 @@ int main(int argc, char** argv) {
     std::error_code ec;
     std::filesystem::create_directories(options.dataDir, ec);
     engine::Application::persistentDataPath = options.dataDir;
+    engine::platform::Settings::offline = options.offline;
     engine::Application::isHeadless = options.headless;
 
     bool windowed = !options.headless;
