@@ -14,9 +14,8 @@ bool Parse(std::vector<const char*> args, app::AppOptions& o, std::string& err) 
 TEST(AppOptions, ReadsEveryOption) {
     app::AppOptions o;
     std::string err;
-    ASSERT_TRUE(
-        Parse({"--headless", "--frames", "12", "--screenshot", "a.png", "--data-dir", "/tmp/d", "--offline"},
-              o, err));
+    ASSERT_TRUE(Parse({"--headless", "--frames", "12", "--screenshot", "a.png", "--data-dir", "/tmp/d", "--offline"},
+                      o, err));
     EXPECT_TRUE(o.headless);
     EXPECT_EQ(o.frames, 12);
     EXPECT_EQ(o.screenshot, "a.png");
@@ -35,8 +34,8 @@ TEST(AppOptions, RejectsBadInput) {
     struct Case {
         std::vector<const char*> args;
     };
-    for (auto& c : std::vector<Case>{
-             {{"--frames"}}, {{"--frames", "x"}}, {{"--frames", "-3"}}, {{"--bogus"}}, {{"--data-dir"}}}) {
+    for (auto& c : std::vector<Case>{{{"--frames"}}, {{"--frames", "x"}}, {{"--frames", "-3"}}, {{"--bogus"}},
+                                     {{"--data-dir"}}}) {
         app::AppOptions o;
         std::string err;
         EXPECT_FALSE(Parse(c.args, o, err));

@@ -18,8 +18,7 @@ namespace {
 
 std::string DefaultDataDir() {
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/minigames";
-    if (const char* home = std::getenv("HOME"); home && *home)
-        return std::string(home) + "/.local/share/minigames";
+    if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share/minigames";
     return "./data";
 }
 
@@ -27,8 +26,7 @@ constexpr int kScreenWidth = 720;
 constexpr int kScreenHeight = 1280;
 
 bool WriteClearScreenshot(const std::string& path) {
-    SDL_Surface* s =
-        SDL_CreateRGBSurfaceWithFormat(0, kScreenWidth, kScreenHeight, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, kScreenWidth, kScreenHeight, 32, SDL_PIXELFORMAT_RGBA32);
     if (!s) return false;
     SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 49, 77, 121, 255));
     bool ok = IMG_SavePNG(s, path.c_str()) == 0;
