@@ -83,7 +83,7 @@ class DesktopConsent : public ConsentPlatform {
 public:
     DesktopConsent() {
         json stored = Settings::ReadFile(File(), false);
-        if (stored.is_object() && stored.value("status", "") == "Obtained") _status = ConsentStatus::Obtained;
+        if (stored.is_object() && stored["status"] == "Obtained") _status = ConsentStatus::Obtained;
     }
     void Update(const ConsentRequestParameters&, ErrorCallback done) override {
         Deliver([this, done] {
@@ -449,7 +449,9 @@ private:
     void Load() {
         json j = Settings::ReadFile(File(), false);
         _scheduled = j.is_array() ? j : json::array();
-        for (auto& e : _scheduled) _lastId = std::max(_lastId, e.value("id", 0));
+        for (auto& e : _scheduled)
+            if (e.is_object() && e.contains("id") && e["id"].is_number_integer())
+                _lastId = std::max(_lastId, e["id"].get<int>());
     }
     void Save() {
         std::error_code ec;

@@ -251,6 +251,15 @@ TEST_F(Desktop, NotificationsAreRecordedToAFileAndCancelEmptiesIt) {
     EXPECT_EQ(json::parse(ReadAll("notifications.json")).size(), 0u);
 }
 
+TEST_F(Desktop, DamagedFilesInTheDataFolderAreReadAsFarAsTheyMakeSense) {
+    WriteDataFile("consent.json", R"({"status": 5})");
+    WriteDataFile("notifications.json", R"([1, "x", {"id": "7"}, {"id": 4, "title": "kept"}])");
+    EXPECT_FALSE(Platform::Get<ConsentPlatform>().CanRequestAds());
+    auto r = Platform::Get<NotificationPlatform>().SendNotification({"New", "Text", now}, "channel_id");
+    EXPECT_EQ(r.id, 5) << "ids go on after the highest readable one";
+    EXPECT_EQ(json::parse(ReadAll("notifications.json")).size(), 5u);
+}
+
 TEST_F(Desktop, SettingsLayTheDataFolderFileOverTheContentAndSurviveABadOne) {
     EXPECT_EQ(Settings::Number("/ads/showSeconds"), 2.0);
     WriteDataFile("platform.json", R"({"ads": {"showSeconds": 0.5}, "consent": {"required": false}})");
@@ -258,6 +267,9 @@ TEST_F(Desktop, SettingsLayTheDataFolderFileOverTheContentAndSurviveABadOne) {
     EXPECT_EQ(Settings::Number("/ads/fillSeconds"), 1.0) << "the rest stays as the content sets it";
     EXPECT_FALSE(Settings::Flag("/consent/required", true));
     EXPECT_EQ(Settings::Text("/ads/showSeconds", "wrong type"), "wrong type");
+    EXPECT_EQ(Settings::TextList("/keys/testDeviceIds").front(), "SIMULATOR");
+    EXPECT_TRUE(Settings::TextList("/no/such/list").empty());
+    EXPECT_EQ(Settings::Number("not a pointer", 9), 9);
 
     WriteDataFile("platform.json", "{ not json");
     EXPECT_EQ(Settings::Number("/ads/showSeconds"), 2.0);

@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "engine/platform/Platform.h"
+
 namespace engine::platform {
 
 using nlohmann::json;
@@ -544,5 +546,22 @@ void FakeReadiness::CheckAndFixDependenciesAsync(std::function<void(DependencySt
         if (done) done(r.ok ? r.value : DependencyStatus::UnavailableOther);
     });
 }
+
+// ---------------------------------------------------------------------------------------------------------
+
+FakeServices::FakeServices()
+    : consent(Platform::Install<FakeConsent>()),
+      mobileAds(Platform::Install<FakeMobileAds>()),
+      mediation(Platform::Install<FakeMediation>()),
+      social(Platform::Install<FakeSocial>()),
+      android(Platform::Install<FakeAndroidBridge>()),
+      remoteConfig(Platform::Install<FakeRemoteConfig>()),
+      attribution(Platform::Install<FakeAttribution>()),
+      analytics(Platform::Install<FakeAnalytics>()),
+      gameAnalytics(Platform::Install<FakeGameAnalytics>()),
+      notifications(Platform::Install<FakeNotifications>()),
+      store(Platform::Install<FakeStore>()),
+      readiness(Platform::Install<FakeReadiness>()),
+      device(Platform::Install<FakeDevice>()) {}
 
 }  // namespace engine::platform

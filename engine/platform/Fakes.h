@@ -376,4 +376,23 @@ public:
     void ShowToast(const std::string& text) override { calls.Record("ShowToast", {text}); }
 };
 
+// ---------------------------------------------------------------------------------------------------------
+// Every service replaced by its fake at once, for tests of the game's service managers.
+struct FakeServices {
+    FakeServices();
+    FakeConsent& consent;
+    FakeMobileAds& mobileAds;
+    FakeMediation& mediation;
+    FakeSocial& social;
+    FakeAndroidBridge& android;
+    FakeRemoteConfig& remoteConfig;
+    FakeAttribution& attribution;
+    FakeAnalytics& analytics;
+    FakeGameAnalytics& gameAnalytics;
+    FakeNotifications& notifications;
+    FakeStore& store;
+    FakeReadiness& readiness;
+    FakeDevice& device;
+};
+
 }  // namespace engine::platform

@@ -13,12 +13,12 @@ void Service::Deliver(const Timing& timing, std::function<void()> fn) {
     auto guarded = [life, fn = std::move(fn)] {
         if (!life.expired()) fn();
     };
-    Engine* engine = Engine::current();
-    if ((timing.frames <= 0 && timing.seconds <= 0) || !engine) {
+    // An immediate answer touches only the queue, so an SDK thread may deliver it.
+    if (timing.frames <= 0 && timing.seconds <= 0) {
         Dispatcher::Post(timing.fromWorker, std::move(guarded));
         return;
     }
-    engine->GetSystem<Dispatcher>().Schedule(timing, std::move(guarded));
+    Engine::Get().GetSystem<Dispatcher>().Schedule(timing, std::move(guarded));
 }
 
 void Dispatcher::Post(bool fromWorker, std::function<void()> fn) {

@@ -18,6 +18,7 @@ public:
 
 protected:
     // Runs `fn` on the main thread at the frame start `timing` names; never inside the calling frame.
+    // Any thread may deliver an immediate answer; a delayed one is scheduled from the main thread.
     void Deliver(const Timing& timing, std::function<void()> fn);
     void Deliver(std::function<void()> fn) { Deliver(Timing{}, std::move(fn)); }
 

@@ -82,6 +82,15 @@ double Settings::Number(const std::string& pointer, double fallback) {
     return v.is_number() ? v.get<double>() : fallback;
 }
 
+std::vector<std::string> Settings::TextList(const std::string& pointer) {
+    std::vector<std::string> out;
+    json v = Value(pointer);
+    if (v.is_array())
+        for (auto& e : v)
+            if (e.is_string()) out.push_back(e.get<std::string>());
+    return out;
+}
+
 bool Settings::Flag(const std::string& pointer, bool fallback) {
     json v = Value(pointer);
     return v.is_boolean() ? v.get<bool>() : fallback;

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include <string>
+#include <vector>
 
 namespace engine::platform {
 
@@ -24,6 +25,8 @@ public:
     static double Number(const std::string& pointer, double fallback = 0);
     static bool Flag(const std::string& pointer, bool fallback = false);
     static nlohmann::json Value(const std::string& pointer);
+    // The texts of an array (other entries skipped); empty when absent.
+    static std::vector<std::string> TextList(const std::string& pointer);
 
     // Reads a JSON file; nullopt-like `discarded` when absent or unreadable (a warning names the file).
     static nlohmann::json ReadFile(const std::string& path, bool warnIfMissing);
