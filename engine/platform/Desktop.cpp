@@ -60,7 +60,7 @@ void Redact(json& j, const std::set<std::string>& secrets) {
         for (auto& v : j) Redact(v, secrets);
 }
 
-// One line of the events log in the data folder.
+// One line of the events log in the data folder; parameters go as [name, value] pairs in the order sent.
 void LogEvent(const char* service, const char* call, json fields = json::object()) {
     json line = {{"time", NowText()}, {"service", service}, {"call", call}};
     line.update(fields);
@@ -379,7 +379,8 @@ public:
         platform::LogEvent("analytics", "LogEvent", {{"name", name}});
     }
     void LogEvent(const std::string& name, const std::string& param, const std::string& value) override {
-        platform::LogEvent("analytics", "LogEvent", {{"name", name}, {"params", {{param, value}}}});
+        platform::LogEvent("analytics", "LogEvent",
+                           {{"name", name}, {"params", json::array({json::array({param, value})})}});
     }
     void LogEvent(const std::string& name, const std::vector<AnalyticsParameter>& parameters) override {
         json params = json::array();

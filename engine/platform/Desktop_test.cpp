@@ -192,7 +192,7 @@ TEST_F(Desktop, EventsLandInTheLogAsJsonLinesWithoutKeysOrIds) {
     auto lines = EventLines();
     ASSERT_EQ(lines.size(), 7u);
     EXPECT_EQ(lines[0]["service"], "analytics");
-    EXPECT_EQ(lines[0]["params"]["ButtonName"], "Play \"now\"\n");
+    EXPECT_EQ(lines[0]["params"], json::array({json::array({"ButtonName", "Play \"now\"\n"})}));
     EXPECT_EQ(lines[1]["params"],
               json::parse(R"([["ad_platform","Max"],["ad_unit_name","***"],["value",0.25],["count",2]])"));
     EXPECT_EQ(lines[3]["call"], "InitSDK");
