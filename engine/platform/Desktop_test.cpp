@@ -271,6 +271,14 @@ TEST_F(Desktop, SettingsLayTheDataFolderFileOverTheContentAndSurviveABadOne) {
     EXPECT_TRUE(Settings::TextList("/no/such/list").empty());
     EXPECT_EQ(Settings::Number("not a pointer", 9), 9);
 
+    // Another data folder (another player profile) is read without being told.
+    fs::path other = fs::path(_dir) / "other";
+    fs::create_directories(other);
+    std::ofstream(other / "platform.json") << R"({"ads": {"showSeconds": 3}})";
+    engine::Application::persistentDataPath = other.string();
+    EXPECT_EQ(Settings::Number("/ads/showSeconds"), 3.0);
+    engine::Application::persistentDataPath = _dir;
+
     WriteDataFile("platform.json", "{ not json");
     EXPECT_EQ(Settings::Number("/ads/showSeconds"), 2.0);
     ExpectLog("not valid JSON");

@@ -27,6 +27,11 @@ bool& Loaded() {
     static bool b = false;
     return b;
 }
+// The data folder the cache was read for: another folder reads the files again.
+std::string& LoadedFor() {
+    static std::string s;
+    return s;
+}
 }  // namespace
 
 json Settings::ReadFile(const std::string& path, bool warnIfMissing) {
@@ -46,8 +51,9 @@ std::string Settings::DataFile(const std::string& name) {
 }
 
 const json& Settings::Get() {
-    if (Loaded()) return Cache();
+    if (Loaded() && LoadedFor() == Application::persistentDataPath) return Cache();
     Loaded() = true;
+    LoadedFor() = Application::persistentDataPath;
     json base = ReadFile((fs::path(contentDir) / "settings.json").string(), true);
     if (!base.is_object()) base = json::object();
     json over = ReadFile(DataFile("platform.json"), false);

@@ -16,7 +16,8 @@ public:
     // No network: reachability answers NotReachable and the stand-ins answer with network errors.
     static bool offline;
 
-    // The merged settings, read on first use. Missing or bad files give an empty object with a warning.
+    // The merged settings, read on first use and again when the data folder changes. Missing or bad files
+    // give an empty object with a warning.
     static const nlohmann::json& Get();
     static void Reload();
 
