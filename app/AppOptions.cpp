@@ -6,11 +6,12 @@
 namespace app {
 
 const char* Usage() {
-    return "usage: game [--headless] [--frames N] [--screenshot FILE.png] [--data-dir DIR]\n"
+    return "usage: game [--headless] [--frames N] [--screenshot FILE.png] [--data-dir DIR] [--offline]\n"
            "  --headless         run without a window on the software renderer\n"
            "  --frames N         stop after N frames (headless default: 600)\n"
            "  --screenshot FILE  write the last frame as a PNG\n"
-           "  --data-dir DIR     where saved data lives (default: $XDG_DATA_HOME/minigames)\n";
+           "  --data-dir DIR     where saved data lives (default: $XDG_DATA_HOME/minigames)\n"
+           "  --offline          run the outside services as with no network\n";
 }
 
 bool ParseOptions(int argc, char** argv, AppOptions& out, std::string& error) {
@@ -38,6 +39,8 @@ bool ParseOptions(int argc, char** argv, AppOptions& out, std::string& error) {
             if (!value(out.screenshot)) return false;
         } else if (a == "--data-dir") {
             if (!value(out.dataDir)) return false;
+        } else if (a == "--offline") {
+            out.offline = true;
         } else if (a == "--help" || a == "-h") {
             out.help = true;
         } else {

@@ -8,6 +8,7 @@ struct AppOptions {
     long long frames = 0;  // 0: until closed (headless defaults to 600)
     std::string screenshot;
     std::string dataDir;
+    bool offline = false;  // the outside services behave as with no network
     bool help = false;
 };
 

@@ -15,11 +15,13 @@ TEST(AppOptions, ReadsEveryOption) {
     app::AppOptions o;
     std::string err;
     ASSERT_TRUE(
-        Parse({"--headless", "--frames", "12", "--screenshot", "a.png", "--data-dir", "/tmp/d"}, o, err));
+        Parse({"--headless", "--frames", "12", "--screenshot", "a.png", "--data-dir", "/tmp/d", "--offline"},
+              o, err));
     EXPECT_TRUE(o.headless);
     EXPECT_EQ(o.frames, 12);
     EXPECT_EQ(o.screenshot, "a.png");
     EXPECT_EQ(o.dataDir, "/tmp/d");
+    EXPECT_TRUE(o.offline);
 }
 
 TEST(AppOptions, HeadlessRunsAFixedNumberOfFramesByDefault) {

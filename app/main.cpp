@@ -12,6 +12,7 @@
 
 #include "app/AppOptions.h"
 #include "engine/core/Core.h"
+#include "engine/platform/Settings.h"
 
 namespace {
 
@@ -52,6 +53,7 @@ int main(int argc, char** argv) {
     std::error_code ec;
     std::filesystem::create_directories(options.dataDir, ec);
     engine::Application::persistentDataPath = options.dataDir;
+    engine::platform::Settings::offline = options.offline;
     engine::Application::isHeadless = options.headless;
 
     bool windowed = !options.headless;

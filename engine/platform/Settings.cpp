@@ -1,0 +1,116 @@
+#include "engine/platform/Settings.h"
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+
+#ifndef GAME_PLATFORM_CONTENT_DIR
+#define GAME_PLATFORM_CONTENT_DIR "content/platform"
+#endif
+
+namespace engine::platform {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+std::string Settings::contentDir = GAME_PLATFORM_CONTENT_DIR;
+bool Settings::offline = false;
+
+namespace {
+json& Cache() {
+    static json j;
+    return j;
+}
+bool& Loaded() {
+    static bool b = false;
+    return b;
+}
+// The data folder the cache was read for: another folder reads the files again.
+std::string& LoadedFor() {
+    static std::string s;
+    return s;
+}
+}  // namespace
+
+json Settings::ReadFile(const std::string& path, bool warnIfMissing) {
+    std::error_code ec;
+    if (!fs::exists(path, ec)) {
+        if (warnIfMissing) Debug::LogWarning("Platform settings file missing: " + path);
+        return json(json::value_t::discarded);
+    }
+    std::ifstream in(path);
+    json j = json::parse(in, nullptr, false);
+    if (j.is_discarded()) Debug::LogWarning("Platform settings file is not valid JSON: " + path);
+    return j;
+}
+
+std::string Settings::DataFile(const std::string& name) {
+    return (fs::path(Application::persistentDataPath) / name).string();
+}
+
+const json& Settings::Get() {
+    if (Loaded() && LoadedFor() == Application::persistentDataPath) return Cache();
+    Loaded() = true;
+    LoadedFor() = Application::persistentDataPath;
+    json base = ReadFile((fs::path(contentDir) / "settings.json").string(), true);
+    if (!base.is_object()) base = json::object();
+    json over = ReadFile(DataFile("platform.json"), false);
+    if (over.is_object()) base.merge_patch(over);
+    Cache() = std::move(base);
+    return Cache();
+}
+
+void Settings::Reload() {
+    Loaded() = false;
+    Cache() = json();
+}
+
+json Settings::Value(const std::string& pointer) {
+    const json& s = Get();
+    json::json_pointer p;
+    try {
+        p = json::json_pointer(pointer);
+    } catch (const json::exception&) {
+        return json();
+    }
+    return s.contains(p) ? s.at(p) : json();
+}
+
+std::string Settings::Text(const std::string& pointer, const std::string& fallback) {
+    json v = Value(pointer);
+    return v.is_string() ? v.get<std::string>() : fallback;
+}
+
+double Settings::Number(const std::string& pointer, double fallback) {
+    json v = Value(pointer);
+    return v.is_number() ? v.get<double>() : fallback;
+}
+
+std::vector<std::string> Settings::TextList(const std::string& pointer) {
+    std::vector<std::string> out;
+    json v = Value(pointer);
+    if (v.is_array())
+        for (auto& e : v)
+            if (e.is_string()) out.push_back(e.get<std::string>());
+    return out;
+}
+
+bool Settings::Flag(const std::string& pointer, bool fallback) {
+    json v = Value(pointer);
+    return v.is_boolean() ? v.get<bool>() : fallback;
+}
+
+void Settings::AppendLine(const std::string& fileName, const json& line) {
+    std::error_code ec;
+    fs::create_directories(Application::persistentDataPath, ec);
+    std::ofstream out(DataFile(fileName), std::ios::app);
+    if (!out) {
+        Debug::LogWarning("Cannot write to " + DataFile(fileName));
+        return;
+    }
+    out << line.dump(-1, ' ', false, json::error_handler_t::replace) << '\n';
+}
+
+}  // namespace engine::platform

@@ -1,0 +1,21 @@
+#pragma once
+// The social network's SDK: start-up and the app-activation report.
+#include <functional>
+#include <memory>
+
+#include "engine/platform/Service.h"
+
+namespace engine::platform {
+
+class SocialPlatform : public Service {
+public:
+    virtual bool IsInitialized() const = 0;
+    // `onInitComplete` runs when the start ends (read IsInitialized for its outcome); `onHideGame(shown)`
+    // runs whenever the SDK covers the game with its own view (false) or uncovers it (true).
+    virtual void Init(std::function<void()> onInitComplete, std::function<void(bool shown)> onHideGame) = 0;
+    virtual void ActivateApp() = 0;
+
+    static std::unique_ptr<SocialPlatform> CreateDesktop();
+};
+
+}  // namespace engine::platform

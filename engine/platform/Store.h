@@ -1,0 +1,32 @@
+#pragma once
+// The store's in-app review flow and store pages.
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/platform/Consent.h"
+
+namespace engine::platform {
+
+// What the review flow needs to launch; obtained from RequestReviewFlow.
+struct ReviewInfo {
+    int id = 0;
+};
+
+class StorePlatform : public Service {
+public:
+    virtual void RequestReviewFlow(
+        std::function<void(const std::optional<ReviewInfo>& info, const std::optional<std::string>& error)>
+            done) = 0;
+    virtual void LaunchReviewFlow(const ReviewInfo& info, ErrorCallback done) = 0;
+    virtual void OpenURL(const std::string& url) = 0;
+
+    // The store page of an app: "market://details?id=" + identifier. Empty when the identifier is not
+    // of the reverse-domain form (letters, digits, '_' and '.'), so outside text never shapes a URL.
+    static std::string StorePageUrl(const std::string& appIdentifier);
+
+    static std::unique_ptr<StorePlatform> CreateDesktop();
+};
+
+}  // namespace engine::platform
