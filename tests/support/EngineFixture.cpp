@@ -1,6 +1,9 @@
 #include "tests/support/EngineFixture.h"
 
 #include <cstdlib>
+#include <filesystem>
+
+#include "engine/render/Screen.h"
 
 namespace testing_support {
 
@@ -15,12 +18,21 @@ void EngineFixture::SetUp() {
     now = engine::Time::Clock::time_point{} + std::chrono::hours(24 * 365 * 56);  // a fixed day in 2026
     engine::Time::SetNowProvider([this] { return now; });
     engine::Application::isHeadless = true;
+    engine::Screen::Reset();
+    // Every test saves into a folder of its own, removed afterwards.
+    char pattern[] = "/tmp/minigames-test-XXXXXX";
+    if (char* dir = mkdtemp(pattern)) dataDir = dir;
+    engine::Application::persistentDataPath = dataDir;
     _engine = std::make_unique<engine::Engine>();
 }
 
 void EngineFixture::TearDown() {
     _engine.reset();
     engine::Time::SetNowProvider(nullptr);
+    if (!dataDir.empty()) {
+        std::error_code ec;
+        std::filesystem::remove_all(dataDir, ec);
+    }
     if (HasFailure()) {
         for (auto& e : _log->entries())
             std::fprintf(stderr, "[log] %s%s\n",

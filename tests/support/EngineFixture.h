@@ -43,6 +43,8 @@ protected:
     engine::LogCapture& log() { return *_log; }
     // The wall clock the engine sees; tests may move it.
     engine::Time::Clock::time_point now;
+    // This test's own data folder (Application::persistentDataPath).
+    std::string dataDir;
 
     std::unique_ptr<engine::LogCapture> _log;
     std::unique_ptr<engine::Engine> _engine;
