@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <deque>
 
 #include "engine/physics/Collision2D.h"
 
@@ -113,8 +114,9 @@ private:
 bool InMask(const Collider2D* c, int mask) { return (static_cast<unsigned>(mask) >> c->gameObject()->layer()) & 1u; }
 
 // The scratch list of components for one delivery, reused by depth so nested deliveries don't clash.
-std::vector<std::vector<Component*>>& ScratchStack() {
-    static std::vector<std::vector<Component*>> s;
+// A deque: growing it for a nested delivery keeps the outer lists in place.
+std::deque<std::vector<Component*>>& ScratchStack() {
+    static std::deque<std::vector<Component*>> s;
     return s;
 }
 
@@ -394,7 +396,7 @@ void Physics2DSystem::SyncCollider(Collider2D* c) {
 
 void Physics2DSystem::BuildFixtures(Collider2D* c) {
     Rigidbody2D* rb = c->_rigidbody;
-    if (c->_body && !c->_ownBody)
+    if (c->_body)
         for (b2Fixture* f : c->_fixtures) c->_body->DestroyFixture(f);
     c->_fixtures.clear();
     Transform* t = c->transform();

@@ -7,12 +7,15 @@
 #include <string>
 
 #include "engine/core/Core.h"
+#include "tests/support/ScriptedFinger.h"
 
 namespace testing_support {
 
 inline constexpr double kFrameTime = 1.0 / 60.0;
 
 class EngineFixture : public ::testing::Test {
+    friend class Finger;
+
 protected:
     void SetUp() override;
     void TearDown() override;
@@ -43,6 +46,9 @@ protected:
     engine::LogCapture& log() { return *_log; }
     // The wall clock the engine sees; tests may move it.
     engine::Time::Clock::time_point now;
+
+    // The scripted finger (finger id 0); more fingers: Finger second{this, 1}.
+    Finger finger{this};
 
     std::unique_ptr<engine::LogCapture> _log;
     std::unique_ptr<engine::Engine> _engine;
