@@ -5,7 +5,9 @@
 
 namespace engine {
 
-FingerSelectable* SelectableBehaviour::selectable() const { return GetComponent<FingerSelectable>(); }
+FingerSelectable* SelectableBehaviour::selectable() const {
+    return GetComponent<FingerSelectable>();
+}
 
 bool FingerSelectable::Deselect() {
     if (!_selected) return false;

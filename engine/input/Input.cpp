@@ -41,28 +41,39 @@ Vector3 Input::mousePosition() {
     return {p.x, p.y, 0};
 }
 
-int Input::touchCount() { return static_cast<int>(InputSystem::Get().touches.size()); }
+int Input::touchCount() {
+    return static_cast<int>(InputSystem::Get().touches.size());
+}
 const Touch& Input::GetTouch(int index) {
     auto& t = InputSystem::Get().touches;
-    if (index < 0 || index >= static_cast<int>(t.size())) throw std::out_of_range("Input::GetTouch: index out of range");
+    if (index < 0 || index >= static_cast<int>(t.size()))
+        throw std::out_of_range("Input::GetTouch: index out of range");
     return t[index];
 }
-const std::vector<Touch>& Input::touches() { return InputSystem::Get().touches; }
+const std::vector<Touch>& Input::touches() {
+    return InputSystem::Get().touches;
+}
 const Touch* Input::FindTouch(int fingerId) {
     for (const Touch& t : InputSystem::Get().touches)
         if (t.fingerId == fingerId) return &t;
     return nullptr;
 }
 
-bool Input::multiTouchEnabled() { return InputSystem::Get().multiTouch; }
-void Input::SetMultiTouchEnabled(bool enabled) { InputSystem::Get().multiTouch = enabled; }
+bool Input::multiTouchEnabled() {
+    return InputSystem::Get().multiTouch;
+}
+void Input::SetMultiTouchEnabled(bool enabled) {
+    InputSystem::Get().multiTouch = enabled;
+}
 
 bool Input::IsPointerOverUI(int fingerId) {
     const Touch* t = fingerId < 0 ? Primary() : FindTouch(fingerId);
     if (!t || t->up()) return false;
     return InputSystem::Get().OverUI(t->fingerId, t->position);
 }
-void Input::SetUIHitTest(UIHitTest test) { InputSystem::Get().uiHitTest = std::move(test); }
+void Input::SetUIHitTest(UIHitTest test) {
+    InputSystem::Get().uiHitTest = std::move(test);
+}
 
 void Input::FeedPointerDown(int fingerId, Vector2 screen) {
     InputSystem::Get().queue.push_back({InputSystem::Event::Down, fingerId, screen});
@@ -76,7 +87,9 @@ void Input::FeedPointerUp(int fingerId, Vector2 screen) {
 void Input::FeedPointerCancel(int fingerId) {
     InputSystem::Get().queue.push_back({InputSystem::Event::Cancel, fingerId, {}});
 }
-Vector2 Input::FromWindowPixels(float x, float y) { return {x, static_cast<float>(Screen::height()) - y}; }
+Vector2 Input::FromWindowPixels(float x, float y) {
+    return {x, static_cast<float>(Screen::height()) - y};
+}
 
 void InputSystem::OnPhase(FramePhase phase) {
     if (phase != FramePhase::PollInput) return;
@@ -127,7 +140,8 @@ void InputSystem::Apply(const Event& e) {
     switch (e.kind) {
         case Event::Down: {
             if (t) return;  // already down
-            bool anotherHeld = std::any_of(touches.begin(), touches.end(), [](const Touch& x) { return x.held(); });
+            bool anotherHeld =
+                std::any_of(touches.begin(), touches.end(), [](const Touch& x) { return x.held(); });
             if (!multiTouch && anotherHeld) {
                 ignored.push_back(e.fingerId);
                 return;

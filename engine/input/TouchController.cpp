@@ -35,8 +35,12 @@ TouchController* TouchController::Get() {
     return GameObject::Create("TouchController")->AddComponent<TouchController>();
 }
 
-void TouchController::Awake() { Controllers().push_back(this); }
-void TouchController::OnDestroy() { std::erase(Controllers(), this); }
+void TouchController::Awake() {
+    Controllers().push_back(this);
+}
+void TouchController::OnDestroy() {
+    std::erase(Controllers(), this);
+}
 
 void TouchController::OnInputPolled() {
     TouchController* tc = current();
@@ -77,7 +81,8 @@ void TouchController::Select(const Touch& finger) {
     if (!isActiveAndEnabled() || finger.startedOverUI) return;
     Camera* cam = Camera::main();
     if (!cam) {
-        if (!_warnedNoCamera) Debug::LogWarning("TouchController: no main camera, so a finger can't pick anything");
+        if (!_warnedNoCamera)
+            Debug::LogWarning("TouchController: no main camera, so a finger can't pick anything");
         _warnedNoCamera = true;
         return;
     }
@@ -100,10 +105,14 @@ void TouchController::Select(const Touch& finger) {
         int id = go->GetInstanceID();
         bool better = !best;
         if (!better) {
-            if (d.sortingLayer != bestDraw.sortingLayer) better = d.sortingLayer > bestDraw.sortingLayer;
-            else if (d.order != bestDraw.order) better = d.order > bestDraw.order;
-            else if (z != bestZ) better = z < bestZ;
-            else better = id > bestId;
+            if (d.sortingLayer != bestDraw.sortingLayer)
+                better = d.sortingLayer > bestDraw.sortingLayer;
+            else if (d.order != bestDraw.order)
+                better = d.order > bestDraw.order;
+            else if (z != bestZ)
+                better = z < bestZ;
+            else
+                better = id > bestId;
         }
         if (better) best = s, bestDraw = d, bestZ = z, bestId = id;
     }
@@ -164,7 +173,9 @@ void FingerFilter::GetFingers(std::vector<const Touch*>& out) const {
     out.clear();
     TouchController* tc = TouchController::current();
     if (!tc || !tc->isActiveAndEnabled()) return;
-    auto passes = [&](const Touch* f) { return f && f->held() && !(ignoreStartedOverUI && f->startedOverUI); };
+    auto passes = [&](const Touch* f) {
+        return f && f->held() && !(ignoreStartedOverUI && f->startedOverUI);
+    };
     if (requiredSelectable.wasSet()) {
         const FingerSelectable* s = requiredSelectable.get();
         if (!s) return;

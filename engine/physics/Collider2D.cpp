@@ -11,7 +11,9 @@ Collider2D::~Collider2D() {
     if (auto* s = Physics2DSystem::Find()) s->Forget(this);
 }
 
-void Collider2D::OnEnable() { Physics2DSystem::Get().Register(this); }
+void Collider2D::OnEnable() {
+    Physics2DSystem::Get().Register(this);
+}
 
 void Collider2D::OnDisable() {
     if (auto* s = Physics2DSystem::Find()) s->Unregister(this);
@@ -88,7 +90,8 @@ void BoxCollider2D::SetSize(Vector2 size) {
 
 void BoxCollider2D::GetLocalShapes(LocalShapes2D& out) const {
     Vector2 h = _size * 0.5f, o = offset();
-    out.polygons.push_back({{o.x - h.x, o.y - h.y}, {o.x + h.x, o.y - h.y}, {o.x + h.x, o.y + h.y}, {o.x - h.x, o.y + h.y}});
+    out.polygons.push_back(
+        {{o.x - h.x, o.y - h.y}, {o.x + h.x, o.y - h.y}, {o.x + h.x, o.y + h.y}, {o.x - h.x, o.y + h.y}});
 }
 
 void CircleCollider2D::SetRadius(float radius) {
@@ -96,6 +99,8 @@ void CircleCollider2D::SetRadius(float radius) {
     ShapeChanged();
 }
 
-void CircleCollider2D::GetLocalShapes(LocalShapes2D& out) const { out.circles.push_back({offset(), _radius}); }
+void CircleCollider2D::GetLocalShapes(LocalShapes2D& out) const {
+    out.circles.push_back({offset(), _radius});
+}
 
 }  // namespace engine

@@ -65,12 +65,12 @@ private:
     bool _registered = false;
     bool _shapeDirty = true;
     PhysicsWorld2D* _world = nullptr;
-    b2Body* _body = nullptr;     // the body the fixtures hang on
-    bool _ownBody = false;       // a static body of its own
+    b2Body* _body = nullptr;  // the body the fixtures hang on
+    bool _ownBody = false;    // a static body of its own
     Rigidbody2D* _rigidbody = nullptr;
     std::vector<b2Fixture*> _fixtures;
     std::vector<std::pair<const Transform*, unsigned>> _chain;  // transform versions up to the root
-    float _relative[6] = {};     // collider local -> body space at the last build
+    float _relative[6] = {};  // collider local -> body space at the last build
     unsigned _queryStamp = 0;
 };
 

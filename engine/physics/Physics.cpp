@@ -17,7 +17,9 @@ Physics3DSystem* Find() {
     Engine* e = Engine::current();
     return e ? e->FindSystem<Physics3DSystem>() : nullptr;
 }
-float MaxAbs(const Vector3& s) { return std::max({std::fabs(s.x), std::fabs(s.y), std::fabs(s.z)}); }
+float MaxAbs(const Vector3& s) {
+    return std::max({std::fabs(s.x), std::fabs(s.y), std::fabs(s.z)});
+}
 }  // namespace
 
 Collider::~Collider() {
@@ -48,7 +50,8 @@ bool BoxCollider::IntersectsSphere(const Vector3& c, float r) const {
     // In the box's frame (rotation only), with its scaled half size.
     Transform* t = transform();
     Vector3 s = t->lossyScale();
-    Vector3 half{std::fabs(size.x * s.x) * 0.5f, std::fabs(size.y * s.y) * 0.5f, std::fabs(size.z * s.z) * 0.5f};
+    Vector3 half{std::fabs(size.x * s.x) * 0.5f, std::fabs(size.y * s.y) * 0.5f,
+                 std::fabs(size.z * s.z) * 0.5f};
     Vector3 local = Quaternion::Inverse(t->rotation()) * (c - t->TransformPoint(center));
     Vector3 closest{std::clamp(local.x, -half.x, half.x), std::clamp(local.y, -half.y, half.y),
                     std::clamp(local.z, -half.z, half.z)};
@@ -63,7 +66,8 @@ std::vector<Collider*> Physics::OverlapSphere(const Vector3& center, float radiu
         if (c->alive() && ((static_cast<unsigned>(layerMask) >> c->gameObject()->layer()) & 1u) &&
             c->IntersectsSphere(center, std::max(radius, 0.0f)))
             out.push_back(c);
-    std::sort(out.begin(), out.end(), [](Collider* a, Collider* b) { return a->GetInstanceID() < b->GetInstanceID(); });
+    std::sort(out.begin(), out.end(),
+              [](Collider* a, Collider* b) { return a->GetInstanceID() < b->GetInstanceID(); });
     return out;
 }
 

@@ -16,10 +16,16 @@ Physics2D::SpriteProvider& SpriteHook() {
 }
 }  // namespace
 
-Transform* RaycastHit2D::transform() const { return collider ? collider->transform() : nullptr; }
+Transform* RaycastHit2D::transform() const {
+    return collider ? collider->transform() : nullptr;
+}
 
-GameObject* Collision2D::gameObject() const { return collider ? collider->gameObject() : nullptr; }
-Transform* Collision2D::transform() const { return collider ? collider->transform() : nullptr; }
+GameObject* Collision2D::gameObject() const {
+    return collider ? collider->gameObject() : nullptr;
+}
+Transform* Collision2D::transform() const {
+    return collider ? collider->transform() : nullptr;
+}
 
 Collider2D* Physics2D::OverlapPoint(Vector2 point, int layerMask) {
     static std::vector<Collider2D*> scratch;
@@ -65,23 +71,36 @@ RaycastHit2D Physics2D::Raycast(Vector2 origin, Vector2 direction, float distanc
     Physics2DSystem::Get().QueryRay(origin, direction, distance, layerMask, scratch);
     return scratch.empty() ? RaycastHit2D{} : scratch.front();
 }
-std::vector<RaycastHit2D> Physics2D::RaycastAll(Vector2 origin, Vector2 direction, float distance, int layerMask) {
+std::vector<RaycastHit2D> Physics2D::RaycastAll(Vector2 origin, Vector2 direction, float distance,
+                                                int layerMask) {
     std::vector<RaycastHit2D> out;
     Physics2DSystem::Get().QueryRay(origin, direction, distance, layerMask, out);
     return out;
 }
 
-Vector2 Physics2D::gravity() { return Physics2DSystem::Get().gravity; }
-void Physics2D::SetGravity(Vector2 g) { Physics2DSystem::Get().SetGravity(g); }
-void Physics2D::Simulate(float step) { Physics2DSystem::Get().Step(step); }
-void Physics2D::SyncTransforms() { Physics2DSystem::Get().Sync(); }
+Vector2 Physics2D::gravity() {
+    return Physics2DSystem::Get().gravity;
+}
+void Physics2D::SetGravity(Vector2 g) {
+    Physics2DSystem::Get().SetGravity(g);
+}
+void Physics2D::Simulate(float step) {
+    Physics2DSystem::Get().Step(step);
+}
+void Physics2D::SyncTransforms() {
+    Physics2DSystem::Get().Sync();
+}
 
-void Physics2D::SetDrawOrderProvider(DrawOrderProvider provider) { DrawOrderHook() = std::move(provider); }
+void Physics2D::SetDrawOrderProvider(DrawOrderProvider provider) {
+    DrawOrderHook() = std::move(provider);
+}
 DrawOrderKey Physics2D::DrawOrderOf(const GameObject* object) {
     auto& hook = DrawOrderHook();
     return hook ? hook(object) : DrawOrderKey{};
 }
-void Physics2D::SetSpriteProvider(SpriteProvider provider) { SpriteHook() = std::move(provider); }
+void Physics2D::SetSpriteProvider(SpriteProvider provider) {
+    SpriteHook() = std::move(provider);
+}
 const Sprite* Physics2D::SpriteOf(const GameObject* object) {
     auto& hook = SpriteHook();
     return hook ? hook(object) : nullptr;

@@ -45,9 +45,11 @@ public:
     static constexpr float kFixedTimeStep = 0.02f;
 
     static Collider2D* OverlapPoint(Vector2 point, int layerMask = Layers::kDefaultRaycastLayers);
-    static std::vector<Collider2D*> OverlapPointAll(Vector2 point, int layerMask = Layers::kDefaultRaycastLayers);
+    static std::vector<Collider2D*> OverlapPointAll(Vector2 point,
+                                                    int layerMask = Layers::kDefaultRaycastLayers);
     // A radius <= 0 is a point test.
-    static Collider2D* OverlapCircle(Vector2 center, float radius, int layerMask = Layers::kDefaultRaycastLayers);
+    static Collider2D* OverlapCircle(Vector2 center, float radius,
+                                     int layerMask = Layers::kDefaultRaycastLayers);
     static std::vector<Collider2D*> OverlapCircleAll(Vector2 center, float radius,
                                                      int layerMask = Layers::kDefaultRaycastLayers);
     // The centre is used as given; the angle is in degrees about z. A box without area is a point test.
@@ -59,7 +61,8 @@ public:
     // collider containing the origin is hit at distance 0.
     static RaycastHit2D Raycast(Vector2 origin, Vector2 direction, float distance = kUnlimited,
                                 int layerMask = Layers::kDefaultRaycastLayers);
-    static std::vector<RaycastHit2D> RaycastAll(Vector2 origin, Vector2 direction, float distance = kUnlimited,
+    static std::vector<RaycastHit2D> RaycastAll(Vector2 origin, Vector2 direction,
+                                                float distance = kUnlimited,
                                                 int layerMask = Layers::kDefaultRaycastLayers);
 
     // Allocation-free forms for hot paths: `out` is cleared and filled.

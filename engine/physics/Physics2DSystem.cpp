@@ -19,7 +19,9 @@ struct Affine2 {
     float MaxScale() const { return std::max(std::sqrt(a * a + b * b), std::sqrt(c * c + d * d)); }
 };
 
-Affine2 FromMatrix(const Matrix4x4& m) { return {m.at(0, 0), m.at(1, 0), m.at(0, 1), m.at(1, 1), m.at(0, 3), m.at(1, 3)}; }
+Affine2 FromMatrix(const Matrix4x4& m) {
+    return {m.at(0, 0), m.at(1, 0), m.at(0, 1), m.at(1, 1), m.at(0, 3), m.at(1, 3)};
+}
 
 // inverse(body pose) * world: the collider's local space expressed in body space.
 Affine2 RelativeTo(const b2Transform& xf, const Affine2& w) {
@@ -40,7 +42,9 @@ void Store(float* cached, const Affine2& r) {
     cached[0] = r.a, cached[1] = r.b, cached[2] = r.c, cached[3] = r.d, cached[4] = r.tx, cached[5] = r.ty;
 }
 
-float ZAngle(const Transform* t) { return t->rotation().eulerAngles().z * Mathf::Deg2Rad; }
+float ZAngle(const Transform* t) {
+    return t->rotation().eulerAngles().z * Mathf::Deg2Rad;
+}
 
 using Chain = std::vector<std::pair<const Transform*, unsigned>>;
 
@@ -58,14 +62,19 @@ void StoreChain(const Transform* t, Chain& chain) {
 
 b2BodyType ToB2(RigidbodyType2D t) {
     switch (t) {
-        case RigidbodyType2D::Dynamic: return b2_dynamicBody;
-        case RigidbodyType2D::Kinematic: return b2_kinematicBody;
-        case RigidbodyType2D::Static: return b2_staticBody;
+        case RigidbodyType2D::Dynamic:
+            return b2_dynamicBody;
+        case RigidbodyType2D::Kinematic:
+            return b2_kinematicBody;
+        case RigidbodyType2D::Static:
+            return b2_staticBody;
     }
     return b2_staticBody;
 }
 
-Collider2D* ColliderOf(b2Fixture* f) { return reinterpret_cast<Collider2D*>(f->GetUserData().pointer); }
+Collider2D* ColliderOf(b2Fixture* f) {
+    return reinterpret_cast<Collider2D*>(f->GetUserData().pointer);
+}
 
 // Box2D asserts on degenerate polygons: keep only pieces it accepts (same weld tolerance, real area).
 bool AcceptablePolygon(const b2Vec2* v, int n) {
@@ -111,7 +120,9 @@ private:
     std::vector<b2Fixture*>& _out;
 };
 
-bool InMask(const Collider2D* c, int mask) { return (static_cast<unsigned>(mask) >> c->gameObject()->layer()) & 1u; }
+bool InMask(const Collider2D* c, int mask) {
+    return (static_cast<unsigned>(mask) >> c->gameObject()->layer()) & 1u;
+}
 
 // The scratch list of components for one delivery, reused by depth so nested deliveries don't clash.
 // A deque: growing it for a nested delivery keeps the outer lists in place.
@@ -596,7 +607,8 @@ void Physics2DSystem::TrackPairs() {
             float sign = (p.a == ca) ? -1.0f : 1.0f;
             info.contactCount = n;
             for (int i = 0; i < n; ++i)
-                info.contacts[i] = {{wm.points[i].x, wm.points[i].y}, {wm.normal.x * sign, wm.normal.y * sign}};
+                info.contacts[i] = {{wm.points[i].x, wm.points[i].y},
+                                    {wm.normal.x * sign, wm.normal.y * sign}};
             b2Vec2 va = (p.a == ca ? fa : fb)->GetBody()->GetLinearVelocity();
             b2Vec2 vb = (p.a == ca ? fb : fa)->GetBody()->GetLinearVelocity();
             info.relativeVelocity = {vb.x - va.x, vb.y - va.y};
@@ -607,7 +619,8 @@ void Physics2DSystem::TrackPairs() {
     // Sort with the details, then drop duplicates (several fixtures of one collider).
     std::vector<size_t> idx(_nextPairs.size());
     for (size_t i = 0; i < idx.size(); ++i) idx[i] = i;
-    std::stable_sort(idx.begin(), idx.end(), [&](size_t x, size_t y) { return _nextPairs[x] < _nextPairs[y]; });
+    std::stable_sort(idx.begin(), idx.end(),
+                     [&](size_t x, size_t y) { return _nextPairs[x] < _nextPairs[y]; });
     std::vector<Pair> pairs;
     std::vector<Collision2D> contacts;
     pairs.reserve(idx.size());
@@ -694,13 +707,19 @@ void Physics2DSystem::DeliverOne(Phase phase, bool trigger, Collider2D* self, Co
         Component* t = targets[k];
         if (!t->alive() || !t->gameObject()->activeInHierarchy()) continue;
         if (trigger) {
-            if (phase == Phase::Enter) t->OnTriggerEnter2D(other);
-            else if (phase == Phase::Stay) t->OnTriggerStay2D(other);
-            else t->OnTriggerExit2D(other);
+            if (phase == Phase::Enter)
+                t->OnTriggerEnter2D(other);
+            else if (phase == Phase::Stay)
+                t->OnTriggerStay2D(other);
+            else
+                t->OnTriggerExit2D(other);
         } else {
-            if (phase == Phase::Enter) t->OnCollisionEnter2D(col);
-            else if (phase == Phase::Stay) t->OnCollisionStay2D(col);
-            else t->OnCollisionExit2D(col);
+            if (phase == Phase::Enter)
+                t->OnCollisionEnter2D(col);
+            else if (phase == Phase::Stay)
+                t->OnCollisionStay2D(col);
+            else
+                t->OnCollisionExit2D(col);
         }
     }
     --depth;
@@ -803,7 +822,8 @@ void Physics2DSystem::QueryCircle(Vector2 center, float r, int mask, std::vector
     SortQueryOrder(out);
 }
 
-void Physics2DSystem::QueryBox(Vector2 center, Vector2 size, float angleDeg, int mask, std::vector<Collider2D*>& out) {
+void Physics2DSystem::QueryBox(Vector2 center, Vector2 size, float angleDeg, int mask,
+                               std::vector<Collider2D*>& out) {
     if (!(std::fabs(size.x) > 0) || !(std::fabs(size.y) > 0)) {
         QueryPoint(center, mask, out);
         return;
@@ -845,7 +865,8 @@ public:
 };
 }  // namespace
 
-void Physics2DSystem::QueryRay(Vector2 origin, Vector2 dir, float distance, int mask, std::vector<RaycastHit2D>& out) {
+void Physics2DSystem::QueryRay(Vector2 origin, Vector2 dir, float distance, int mask,
+                               std::vector<RaycastHit2D>& out) {
     out.clear();
     static std::vector<Collider2D*> inside;
     QueryPoint(origin, mask, inside);
@@ -864,7 +885,8 @@ void Physics2DSystem::QueryRay(Vector2 origin, Vector2 dir, float distance, int 
     for (auto* w : {_active.get(), _persistent.get()})
         if (w) w->world->RayCast(&cb, {origin.x, origin.y}, {end.x, end.y});
     // Nearest hit per collider; those containing the origin are already in at distance 0.
-    std::sort(cb.hits.begin(), cb.hits.end(), [](const auto& x, const auto& y) { return x.fraction < y.fraction; });
+    std::sort(cb.hits.begin(), cb.hits.end(),
+              [](const auto& x, const auto& y) { return x.fraction < y.fraction; });
     ++_stamp;
     for (Collider2D* c : inside) c->_queryStamp = _stamp;
     size_t firstRayHit = out.size();

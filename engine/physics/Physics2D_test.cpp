@@ -54,7 +54,8 @@ TEST_F(Physics2DQueryTest, OverlappingCollidersComeInZThenDrawOrderThenCreationO
             draw[box->gameObject()] = c.objects[i].second;
             made.push_back(box->gameObject());
         }
-        Physics2D::SetDrawOrderProvider([&](const GameObject* g) { return draw.count(g) ? draw.at(g) : DrawOrderKey{}; });
+        Physics2D::SetDrawOrderProvider(
+            [&](const GameObject* g) { return draw.count(g) ? draw.at(g) : DrawOrderKey{}; });
         EXPECT_EQ(Names(Physics2D::OverlapPointAll({0.1f, 0.1f})), c.expected);
         EXPECT_EQ(Physics2D::OverlapPoint({0.1f, 0.1f})->gameObject()->name(), c.expected.front());
         EXPECT_EQ(Names(Physics2D::OverlapCircleAll({0, 0}, 0.2f, ~0)), c.expected);
@@ -74,7 +75,8 @@ TEST_F(Physics2DQueryTest, LayerMasksSelectWhatIsSeen) {
     int tilesMask = Layers::GetMask({"Tiles"});
 
     EXPECT_EQ(Names(Physics2D::OverlapPointAll({0, 0})), (std::vector<std::string>{"plain", "tiles"}));
-    EXPECT_EQ(Names(Physics2D::OverlapPointAll({0, 0}, ~0)), (std::vector<std::string>{"plain", "ignored", "tiles"}));
+    EXPECT_EQ(Names(Physics2D::OverlapPointAll({0, 0}, ~0)),
+              (std::vector<std::string>{"plain", "ignored", "tiles"}));
     EXPECT_EQ(Physics2D::OverlapPoint({0, 0}, tilesMask), tiles);
     EXPECT_EQ(Physics2D::OverlapCircle({0, 0}, 0.5f, tilesMask), tiles);
     EXPECT_EQ(Physics2D::OverlapBox({0, 0}, {1, 1}, 0, tilesMask), tiles);

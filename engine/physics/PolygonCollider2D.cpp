@@ -9,7 +9,9 @@ namespace engine {
 
 namespace {
 
-float Cross(Vector2 o, Vector2 a, Vector2 b) { return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x); }
+float Cross(Vector2 o, Vector2 a, Vector2 b) {
+    return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
+}
 
 float SignedArea(const std::vector<Vector2>& p) {
     float a = 0;
@@ -101,7 +103,8 @@ std::vector<std::vector<Vector2>> DecomposeConvex(const std::vector<Vector2>& ou
                             if (Q[j] != b || Q[(j + 1) % Q.size()] != a) continue;
                             std::vector<int> m;
                             const auto& P = polys[p];
-                            for (size_t k = 0; k < P.size(); ++k) m.push_back(P[(i + 1 + k) % P.size()]);  // b .. a
+                            for (size_t k = 0; k < P.size(); ++k)
+                                m.push_back(P[(i + 1 + k) % P.size()]);  // b .. a
                             for (size_t k = 2; k < Q.size(); ++k) m.push_back(Q[(j + k) % Q.size()]);
                             if (static_cast<int>(m.size()) <= maxVertices && IsConvex(pts, m)) {
                                 polys[p] = m;

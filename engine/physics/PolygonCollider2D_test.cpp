@@ -1,6 +1,6 @@
 // Polygon colliders: convex pieces, fitting to a sprite's outline, refitting in place.
-#include "engine/physics/Physics2D.h"
 #include "engine/physics/PolygonCollider2D.h"
+#include "engine/physics/Physics2D.h"
 #include "engine/render/Texture2D.h"
 #include "tests/support/EngineFixture.h"
 
@@ -8,7 +8,9 @@ using namespace engine;
 
 namespace {
 
-float Cross(Vector2 o, Vector2 a, Vector2 b) { return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x); }
+float Cross(Vector2 o, Vector2 a, Vector2 b) {
+    return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
+}
 
 bool ConvexCcw(const std::vector<Vector2>& p) {
     for (size_t i = 0; i < p.size(); ++i)
@@ -18,7 +20,8 @@ bool ConvexCcw(const std::vector<Vector2>& p) {
 
 float Area(const std::vector<Vector2>& p) {
     float a = 0;
-    for (size_t i = 0; i < p.size(); ++i) a += p[i].x * p[(i + 1) % p.size()].y - p[(i + 1) % p.size()].x * p[i].y;
+    for (size_t i = 0; i < p.size(); ++i)
+        a += p[i].x * p[(i + 1) % p.size()].y - p[(i + 1) % p.size()].x * p[i].y;
     return a / 2;
 }
 

@@ -10,7 +10,9 @@ Rigidbody2D::~Rigidbody2D() {
     if (auto* s = Physics2DSystem::Find()) s->Forget(this);
 }
 
-void Rigidbody2D::OnEnable() { Physics2DSystem::Get().Register(this); }
+void Rigidbody2D::OnEnable() {
+    Physics2DSystem::Get().Register(this);
+}
 void Rigidbody2D::OnDisable() {
     if (auto* s = Physics2DSystem::Find()) s->Unregister(this);
 }
@@ -67,7 +69,8 @@ float Rigidbody2D::angularVelocity() const {
 
 void Rigidbody2D::SetAngularVelocity(float degreesPerSecond) {
     _angularVelocity = degreesPerSecond;
-    if (_body && _type != RigidbodyType2D::Static) _body->SetAngularVelocity(degreesPerSecond * Mathf::Deg2Rad);
+    if (_body && _type != RigidbodyType2D::Static)
+        _body->SetAngularVelocity(degreesPerSecond * Mathf::Deg2Rad);
 }
 
 void Rigidbody2D::AddForce(Vector2 force, ForceMode2D mode) {
@@ -88,7 +91,9 @@ void Rigidbody2D::AddTorque(float torque, ForceMode2D mode) {
         b->ApplyAngularImpulse(torque, true);
 }
 
-bool Rigidbody2D::IsSleeping() const { return _body && !_body->IsAwake(); }
+bool Rigidbody2D::IsSleeping() const {
+    return _body && !_body->IsAwake();
+}
 
 void Rigidbody2D::Sleep() {
     if (b2Body* b = Body()) b->SetAwake(false);

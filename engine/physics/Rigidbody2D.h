@@ -67,7 +67,7 @@ private:
     float _mass = 1;
     float _drag = 0;
     float _angularDrag = 0.05f;
-    Vector2 _velocity;      // kept while there is no body
+    Vector2 _velocity;  // kept while there is no body
     float _angularVelocity = 0;
 
     bool _registered = false;

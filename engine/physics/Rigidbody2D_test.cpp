@@ -1,7 +1,7 @@
 // Bodies: falling and writing back, gravity scale, forces, the kinematic switch, bodies on parents.
+#include "engine/physics/Rigidbody2D.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
-#include "engine/physics/Rigidbody2D.h"
 #include "tests/support/EngineFixture.h"
 
 using namespace engine;

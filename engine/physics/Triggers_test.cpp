@@ -20,16 +20,22 @@ public:
     void OnCollisionEnter2D(const Collision2D& c) override {
         events.push_back("hit:" + c.gameObject()->name() + "/" + c.otherCollider->gameObject()->name());
     }
-    void OnCollisionExit2D(const Collision2D& c) override { events.push_back("unhit:" + c.gameObject()->name()); }
+    void OnCollisionExit2D(const Collision2D& c) override {
+        events.push_back("unhit:" + c.gameObject()->name());
+    }
 };
 
 enum class Body { None, Static, Kinematic, Dynamic };
 const char* Name(Body b) {
     switch (b) {
-        case Body::None: return "none";
-        case Body::Static: return "static";
-        case Body::Kinematic: return "kinematic";
-        case Body::Dynamic: return "dynamic";
+        case Body::None:
+            return "none";
+        case Body::Static:
+            return "static";
+        case Body::Kinematic:
+            return "kinematic";
+        case Body::Dynamic:
+            return "dynamic";
     }
     return "";
 }
@@ -103,9 +109,12 @@ TEST_F(TriggerTest, SwitchingCollidersAndObjectsEntersAndExits) {
     };
     auto* itemCollider = item->GetComponent<Collider2D>();
     const Case cases[] = {
-        {"trigger collider switched off", [&] { zoneCollider->SetEnabled(false); }, [&] { zoneCollider->SetEnabled(true); }},
-        {"other collider switched off", [&] { itemCollider->SetEnabled(false); }, [&] { itemCollider->SetEnabled(true); }},
-        {"other object deactivated", [&] { item->gameObject()->SetActive(false); }, [&] { item->gameObject()->SetActive(true); }},
+        {"trigger collider switched off", [&] { zoneCollider->SetEnabled(false); },
+         [&] { zoneCollider->SetEnabled(true); }},
+        {"other collider switched off", [&] { itemCollider->SetEnabled(false); },
+         [&] { itemCollider->SetEnabled(true); }},
+        {"other object deactivated", [&] { item->gameObject()->SetActive(false); },
+         [&] { item->gameObject()->SetActive(true); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

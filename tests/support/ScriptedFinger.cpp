@@ -22,7 +22,9 @@ Vector2 Finger::WorldToScreen(Vector3 world) {
     return {s.x, s.y};
 }
 
-void Finger::Press(Vector3 world) { PressScreen(WorldToScreen(world)); }
+void Finger::Press(Vector3 world) {
+    PressScreen(WorldToScreen(world));
+}
 
 void Finger::PressScreen(Vector2 screen) {
     if (_down) ADD_FAILURE() << "finger " << _id << " is already down";
@@ -32,7 +34,9 @@ void Finger::PressScreen(Vector2 screen) {
     _fixture->Step();
 }
 
-void Finger::MoveTo(Vector3 world, int frames) { MoveToScreen(WorldToScreen(world), frames); }
+void Finger::MoveTo(Vector3 world, int frames) {
+    MoveToScreen(WorldToScreen(world), frames);
+}
 
 void Finger::MoveToScreen(Vector2 screen, int frames) {
     if (!_down) ADD_FAILURE() << "finger " << _id << " moves without being down";
@@ -59,15 +63,18 @@ void Finger::DragAlong(const std::vector<Vector3>& path, int frames) {
         if (i + 1 == screen.size())
             share = std::max(1, frames - used);
         else
-            share = std::max(1, total > 0 ? static_cast<int>(frames * Vector2::Distance(at, screen[i]) / total + 0.5f)
-                                          : frames / static_cast<int>(screen.size()));
+            share = std::max(
+                1, total > 0 ? static_cast<int>(frames * Vector2::Distance(at, screen[i]) / total + 0.5f)
+                             : frames / static_cast<int>(screen.size()));
         at = screen[i];
         MoveToScreen(screen[i], share);
         used += share;
     }
 }
 
-void Finger::Hold(int frames) { _fixture->Step(frames); }
+void Finger::Hold(int frames) {
+    _fixture->Step(frames);
+}
 
 void Finger::Release() {
     if (!_down) ADD_FAILURE() << "finger " << _id << " is released without being down";

@@ -19,7 +19,9 @@ public:
     void PressScreen(engine::Vector2 screen);
     // Moves in a straight line to the point over `frames` frames (one move per frame).
     void MoveTo(engine::Vector3 world, int frames = 1);
-    void MoveTo(engine::Vector2 world, int frames = 1) { MoveTo(engine::Vector3{world.x, world.y, 0}, frames); }
+    void MoveTo(engine::Vector2 world, int frames = 1) {
+        MoveTo(engine::Vector3{world.x, world.y, 0}, frames);
+    }
     void MoveToScreen(engine::Vector2 screen, int frames = 1);
     // Moves through every point of the path in turn, spreading `frames` by distance.
     void DragAlong(const std::vector<engine::Vector3>& path, int frames);
