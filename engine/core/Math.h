@@ -15,52 +15,24 @@ inline constexpr float Rad2Deg = 180.0f / PI;
 inline constexpr float Epsilon = std::numeric_limits<float>::denorm_min();
 inline constexpr float Infinity = std::numeric_limits<float>::infinity();
 
-inline float Clamp(float v, float lo, float hi) {
-    return v < lo ? lo : (v > hi ? hi : v);
-}
-inline int Clamp(int v, int lo, int hi) {
-    return v < lo ? lo : (v > hi ? hi : v);
-}
-inline float Clamp01(float v) {
-    return Clamp(v, 0.0f, 1.0f);
-}
-inline float Lerp(float a, float b, float t) {
-    return a + (b - a) * Clamp01(t);
-}
-inline float LerpUnclamped(float a, float b, float t) {
-    return a + (b - a) * t;
-}
-inline float InverseLerp(float a, float b, float v) {
-    return a != b ? Clamp01((v - a) / (b - a)) : 0.0f;
-}
+inline float Clamp(float v, float lo, float hi) { return v < lo ? lo : (v > hi ? hi : v); }
+inline int Clamp(int v, int lo, int hi) { return v < lo ? lo : (v > hi ? hi : v); }
+inline float Clamp01(float v) { return Clamp(v, 0.0f, 1.0f); }
+inline float Lerp(float a, float b, float t) { return a + (b - a) * Clamp01(t); }
+inline float LerpUnclamped(float a, float b, float t) { return a + (b - a) * t; }
+inline float InverseLerp(float a, float b, float v) { return a != b ? Clamp01((v - a) / (b - a)) : 0.0f; }
 inline float MoveTowards(float cur, float target, float maxDelta) {
     if (std::fabs(target - cur) <= maxDelta) return target;
     return cur + (target > cur ? maxDelta : -maxDelta);
 }
-inline float Sign(float v) {
-    return v >= 0.0f ? 1.0f : -1.0f;
-}
-inline float Abs(float v) {
-    return std::fabs(v);
-}
-inline float Min(float a, float b) {
-    return a < b ? a : b;
-}
-inline float Max(float a, float b) {
-    return a > b ? a : b;
-}
-inline float Sqrt(float v) {
-    return std::sqrt(v);
-}
-inline float Pow(float a, float b) {
-    return std::pow(a, b);
-}
-inline float Exp(float v) {
-    return std::exp(v);
-}
-inline float Repeat(float t, float length) {
-    return Clamp(t - std::floor(t / length) * length, 0.0f, length);
-}
+inline float Sign(float v) { return v >= 0.0f ? 1.0f : -1.0f; }
+inline float Abs(float v) { return std::fabs(v); }
+inline float Min(float a, float b) { return a < b ? a : b; }
+inline float Max(float a, float b) { return a > b ? a : b; }
+inline float Sqrt(float v) { return std::sqrt(v); }
+inline float Pow(float a, float b) { return std::pow(a, b); }
+inline float Exp(float v) { return std::exp(v); }
+inline float Repeat(float t, float length) { return Clamp(t - std::floor(t / length) * length, 0.0f, length); }
 inline float PingPong(float t, float length) {
     t = Repeat(t, length * 2.0f);
     return length - std::fabs(t - length);
@@ -69,36 +41,24 @@ inline bool Approximately(float a, float b) {
     return std::fabs(b - a) < std::max(1e-6f * std::max(std::fabs(a), std::fabs(b)), Epsilon * 8.0f);
 }
 // Round half to even, as the game's rounding does (89.5 -> 90, 0.5 -> 0, 1.5 -> 2).
-inline int RoundToInt(float v) {
-    return static_cast<int>(std::nearbyint(v));
-}
-inline float Round(float v) {
-    return std::nearbyint(v);
-}
-inline int FloorToInt(float v) {
-    return static_cast<int>(std::floor(v));
-}
-inline int CeilToInt(float v) {
-    return static_cast<int>(std::ceil(v));
-}
+inline int RoundToInt(float v) { return static_cast<int>(std::nearbyint(v)); }
+inline float Round(float v) { return std::nearbyint(v); }
+inline int FloorToInt(float v) { return static_cast<int>(std::floor(v)); }
+inline int CeilToInt(float v) { return static_cast<int>(std::ceil(v)); }
 // Shortest signed difference between two angles in degrees.
 inline float DeltaAngle(float current, float target) {
     float d = Repeat(target - current, 360.0f);
     if (d > 180.0f) d -= 360.0f;
     return d;
 }
-inline float LerpAngle(float a, float b, float t) {
-    return a + DeltaAngle(a, b) * Clamp01(t);
-}
+inline float LerpAngle(float a, float b, float t) { return a + DeltaAngle(a, b) * Clamp01(t); }
 inline float SmoothStep(float from, float to, float t) {
     t = Clamp01(t);
     t = -2.0f * t * t * t + 3.0f * t * t;
     return to * t + from * (1.0f - t);
 }
 // A float that holds a whole int32 value.
-inline bool IsRoundedNumber(float v) {
-    return v == static_cast<float>(static_cast<int32_t>(std::floor(v)));
-}
+inline bool IsRoundedNumber(float v) { return v == static_cast<float>(static_cast<int32_t>(std::floor(v))); }
 }  // namespace Mathf
 
 struct Vector3;
@@ -143,9 +103,7 @@ struct Vector2 {
         t = Mathf::Clamp01(t);
         return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t};
     }
-    static Vector2 LerpUnclamped(Vector2 a, Vector2 b, float t) {
-        return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t};
-    }
+    static Vector2 LerpUnclamped(Vector2 a, Vector2 b, float t) { return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t}; }
     static Vector2 MoveTowards(Vector2 cur, Vector2 target, float maxDelta) {
         Vector2 d = target - cur;
         float sq = d.sqrMagnitude();
@@ -174,9 +132,7 @@ struct Vector2 {
     }
     static Vector2 Perpendicular(Vector2 v) { return {-v.y, v.x}; }
 };
-inline Vector2 operator*(float s, Vector2 v) {
-    return v * s;
-}
+inline Vector2 operator*(float s, Vector2 v) { return v * s; }
 
 struct Vector3 {
     float x = 0, y = 0, z = 0;
@@ -218,9 +174,7 @@ struct Vector3 {
         return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
     }
     static float Distance(const Vector3& a, const Vector3& b) { return (a - b).magnitude(); }
-    static Vector3 Lerp(const Vector3& a, const Vector3& b, float t) {
-        return LerpUnclamped(a, b, Mathf::Clamp01(t));
-    }
+    static Vector3 Lerp(const Vector3& a, const Vector3& b, float t) { return LerpUnclamped(a, b, Mathf::Clamp01(t)); }
     static Vector3 LerpUnclamped(const Vector3& a, const Vector3& b, float t) {
         return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t};
     }
@@ -263,9 +217,7 @@ struct Vector3 {
         return v - Project(v, planeNormal);
     }
 };
-inline Vector3 operator*(float s, const Vector3& v) {
-    return v * s;
-}
+inline Vector3 operator*(float s, const Vector3& v) { return v * s; }
 inline Vector2::Vector2(const Vector3& v) : x(v.x), y(v.y) {}
 
 struct Vector2Int {
@@ -290,9 +242,7 @@ struct Quaternion {
     static Quaternion FromToRotation(const Vector3& from, const Vector3& to);
     static Quaternion LookRotation(const Vector3& forward, const Vector3& up = Vector3::up());
     static Quaternion Inverse(const Quaternion& q) { return {-q.x, -q.y, -q.z, q.w}; }
-    static float Dot(const Quaternion& a, const Quaternion& b) {
-        return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w;
-    }
+    static float Dot(const Quaternion& a, const Quaternion& b) { return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w; }
     static float Angle(const Quaternion& a, const Quaternion& b);
     static Quaternion Slerp(const Quaternion& a, const Quaternion& b, float t);
     static Quaternion SlerpUnclamped(const Quaternion& a, const Quaternion& b, float t);
