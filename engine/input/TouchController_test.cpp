@@ -291,6 +291,16 @@ TEST_F(TouchControllerTest, TheFingerFilterDrivesOnlyWhatItsFingerHolds) {
     EXPECT_NEAR(a->transform()->position().y, 3, 1e-3f);
     EXPECT_EQ(b->transform()->position(), Vector3(1.5f, 0, 0));
 
+    // Along a path: through each point, in the frames given.
+    long long start = engine().frameCount();
+    finger.Press(Vector2{-1, 3});
+    finger.DragAlong({{-1, 1, 0}, {-3, 1, 0}, {-3, 3, 0}}, 12);
+    EXPECT_EQ(engine().frameCount() - start, 13);
+    EXPECT_NEAR(a->transform()->position().x, -3, 1e-3f);
+    EXPECT_NEAR(a->transform()->position().y, 3, 1e-3f);
+    finger.MoveTo(Vector2{-1, 3}, 2);
+    finger.Release();
+
     // Two fingers on two pieces: each moves with its own finger only.
     Finger second{this, 1};
     finger.Press(Vector2{-1, 3});
@@ -312,6 +322,18 @@ TEST_F(TouchControllerTest, TheFingerFilterDrivesOnlyWhatItsFingerHolds) {
     a->selectable()->Deselect();
     finger.MoveTo(Vector2{0, 0}, 3);
     EXPECT_NEAR(a->transform()->position().y, 4, 1e-3f);
+    finger.Release();
+    second.Release();
+}
+
+TEST_F(TouchControllerTest, AHeldPieceBlocksASecondFingersPick) {
+    Piece("under", {0, 0, 1});
+    Piece("top", {0, 0, 0});
+    Finger second{this, 1};
+    finger.Press(Vector2{0, 0});
+    second.Press(Vector2{0.1f, 0});
+    EXPECT_EQ(log, std::vector<std::string>{"select:top"}) << "not the piece below it";
+    EXPECT_EQ(TouchController::Get()->SelectedBy(1), nullptr);
     finger.Release();
     second.Release();
 }
