@@ -617,14 +617,16 @@ void Physics2DSystem::TrackPairs() {
         }
     }
     // Sort with the details, then drop duplicates (several fixtures of one collider).
-    std::vector<size_t> idx(_nextPairs.size());
+    std::vector<size_t>& idx = _order;
+    idx.resize(_nextPairs.size());
     for (size_t i = 0; i < idx.size(); ++i) idx[i] = i;
     std::stable_sort(idx.begin(), idx.end(),
                      [&](size_t x, size_t y) { return _nextPairs[x] < _nextPairs[y]; });
-    std::vector<Pair> pairs;
-    std::vector<Collision2D> contacts;
-    pairs.reserve(idx.size());
-    contacts.reserve(idx.size());
+    // The lists of the last step become this step's scratch: no allocation once they are big enough.
+    std::vector<Pair>& pairs = _scratchPairs;
+    std::vector<Collision2D>& contacts = _scratchContacts;
+    pairs.clear();
+    contacts.clear();
     for (size_t i : idx) {
         if (!pairs.empty() && pairs.back() == _nextPairs[i]) continue;
         pairs.push_back(_nextPairs[i]);
@@ -674,8 +676,18 @@ void Physics2DSystem::TrackPairs() {
 }
 
 void Physics2DSystem::Deliver(std::vector<Callback>& calls) {
+    // Handlers may run another step: this pass owns its list.
     std::vector<Callback> local;
     local.swap(calls);
+    struct GiveBack {
+        std::vector<Callback>& local;
+        std::vector<Callback>& calls;
+        ~GiveBack() {
+            if (!calls.empty()) return;
+            local.clear();
+            calls.swap(local);  // keep the capacity for the next step
+        }
+    } giveBack{local, calls};
     for (const Callback& call : local) {
         Collider2D *a = call.pair.a, *b = call.pair.b;
         if (call.phase != Phase::Exit) {

@@ -110,8 +110,10 @@ private:
     unsigned long long _syncedVersion = ~0ull;
     double _accumulator = 0;
 
-    std::vector<Pair> _pairs, _nextPairs;
-    std::vector<Collision2D> _pairContacts, _nextContacts;  // collision details, parallel to the pairs
+    std::vector<Pair> _pairs, _nextPairs, _scratchPairs;
+    // Collision details, parallel to the pairs.
+    std::vector<Collision2D> _pairContacts, _nextContacts, _scratchContacts;
+    std::vector<size_t> _order;
     std::vector<Callback> _calls;
     std::vector<b2Fixture*> _candidates;
     unsigned _stamp = 0;
