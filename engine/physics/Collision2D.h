@@ -20,7 +20,7 @@ struct Collision2D {
     Collider2D* otherCollider = nullptr;
     Rigidbody2D* rigidbody = nullptr;
     Rigidbody2D* otherRigidbody = nullptr;
-    Vector2 relativeVelocity;
+    Vector2 relativeVelocity;  // the other body's velocity minus this one's
     int contactCount = 0;
     ContactPoint2D contacts[2];
 

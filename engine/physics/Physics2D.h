@@ -7,6 +7,17 @@
 //   2. drawn on top first (sorting layer, then order, as the renderer reports them),
 //   3. creation order.
 // A single-result query returns the first of that list. Rays sort by distance first, then that order.
+//
+// Fixed steps run at 50 Hz on game time (none while it is frozen). Before each step and each query the
+// transforms moved by code, tweens or drags are synced in; after each step dynamic bodies write their
+// pose back. Contacts are reported after the step to every component (enabled or not) of the collider's
+// object, and of its body's object when that is another one:
+//   - triggers: every enabled trigger against every other enabled collider, whatever the bodies (none
+//     needed); enter, stay every step (also while asleep), exit;
+//   - collisions: touching solid colliders, at least one of them on a dynamic body.
+// Switching a collider or its object off, or destroying it, delivers its exits at once. Handlers may
+// change bodies and colliders freely: they run outside the Box2D step.
+// The active scene and the persistent set each have a world of their own: nothing touches across them.
 #include <functional>
 #include <vector>
 

@@ -137,19 +137,8 @@ PhysicsWorld2D::PhysicsWorld2D() = default;
 PhysicsWorld2D::~PhysicsWorld2D() = default;
 
 Physics2DSystem::Physics2DSystem() = default;
-Physics2DSystem::~Physics2DSystem() {
-    for (Collider2D* c : _colliders) {
-        c->_registered = false;
-        c->_fixtures.clear();
-        c->_body = nullptr;
-        c->_world = nullptr;
-    }
-    for (Rigidbody2D* rb : _bodies) {
-        rb->_registered = false;
-        rb->_body = nullptr;
-        rb->_world = nullptr;
-    }
-}
+// Every scene is unloaded before the systems go, so no collider or body is left registered.
+Physics2DSystem::~Physics2DSystem() = default;
 
 Physics2DSystem* Physics2DSystem::Find() {
     Engine* e = Engine::current();
@@ -753,7 +742,9 @@ void Physics2DSystem::ExitPairsOf(Collider2D* c, bool deliver) {
     for (const Pair& p : gone) {
         Collision2D ab, ba;
         ab.otherCollider = p.a, ab.collider = p.b;
+        ab.otherRigidbody = p.a->_rigidbody, ab.rigidbody = p.b->_rigidbody;
         ba.otherCollider = p.b, ba.collider = p.a;
+        ba.otherRigidbody = p.b->_rigidbody, ba.rigidbody = p.a->_rigidbody;
         DeliverOne(Phase::Exit, p.trigger, p.a, p.b, ab);
         DeliverOne(Phase::Exit, p.trigger, p.b, p.a, ba);
     }
