@@ -66,6 +66,8 @@ public:
 
     // Bumped on every change of this transform's local pose; cheap change detection for the engine.
     unsigned version() const { return _version; }
+    // Bumped on every local change of any transform: lets a facility skip its sync when nothing moved.
+    static unsigned long long globalVersion() { return s_globalVersion; }
 
 protected:
     // RectTransform and others copy pose and hierarchy when they replace a plain transform.
@@ -78,6 +80,7 @@ private:
     friend class Engine;
     void Touch() {
         ++_version;
+        ++s_globalVersion;
         OnTransformChanged();
     }
     Vector3 _localPosition;
@@ -86,6 +89,7 @@ private:
     Transform* _parent = nullptr;
     std::vector<Transform*> _children;
     unsigned _version = 0;
+    inline static unsigned long long s_globalVersion = 0;
 };
 
 }  // namespace engine

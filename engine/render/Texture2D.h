@@ -47,6 +47,8 @@ struct Sprite {
     Rect rect;                  // in texture pixels
     Vector2 pivot{0.5f, 0.5f};  // normalised within rect
     float pixelsPerUnit = 100.0f;
+    // Optional collision outlines in world units around the pivot (at scale 1); none means the rect.
+    std::vector<std::vector<Vector2>> physicsShapes;
 
     static std::shared_ptr<Sprite> Create(std::shared_ptr<Texture2D> texture, Rect rect,
                                           Vector2 pivot = {0.5f, 0.5f}, float pixelsPerUnit = 100.0f,

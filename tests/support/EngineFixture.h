@@ -7,12 +7,15 @@
 #include <string>
 
 #include "engine/core/Core.h"
+#include "tests/support/ScriptedFinger.h"
 
 namespace testing_support {
 
 inline constexpr double kFrameTime = 1.0 / 60.0;
 
 class EngineFixture : public ::testing::Test {
+    friend class Finger;
+
 protected:
     void SetUp() override;
     void TearDown() override;
@@ -45,6 +48,9 @@ protected:
     engine::Time::Clock::time_point now;
     // This test's own data folder (Application::persistentDataPath).
     std::string dataDir;
+
+    // The scripted finger (finger id 0); more fingers: Finger second{this, 1}.
+    Finger finger{this};
 
     std::unique_ptr<engine::LogCapture> _log;
     std::unique_ptr<engine::Engine> _engine;

@@ -1,0 +1,190 @@
+#include "engine/physics/PolygonCollider2D.h"
+
+#include <cmath>
+
+#include "engine/physics/Physics2D.h"
+#include "engine/render/Texture2D.h"
+
+namespace engine {
+
+namespace {
+
+float Cross(Vector2 o, Vector2 a, Vector2 b) {
+    return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
+}
+
+float SignedArea(const std::vector<Vector2>& p) {
+    float a = 0;
+    for (size_t i = 0; i < p.size(); ++i) {
+        const Vector2 &u = p[i], &v = p[(i + 1) % p.size()];
+        a += u.x * v.y - v.x * u.y;
+    }
+    return a * 0.5f;
+}
+
+bool InTriangle(Vector2 p, Vector2 a, Vector2 b, Vector2 c) {
+    return Cross(a, b, p) >= 0 && Cross(b, c, p) >= 0 && Cross(c, a, p) >= 0;
+}
+
+bool IsConvex(const std::vector<Vector2>& pts, const std::vector<int>& poly) {
+    size_t n = poly.size();
+    for (size_t i = 0; i < n; ++i)
+        if (Cross(pts[poly[i]], pts[poly[(i + 1) % n]], pts[poly[(i + 2) % n]]) < -1e-7f) return false;
+    return true;
+}
+
+}  // namespace
+
+std::vector<std::vector<Vector2>> DecomposeConvex(const std::vector<Vector2>& outline, int maxVertices) {
+    // Clean: no repeated or collinear points, counter-clockwise.
+    std::vector<Vector2> pts;
+    for (Vector2 p : outline)
+        if (pts.empty() || (p - pts.back()).sqrMagnitude() > 1e-12f) pts.push_back(p);
+    while (pts.size() > 1 && (pts.front() - pts.back()).sqrMagnitude() <= 1e-12f) pts.pop_back();
+    for (bool removed = true; removed && pts.size() >= 3;) {
+        removed = false;
+        for (size_t i = 0; i < pts.size() && pts.size() >= 3; ++i) {
+            size_t n = pts.size();
+            Vector2 a = pts[(i + n - 1) % n], b = pts[i], c = pts[(i + 1) % n];
+            if (std::fabs(Cross(a, b, c)) <= 1e-9f * std::max(1.0f, (c - a).sqrMagnitude())) {
+                pts.erase(pts.begin() + static_cast<long>(i));
+                removed = true;
+            }
+        }
+    }
+    if (pts.size() < 3) return {};
+    if (SignedArea(pts) < 0) std::reverse(pts.begin(), pts.end());
+
+    std::vector<int> all(pts.size());
+    for (size_t i = 0; i < pts.size(); ++i) all[i] = static_cast<int>(i);
+    std::vector<std::vector<int>> polys;
+    if (IsConvex(pts, all) && static_cast<int>(pts.size()) <= maxVertices) {
+        polys.push_back(all);
+    } else {
+        // Ear clipping into triangles.
+        std::vector<int> ring = all;
+        while (ring.size() > 3) {
+            size_t n = ring.size(), ear = n;
+            for (size_t i = 0; i < n && ear == n; ++i) {
+                int a = ring[(i + n - 1) % n], b = ring[i], c = ring[(i + 1) % n];
+                if (Cross(pts[a], pts[b], pts[c]) <= 0) continue;  // reflex
+                bool empty = true;
+                for (int k : ring)
+                    if (k != a && k != b && k != c && InTriangle(pts[k], pts[a], pts[b], pts[c])) {
+                        empty = false;
+                        break;
+                    }
+                if (empty) ear = i;
+            }
+            if (ear == n) {
+                // Not a simple outline: clip the most convex corner so we still end.
+                float best = -1e30f;
+                for (size_t i = 0; i < n; ++i) {
+                    float cr = Cross(pts[ring[(i + n - 1) % n]], pts[ring[i]], pts[ring[(i + 1) % n]]);
+                    if (cr > best) best = cr, ear = i;
+                }
+            }
+            int a = ring[(ear + n - 1) % n], b = ring[ear], c = ring[(ear + 1) % n];
+            if (Cross(pts[a], pts[b], pts[c]) > 0) polys.push_back({a, b, c});
+            ring.erase(ring.begin() + static_cast<long>(ear));
+        }
+        if (Cross(pts[ring[0]], pts[ring[1]], pts[ring[2]]) > 0) polys.push_back(ring);
+
+        // Merge neighbours across shared diagonals while the result stays convex and small enough.
+        for (bool merged = true; merged;) {
+            merged = false;
+            for (size_t p = 0; p < polys.size() && !merged; ++p) {
+                for (size_t i = 0; i < polys[p].size() && !merged; ++i) {
+                    int a = polys[p][i], b = polys[p][(i + 1) % polys[p].size()];
+                    for (size_t q = 0; q < polys.size() && !merged; ++q) {
+                        if (q == p) continue;
+                        const auto& Q = polys[q];
+                        for (size_t j = 0; j < Q.size(); ++j) {
+                            if (Q[j] != b || Q[(j + 1) % Q.size()] != a) continue;
+                            std::vector<int> m;
+                            const auto& P = polys[p];
+                            for (size_t k = 0; k < P.size(); ++k)
+                                m.push_back(P[(i + 1 + k) % P.size()]);  // b .. a
+                            for (size_t k = 2; k < Q.size(); ++k) m.push_back(Q[(j + k) % Q.size()]);
+                            if (static_cast<int>(m.size()) <= maxVertices && IsConvex(pts, m)) {
+                                polys[p] = m;
+                                polys.erase(polys.begin() + static_cast<long>(q));
+                                merged = true;
+                            }
+                            break;
+                        }
+                    }
+                }
+            }
+        }
+    }
+    std::vector<std::vector<Vector2>> out;
+    for (auto& poly : polys) {
+        std::vector<Vector2> piece;
+        for (int k : poly) piece.push_back(pts[k]);
+        out.push_back(std::move(piece));
+    }
+    return out;
+}
+
+void PolygonCollider2D::Awake() {
+    Collider2D::Awake();
+    if (_paths.empty()) SetPathFromSprite();
+}
+
+void PolygonCollider2D::SetPathCount(int count) {
+    _paths.resize(static_cast<size_t>(std::max(0, count)));
+    _piecesDirty = true;
+    ShapeChanged();
+}
+
+const std::vector<Vector2>& PolygonCollider2D::GetPath(int index) const {
+    static const std::vector<Vector2> none;
+    return index >= 0 && index < pathCount() ? _paths[index] : none;
+}
+
+void PolygonCollider2D::SetPath(int index, const std::vector<Vector2>& points) {
+    if (index < 0) throw std::out_of_range("PolygonCollider2D::SetPath: negative path index");
+    if (index >= pathCount()) _paths.resize(static_cast<size_t>(index) + 1);
+    _paths[index] = points;
+    _piecesDirty = true;
+    ShapeChanged();
+}
+
+void PolygonCollider2D::SetPoints(const std::vector<Vector2>& points) {
+    _paths.assign(1, points);
+    _piecesDirty = true;
+    ShapeChanged();
+}
+
+std::vector<std::vector<Vector2>> PolygonCollider2D::PhysicsShapesOf(const Sprite& sprite) {
+    if (!sprite.physicsShapes.empty()) return sprite.physicsShapes;
+    Rect r = sprite.localBounds();
+    return {{{r.xMin(), r.yMin()}, {r.xMax(), r.yMin()}, {r.xMax(), r.yMax()}, {r.xMin(), r.yMax()}}};
+}
+
+void PolygonCollider2D::SetPathFromSprite(const Sprite* sprite) {
+    if (!sprite) sprite = Physics2D::SpriteOf(gameObject());
+    if (sprite)
+        _paths = PhysicsShapesOf(*sprite);
+    else if (_paths.empty())
+        _paths = {{{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}, {-0.5f, 0.5f}}};  // no sprite: a unit square
+    _piecesDirty = true;
+    ShapeChanged();
+}
+
+void PolygonCollider2D::GetLocalShapes(LocalShapes2D& out) const {
+    if (_piecesDirty) {
+        _pieces.clear();
+        for (auto& path : _paths)
+            for (auto& piece : DecomposeConvex(path)) _pieces.push_back(std::move(piece));
+        _piecesDirty = false;
+    }
+    Vector2 o = offset();
+    for (auto& piece : _pieces) {
+        out.polygons.push_back(piece);
+        for (Vector2& p : out.polygons.back()) p = p + o;
+    }
+}
+
+}  // namespace engine
