@@ -1,5 +1,7 @@
 #include "core/GameManager.h"
 
+#include "engine/input/Input.h"
+
 void GameManager::UpdateState(GameState state) {
     if (state == _currentState) {
         engine::Debug::LogError("Something went wrong!", this);
@@ -12,5 +14,7 @@ void GameManager::UpdateState(GameState state) {
 
 void GameManager::Start() {
     Singleton::Start();
+    // One finger at a time.
+    engine::Input::SetMultiTouchEnabled(false);
     engine::Application::targetFrameRate = 60;
 }

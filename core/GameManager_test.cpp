@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/input/Input.h"
 #include "tests/support/EngineFixture.h"
 
 using namespace engine;
@@ -75,6 +76,15 @@ TEST_F(Singletons, UpdateStateRaisesOnChangeAndRejectsTheSameState) {
     EXPECT_EQ(seen[1], std::make_pair(GameState::Start, GameState::Playing));
     EXPECT_EQ(gm->CurrentState(), GameState::Playing);
     EXPECT_EQ(log().Count("Something went wrong!"), 1);
+}
+
+TEST_F(Singletons, StartAllowsOneFingerAndSixtyFrames) {
+    Input::SetMultiTouchEnabled(true);
+    Application::targetFrameRate = 30;
+    GameManager::Instance();
+    Step();
+    EXPECT_FALSE(Input::multiTouchEnabled());
+    EXPECT_EQ(Application::targetFrameRate, 60);
 }
 
 }  // namespace
