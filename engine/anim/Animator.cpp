@@ -51,7 +51,10 @@ void Animator::Awake() {
 }
 
 const AnimatorController::State* Animator::current() const {
-    return (_hasState && controller) ? controller->FindState(_stateHash) : nullptr;
+    if (!controller) return nullptr;
+    // Until it first updates, an animator given its controller late sits at the default state's start.
+    if (!_hasState) return controller->states().empty() ? nullptr : &controller->states().front();
+    return controller->FindState(_stateHash);
 }
 
 void Animator::Enter(const AnimatorController::State& state, float normalizedTime) {
@@ -156,7 +159,7 @@ void Animator::TryTransition(bool atEnd) {
 }
 
 void Animator::Update() {
-    if (!_hasState) Awake();  // the controller was given after wake-up
+    if (!_hasState) Awake();
     const AnimatorController::State* s = current();
     if (!s) return;
     _time += Time::deltaTime() * _speed;
