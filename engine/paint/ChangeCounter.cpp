@@ -1,0 +1,183 @@
+#include "engine/paint/ChangeCounter.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/paint/PaintSystem.h"
+#include "engine/paint/PaintableTexture.h"
+
+namespace engine {
+
+float ChangeCounter::Ratio() const {
+    if (_forced >= 0) return _forced;
+    if (!_everCounted) {
+        // Never switched on yet: count the layer as it is, once.
+        auto* self = const_cast<ChangeCounter*>(this);
+        self->Prepare();
+        self->Recount();
+    }
+    return _counted > 0 ? static_cast<float>(_differing) / static_cast<float>(_counted) : 0.0f;
+}
+
+void ChangeCounter::Prepare() {
+    PaintableTexture* target = paintable.wasSet() ? paintable.get() : GetComponent<PaintableTexture>();
+    _boundTarget = target;
+    _boundReference = nullptr;
+    _referenceLayer.reset();
+    _refBuffer.clear();
+    _refPixels = nullptr;
+    _tintReference = false;
+    _threshold = static_cast<int>(std::lround(Mathf::Clamp01(threshold) * 255.0f * 255.0f));
+    _refUniform = Color32::From(referenceColor);
+    if (!target) {
+        _measuredLayer.reset();
+        _measured = nullptr;
+        _state.clear();
+        return;
+    }
+    _measuredLayer = target->texture();
+    _measured = _measuredLayer->GetPixels32().data();
+    const int w = _measuredLayer->width(), h = _measuredLayer->height();
+    const size_t n = static_cast<size_t>(w) * h;
+
+    _state.assign(n, kSame);
+    if (mask) {
+        const auto& mp = mask->GetPixels32();
+        for (int y = 0; y < h; ++y) {
+            const Color32* row =
+                mp.data() + static_cast<size_t>((2LL * y + 1) * mask->height() / (2LL * h)) * mask->width();
+            for (int x = 0; x < w; ++x)
+                if (row[(2LL * x + 1) * mask->width() / (2LL * w)].a < 128)
+                    _state[static_cast<size_t>(y) * w + x] = kIgnored;
+        }
+    }
+
+    if (PaintableTexture* ref = referencePaintable.get()) {
+        const auto& layer = ref->texture();
+        if (layer->width() == w && layer->height() == h) {
+            _boundReference = ref;
+            _referenceLayer = layer;
+            _refPixels = layer->GetPixels32().data();
+            _tintReference = !(_refUniform == Color32{255, 255, 255, 255});
+        } else {
+            Debug::LogError("ChangeCounter: the reference layer's size differs from the measured layer's",
+                            this);
+        }
+    } else if (referenceTexture) {
+        _refBuffer.resize(n);
+        const auto& rp = referenceTexture->GetPixels32();
+        const int rw = referenceTexture->width(), rh = referenceTexture->height();
+        const bool white = _refUniform == Color32{255, 255, 255, 255};
+        for (int y = 0; y < h; ++y) {
+            const Color32* row = rp.data() + static_cast<size_t>((2LL * y + 1) * rh / (2LL * h)) * rw;
+            for (int x = 0; x < w; ++x) {
+                Color32 c = row[(2LL * x + 1) * rw / (2LL * w)];
+                if (!white)
+                    c = {Mul(c.r, _refUniform.r), Mul(c.g, _refUniform.g), Mul(c.b, _refUniform.b),
+                         Mul(c.a, _refUniform.a)};
+                _refBuffer[static_cast<size_t>(y) * w + x] = c;
+            }
+        }
+        _refPixels = _refBuffer.data();
+    }
+}
+
+void ChangeCounter::Recount() {
+    _everCounted = true;
+    _stale = false;
+    _counted = 0;
+    _differing = 0;
+    const size_t n = _state.size();
+    for (size_t i = 0; i < n; ++i) {
+        if (_state[i] == kIgnored) continue;
+        ++_counted;
+        bool d = Differs(_measured[i], ReferenceAt(i));
+        _state[i] = d ? kDiffers : kSame;
+        _differing += d;
+    }
+    _seenVersion = _measuredLayer ? _measuredLayer->version() : 0;
+    _seenRefVersion = _referenceLayer ? _referenceLayer->version() : 0;
+}
+
+void ChangeCounter::Register() {
+    if (PaintableTexture* t = _boundTarget.get()) t->AddWatcher(this);
+    if (PaintableTexture* r = _boundReference.get()) r->AddWatcher(this);
+}
+
+void ChangeCounter::Unregister() {
+    if (PaintableTexture* t = _boundTarget.get()) t->RemoveWatcher(this);
+    if (PaintableTexture* r = _boundReference.get()) r->RemoveWatcher(this);
+}
+
+void ChangeCounter::OnEnable() {
+    bool first = !_everCounted;
+    bool changed = _stale || (_measuredLayer && _measuredLayer->version() != _seenVersion) ||
+                   (_referenceLayer && _referenceLayer->version() != _seenRefVersion) ||
+                   (paintable.wasSet() && paintable.get() != _boundTarget.get());
+    if (first || changed) {
+        Prepare();
+        Recount();
+        if (!first) MarkUpdated();
+    }
+    Register();
+}
+
+void ChangeCounter::OnDisable() {
+    Unregister();
+    _seenVersion = _measuredLayer ? _measuredLayer->version() : 0;
+    _seenRefVersion = _referenceLayer ? _referenceLayer->version() : 0;
+}
+
+void ChangeCounter::Refresh() {
+    if (!isActiveAndEnabled()) {
+        _stale = true;  // recounted when switched on; the last ratio stays readable meanwhile
+        return;
+    }
+    Unregister();
+    Prepare();
+    Recount();
+    Register();
+    MarkUpdated();
+}
+
+void ChangeCounter::SetPaintable(PaintableTexture* layer) {
+    paintable = layer;
+    Refresh();
+}
+
+void ChangeCounter::SetReferenceTexture(std::shared_ptr<Texture2D> texture) {
+    referenceTexture = std::move(texture);
+    Refresh();
+}
+
+void ChangeCounter::SetReferenceColor(const Color& color) {
+    referenceColor = color;
+    Refresh();
+}
+
+void ChangeCounter::SetReferencePaintable(PaintableTexture* layer) {
+    referencePaintable = layer;
+    Refresh();
+}
+
+void ChangeCounter::SetMask(std::shared_ptr<Texture2D> texture) {
+    mask = std::move(texture);
+    Refresh();
+}
+
+void ChangeCounter::ForceRatio(float ratio) {
+    _forced = Mathf::Clamp01(ratio);
+    OnUpdated.Invoke();
+}
+
+void ChangeCounter::MarkUpdated() {
+    _forced = -1;
+    if (_pending) return;
+    _pending = true;
+    PaintSystem::Get().QueueUpdate(this);
+}
+
+}  // namespace engine
