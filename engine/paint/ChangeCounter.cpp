@@ -31,7 +31,8 @@ void ChangeCounter::Prepare() {
     _refPixels = nullptr;
     _tintReference = false;
     _threshold = static_cast<int>(std::lround(Mathf::Clamp01(threshold) * 255.0f * 255.0f));
-    _refUniform = Color32::From(referenceColor);
+    const Color32 tint = Color32::From(referenceColor);
+    _refUniform = tint;  // the tint of a reference layer
     if (!target) {
         _measuredLayer.reset();
         _measured = nullptr;
@@ -61,7 +62,7 @@ void ChangeCounter::Prepare() {
             _boundReference = ref;
             _referenceLayer = layer;
             _refPixels = layer->GetPixels32().data();
-            _tintReference = !(_refUniform == Color32{255, 255, 255, 255});
+            _tintReference = !(tint == Color32{255, 255, 255, 255});
         } else {
             Debug::LogError("ChangeCounter: the reference layer's size differs from the measured layer's",
                             this);
@@ -70,7 +71,7 @@ void ChangeCounter::Prepare() {
         _refBuffer.resize(n);
         const auto& rp = referenceTexture->GetPixels32();
         const int rw = referenceTexture->width(), rh = referenceTexture->height();
-        const bool white = _refUniform == Color32{255, 255, 255, 255};
+        const bool white = tint == Color32{255, 255, 255, 255};
         for (int y = 0; y < h; ++y) {
             const Color32* row = rp.data() + static_cast<size_t>((2LL * y + 1) * rh / (2LL * h)) * rw;
             for (int x = 0; x < w; ++x) {
@@ -83,6 +84,7 @@ void ChangeCounter::Prepare() {
         }
         _refPixels = _refBuffer.data();
     }
+    if (!_refPixels) _refUniform = {0, 0, 0, 0};  // no reference: measured against clean
 }
 
 void ChangeCounter::Recount() {

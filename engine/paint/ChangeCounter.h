@@ -21,8 +21,8 @@ class ChangeCounter : public Component {
 public:
     // Set in the scene (at run time, use the setters so the counts follow)
     Ref<PaintableTexture> paintable;              // the layer measured; none: the one on this object
-    std::shared_ptr<Texture2D> referenceTexture;  // the reference, times referenceColor
-    Color referenceColor = Color::clear();        // with no reference texture or layer, the reference
+    std::shared_ptr<Texture2D> referenceTexture;  // the reference, times referenceColor; none: clear
+    Color referenceColor = Color::white();        // tints the reference texture or layer
     Ref<PaintableTexture> referencePaintable;     // instead: another layer as it is now (same size)
     std::shared_ptr<Texture2D> mask;              // only texels where its alpha is at least half count
     float threshold = 0.1f;                       // 0..1 of a channel
