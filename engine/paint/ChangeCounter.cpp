@@ -28,11 +28,13 @@ void ChangeCounter::Prepare() {
     _boundReference = nullptr;
     _referenceLayer.reset();
     _refBuffer.clear();
+    _refBuffer.shrink_to_fit();
     _refPixels = nullptr;
-    _tintReference = false;
+    _refMode = RefMode::Clean;
     _threshold = static_cast<int>(std::lround(Mathf::Clamp01(threshold) * 255.0f * 255.0f));
     const Color32 tint = Color32::From(referenceColor);
-    _refUniform = tint;  // the tint of a reference layer
+    _tint = tint;
+    _tintReference = !(tint == Color32{255, 255, 255, 255});
     if (!target) {
         _measuredLayer.reset();
         _measured = nullptr;
@@ -62,7 +64,7 @@ void ChangeCounter::Prepare() {
             _boundReference = ref;
             _referenceLayer = layer;
             _refPixels = layer->GetPixels32().data();
-            _tintReference = !(tint == Color32{255, 255, 255, 255});
+            _refMode = RefMode::Layer;
         } else {
             Debug::LogError("ChangeCounter: the reference layer's size differs from the measured layer's",
                             this);
@@ -71,42 +73,48 @@ void ChangeCounter::Prepare() {
         _refBuffer.resize(n);
         const auto& rp = referenceTexture->GetPixels32();
         const int rw = referenceTexture->width(), rh = referenceTexture->height();
-        const bool white = tint == Color32{255, 255, 255, 255};
         for (int y = 0; y < h; ++y) {
             const Color32* row = rp.data() + static_cast<size_t>((2LL * y + 1) * rh / (2LL * h)) * rw;
             for (int x = 0; x < w; ++x) {
                 Color32 c = row[(2LL * x + 1) * rw / (2LL * w)];
-                if (!white)
-                    c = {Mul(c.r, _refUniform.r), Mul(c.g, _refUniform.g), Mul(c.b, _refUniform.b),
-                         Mul(c.a, _refUniform.a)};
-                _refBuffer[static_cast<size_t>(y) * w + x] = c;
+                if (_tintReference)
+                    c = {Mul(c.r, tint.r), Mul(c.g, tint.g), Mul(c.b, tint.b), Mul(c.a, tint.a)};
+                _refBuffer[static_cast<size_t>(y) * w + x] = Premul::Of(c);
             }
         }
-        _refPixels = _refBuffer.data();
+        _refMode = RefMode::Buffer;
     }
-    if (!_refPixels) _refUniform = {0, 0, 0, 0};  // no reference: measured against clean
 }
 
 void ChangeCounter::Recount() {
     _everCounted = true;
     _stale = false;
-    _counted = 0;
-    _differing = 0;
+    int counted = 0, differing = 0;
+    uint8_t* state = _state.data();
+    const Color32* measured = _measured;
+    const Premul* ref = _refBuffer.data();
+    const int thr = _threshold;
+    const RefMode mode = _refMode;
     const size_t n = _state.size();
     for (size_t i = 0; i < n; ++i) {
-        if (_state[i] == kIgnored) continue;
-        ++_counted;
-        bool d = Differs(_measured[i], ReferenceAt(i));
-        _state[i] = d ? kDiffers : kSame;
-        _differing += d;
+        if (state[i] == kIgnored) continue;
+        ++counted;
+        Premul m = Premul::Of(measured[i]);
+        bool d = mode == RefMode::Clean    ? m.a > thr
+                 : mode == RefMode::Buffer ? Differs(m, ref[i], thr)
+                                           : Differs(m, ReferenceAt(i), thr);
+        state[i] = d ? kDiffers : kSame;
+        differing += d;
     }
+    _counted = counted;
+    _differing = differing;
     _seenVersion = _measuredLayer ? _measuredLayer->version() : 0;
     _seenRefVersion = _referenceLayer ? _referenceLayer->version() : 0;
 }
 
 void ChangeCounter::Register() {
-    if (PaintableTexture* t = _boundTarget.get()) t->AddWatcher(this);
-    if (PaintableTexture* r = _boundReference.get()) r->AddWatcher(this);
+    if (PaintableTexture* t = _boundTarget.get()) t->AddWatcher(this, true);
+    if (PaintableTexture* r = _boundReference.get()) r->AddWatcher(this, false);
 }
 
 void ChangeCounter::Unregister() {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -17,6 +18,13 @@ namespace {
 
 uint8_t Mul8(int a, int b) {
     return static_cast<uint8_t>((a * b + 127) / 255);
+}
+
+bool Same(Color32 a, Color32 b) {
+    uint32_t x, y;
+    std::memcpy(&x, &a, 4);
+    std::memcpy(&y, &b, 4);
+    return x == y;
 }
 
 Color32 Tint(Color32 c, Color32 t) {
@@ -75,6 +83,8 @@ const std::shared_ptr<Texture2D>& PaintableTexture::texture() {
         w = h = 1;
     }
     _layer = Texture2D::Create(w, h);
+    _changedIdx.resize(w);  // a span is at most a row
+    _changedPremul.resize(w);
     _layer->SetName(name() + " (paint)");
     Replace(nullptr, baseColor);
     AttachOverlay();
@@ -138,13 +148,20 @@ void PaintableTexture::Fade(float toAlpha, float duration, float delay, std::fun
     PaintSystem::Get().AddFade(this, toAlpha, duration, delay, std::move(onComplete));
 }
 
-void PaintableTexture::AddWatcher(ChangeCounter* c) {
-    _watchers.push_back(c);
+void PaintableTexture::AddWatcher(ChangeCounter* c, bool measures) {
+    if (measures)
+        _watchers.insert(_watchers.begin() + _measuring++, c);
+    else
+        _watchers.push_back(c);
 }
 
 void PaintableTexture::RemoveWatcher(ChangeCounter* c) {
-    auto it = std::find(_watchers.begin(), _watchers.end(), c);
-    if (it != _watchers.end()) _watchers.erase(it);
+    // Both roles when a counter compares a layer with itself.
+    for (size_t k = _watchers.size(); k-- > 0;)
+        if (_watchers[k] == c) {
+            if (k < _measuring) --_measuring;
+            _watchers.erase(_watchers.begin() + k);
+        }
 }
 
 bool PaintableTexture::WorldToTexel(const Vector3& world, Vector2& texel) {
@@ -169,7 +186,6 @@ Vector2 PaintableTexture::texelsPerWorldUnit() {
 bool PaintableTexture::Stamp(const TexelStamp& stamp, Color32 color, BlendMode mode, const Texture2D* decal) {
     Texture2D& layer = *texture();
     const int w = layer.width(), h = layer.height();
-    Color32* px = layer.pixels().data();
     // Thinner than a texel still paints the texel under the centre.
     const float rx = std::max(stamp.radiusX, 0.5f), ry = std::max(stamp.radiusY, 0.5f);
     const float cx = stamp.center.x, cy = stamp.center.y;
@@ -177,16 +193,6 @@ bool PaintableTexture::Stamp(const TexelStamp& stamp, Color32 color, BlendMode m
     const int y1 = std::min(h - 1, static_cast<int>(std::ceil(cy + ry)));
     if (y0 > y1 || cx + rx < 0 || cx - rx > w) return false;
     bool changed = false;
-    ChangeCounter* const* watchers = _watchers.data();
-    const size_t watcherCount = _watchers.size();
-
-    auto put = [&](size_t i, Color32 src) {
-        Color32 next = Blend(px[i], src, mode);
-        if (next == px[i]) return;
-        px[i] = next;
-        changed = true;
-        for (size_t k = 0; k < watcherCount; ++k) watchers[k]->Touch(i);
-    };
 
     if (!decal) {
         for (int y = y0; y <= y1; ++y) {
@@ -195,28 +201,34 @@ bool PaintableTexture::Stamp(const TexelStamp& stamp, Color32 color, BlendMode m
             float half = rx * std::sqrt(1.0f - dy * dy);
             int x0 = std::max(0, static_cast<int>(std::ceil(cx - half - 0.5f)));
             int x1 = std::min(w - 1, static_cast<int>(std::floor(cx + half - 0.5f)));
-            size_t row = static_cast<size_t>(y) * w;
-            for (int x = x0; x <= x1; ++x) put(row + x, color);
+            if (x0 <= x1) changed |= PaintSpan(static_cast<size_t>(y) * w, x0, x1, color, mode);
         }
     } else {
         // The decal stretched over the ellipse's box; its alpha is the shape.
         const int dw = decal->width(), dh = decal->height();
         const auto& dp = decal->GetPixels32();
-        const bool white = color == Color32{255, 255, 255, 255};
+        const bool white = Same(color, Color32{255, 255, 255, 255});
         const int x0 = std::max(0, static_cast<int>(std::floor(cx - rx)));
         const int x1 = std::min(w - 1, static_cast<int>(std::ceil(cx + rx)));
+        Color32* px = layer.pixels().data();
         for (int y = y0; y <= y1; ++y) {
             float v = (y + 0.5f - (cy - ry)) / (2 * ry);
             if (v < 0 || v >= 1) continue;
             const Color32* drow = dp.data() + static_cast<size_t>(v * dh) * dw;
             size_t row = static_cast<size_t>(y) * w;
+            size_t n = 0;
             for (int x = x0; x <= x1; ++x) {
                 float u = (x + 0.5f - (cx - rx)) / (2 * rx);
                 if (u < 0 || u >= 1) continue;
                 Color32 d = drow[static_cast<int>(u * dw)];
                 if (d.a == 0) continue;
-                put(row + x, white ? d : Tint(d, color));
+                Color32 next = Blend(px[row + x], white ? d : Tint(d, color), mode);
+                if (Same(next, px[row + x])) continue;
+                px[row + x] = next;
+                _changedIdx[n++] = static_cast<uint32_t>(row + x);
             }
+            changed |= n > 0;
+            TellWatchers(n);
         }
     }
     if (changed) {
@@ -226,21 +238,57 @@ bool PaintableTexture::Stamp(const TexelStamp& stamp, Color32 color, BlendMode m
     return changed;
 }
 
+bool PaintableTexture::PaintSpan(size_t row, int x0, int x1, Color32 color, BlendMode mode) {
+    Color32* p = _layer->pixels().data() + row;
+    uint32_t* out = _changedIdx.data();
+    size_t n = 0;
+    // The opaque brushes (nearly all of them) in tight loops; the rest blends.
+    if (mode == BlendMode::Paint && color.a == 255) {
+        for (int x = x0; x <= x1; ++x)
+            if (!Same(p[x], color)) {
+                p[x] = color;
+                out[n++] = static_cast<uint32_t>(row + x);
+            }
+    } else if (mode == BlendMode::Erase && color.a == 255) {
+        for (int x = x0; x <= x1; ++x)
+            if (p[x].a != 0) {
+                p[x].a = 0;
+                out[n++] = static_cast<uint32_t>(row + x);
+            }
+    } else {
+        for (int x = x0; x <= x1; ++x) {
+            Color32 next = Blend(p[x], color, mode);
+            if (Same(next, p[x])) continue;
+            p[x] = next;
+            out[n++] = static_cast<uint32_t>(row + x);
+        }
+    }
+    TellWatchers(n);
+    return n > 0;
+}
+
+void PaintableTexture::TellWatchers(size_t n) {
+    if (n == 0 || _watchers.empty()) return;
+    const Color32* px = _layer->GetPixels32().data();
+    if (_measuring > 0) {
+        for (size_t k = 0; k < n; ++k) _changedPremul[k] = Premul::Of(px[_changedIdx[k]]);
+        for (size_t k = 0; k < _measuring; ++k)
+            _watchers[k]->TouchMeasured(_changedIdx.data(), _changedPremul.data(), n);
+    }
+    for (size_t k = _measuring; k < _watchers.size(); ++k)
+        _watchers[k]->TouchReference(_changedIdx.data(), n);
+}
+
 void PaintableTexture::PaintRows(int x0, int x1, int y0, int y1, Color32 color, BlendMode mode,
                                  long long limit) {
     Texture2D& layer = *texture();
     const int w = layer.width();
-    Color32* px = layer.pixels().data();
     bool changed = false;
-    for (int y = y0; y <= y1 && limit > 0; ++y)
-        for (int x = x0; x <= x1 && limit > 0; ++x, --limit) {
-            size_t i = static_cast<size_t>(y) * w + x;
-            Color32 next = Blend(px[i], color, mode);
-            if (next == px[i]) continue;
-            px[i] = next;
-            changed = true;
-            for (ChangeCounter* c : _watchers) c->Touch(i);
-        }
+    for (int y = y0; y <= y1 && limit > 0; ++y) {
+        int last = static_cast<int>(std::min<long long>(x1, x0 + limit - 1));
+        changed |= PaintSpan(static_cast<size_t>(y) * w, x0, last, color, mode);
+        limit -= last - x0 + 1;
+    }
     if (changed) {
         layer.Apply();
         for (ChangeCounter* c : _watchers) c->MarkUpdated();

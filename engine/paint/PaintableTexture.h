@@ -8,6 +8,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
+#include "engine/paint/ChangeCounter.h"
 #include "engine/render/Texture2D.h"
 
 namespace engine {
@@ -78,15 +79,23 @@ public:
 
 private:
     friend class ChangeCounter;
-    void AddWatcher(ChangeCounter* c);
+    void AddWatcher(ChangeCounter* c, bool measures);
     void RemoveWatcher(ChangeCounter* c);
     // A whole-layer edit: every watcher recounts.
     void ChangedAll();
+    // Paints texels x0..x1 of the row starting at `row`; tells the watchers. Returns whether any changed.
+    bool PaintSpan(size_t row, int x0, int x1, Color32 color, BlendMode mode);
+    // The first `n` texels of _changedIdx changed.
+    void TellWatchers(size_t n);
     void PaintRows(int x0, int x1, int y0, int y1, Color32 color, BlendMode mode, long long limit);
     void AttachOverlay();
 
     std::shared_ptr<Texture2D> _layer;
+    // Counters measuring this layer, then counters using it as their reference.
     std::vector<ChangeCounter*> _watchers;
+    size_t _measuring = 0;
+    std::vector<uint32_t> _changedIdx;  // one span's changed texels (scratch, a row long)
+    std::vector<Premul> _changedPremul;
     Ref<Paintable> _model;
     Color _materialColor = Color::white();
 };
