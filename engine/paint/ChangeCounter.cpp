@@ -22,19 +22,22 @@ float ChangeCounter::Ratio() const {
     return _counted > 0 ? static_cast<float>(_differing) / static_cast<float>(_counted) : 0.0f;
 }
 
+void ChangeCounter::TakeSnapshot() {
+    _snapshot.reset();
+    PaintableTexture* ref = referencePaintable.get();
+    if (!ref) return;
+    const auto& layer = ref->texture();
+    _snapshot = Texture2D::Create(layer->width(), layer->height());
+    _snapshot->SetPixels32(layer->GetPixels32());
+}
+
 void ChangeCounter::Prepare() {
     PaintableTexture* target = paintable.wasSet() ? paintable.get() : GetComponent<PaintableTexture>();
     _boundTarget = target;
-    _boundReference = nullptr;
-    _referenceLayer.reset();
     _refBuffer.clear();
     _refBuffer.shrink_to_fit();
-    _refPixels = nullptr;
     _refMode = RefMode::Clean;
     _threshold = static_cast<int>(std::lround(Mathf::Clamp01(threshold) * 255.0f * 255.0f));
-    const Color32 tint = Color32::From(referenceColor);
-    _tint = tint;
-    _tintReference = !(tint == Color32{255, 255, 255, 255});
     if (!target) {
         _measuredLayer.reset();
         _measured = nullptr;
@@ -58,74 +61,52 @@ void ChangeCounter::Prepare() {
         }
     }
 
-    if (PaintableTexture* ref = referencePaintable.get()) {
-        const auto& layer = ref->texture();
-        if (layer->width() == w && layer->height() == h) {
-            _boundReference = ref;
-            _referenceLayer = layer;
-            _refPixels = layer->GetPixels32().data();
-            _refMode = RefMode::Layer;
-        } else {
-            Debug::LogError("ChangeCounter: the reference layer's size differs from the measured layer's",
-                            this);
+    if (referencePaintable.wasSet() && !_snapshot) TakeSnapshot();
+    const Texture2D* ref = referencePaintable.wasSet() ? _snapshot.get() : referenceTexture.get();
+    if (!ref) return;  // against clean
+    const Color32 tint = Color32::From(referenceColor);
+    const bool white = tint == Color32{255, 255, 255, 255};
+    _refBuffer.resize(n);
+    const auto& rp = ref->GetPixels32();
+    const int rw = ref->width(), rh = ref->height();
+    for (int y = 0; y < h; ++y) {
+        const Color32* row = rp.data() + static_cast<size_t>((2LL * y + 1) * rh / (2LL * h)) * rw;
+        for (int x = 0; x < w; ++x) {
+            Color32 c = row[(2LL * x + 1) * rw / (2LL * w)];
+            if (!white) c = {Mul(c.r, tint.r), Mul(c.g, tint.g), Mul(c.b, tint.b), Mul(c.a, tint.a)};
+            _refBuffer[static_cast<size_t>(y) * w + x] = Premul::Of(c);
         }
-    } else if (referenceTexture) {
-        _refBuffer.resize(n);
-        const auto& rp = referenceTexture->GetPixels32();
-        const int rw = referenceTexture->width(), rh = referenceTexture->height();
-        for (int y = 0; y < h; ++y) {
-            const Color32* row = rp.data() + static_cast<size_t>((2LL * y + 1) * rh / (2LL * h)) * rw;
-            for (int x = 0; x < w; ++x) {
-                Color32 c = row[(2LL * x + 1) * rw / (2LL * w)];
-                if (_tintReference)
-                    c = {Mul(c.r, tint.r), Mul(c.g, tint.g), Mul(c.b, tint.b), Mul(c.a, tint.a)};
-                _refBuffer[static_cast<size_t>(y) * w + x] = Premul::Of(c);
-            }
-        }
-        _refMode = RefMode::Buffer;
     }
+    _refMode = RefMode::Buffer;
 }
 
 void ChangeCounter::Recount() {
     _everCounted = true;
     _stale = false;
     int counted = 0, differing = 0;
-    uint8_t* state = _state.data();
-    const Color32* measured = _measured;
-    const Premul* ref = _refBuffer.data();
-    const int thr = _threshold;
-    const RefMode mode = _refMode;
+    const uint8_t* state = _state.data();
     const size_t n = _state.size();
     for (size_t i = 0; i < n; ++i) {
-        if (state[i] == kIgnored) continue;
-        ++counted;
-        Premul m = Premul::Of(measured[i]);
-        bool d = mode == RefMode::Clean    ? m.a > thr
-                 : mode == RefMode::Buffer ? Differs(m, ref[i], thr)
-                                           : Differs(m, ReferenceAt(i), thr);
-        state[i] = d ? kDiffers : kSame;
-        differing += d;
+        counted += (state[i] + 1) >> 1;
+        differing += state[i] == kDiffers;
     }
     _counted = counted;
     _differing = differing;
+    Touch(0, n);  // every texel, as a stamp would
     _seenVersion = _measuredLayer ? _measuredLayer->version() : 0;
-    _seenRefVersion = _referenceLayer ? _referenceLayer->version() : 0;
 }
 
 void ChangeCounter::Register() {
-    if (PaintableTexture* t = _boundTarget.get()) t->AddWatcher(this, true);
-    if (PaintableTexture* r = _boundReference.get()) r->AddWatcher(this, false);
+    if (PaintableTexture* t = _boundTarget.get()) t->AddWatcher(this);
 }
 
 void ChangeCounter::Unregister() {
     if (PaintableTexture* t = _boundTarget.get()) t->RemoveWatcher(this);
-    if (PaintableTexture* r = _boundReference.get()) r->RemoveWatcher(this);
 }
 
 void ChangeCounter::OnEnable() {
     bool first = !_everCounted;
     bool changed = _stale || (_measuredLayer && _measuredLayer->version() != _seenVersion) ||
-                   (_referenceLayer && _referenceLayer->version() != _seenRefVersion) ||
                    (paintable.wasSet() && paintable.get() != _boundTarget.get());
     if (first || changed) {
         Prepare();
@@ -138,7 +119,6 @@ void ChangeCounter::OnEnable() {
 void ChangeCounter::OnDisable() {
     Unregister();
     _seenVersion = _measuredLayer ? _measuredLayer->version() : 0;
-    _seenRefVersion = _referenceLayer ? _referenceLayer->version() : 0;
 }
 
 void ChangeCounter::Refresh() {
@@ -170,6 +150,7 @@ void ChangeCounter::SetReferenceColor(const Color& color) {
 
 void ChangeCounter::SetReferencePaintable(PaintableTexture* layer) {
     referencePaintable = layer;
+    TakeSnapshot();
     Refresh();
 }
 

@@ -34,10 +34,12 @@ public:
     // Set in the scene (at run time, use the setters so the counts follow)
     Ref<PaintableTexture> paintable;              // the layer measured; none: the one on this object
     std::shared_ptr<Texture2D> referenceTexture;  // the reference, times referenceColor; none: clear
-    Color referenceColor = Color::white();        // tints the reference texture or layer
-    Ref<PaintableTexture> referencePaintable;     // instead: another layer as it is now (same size)
-    std::shared_ptr<Texture2D> mask;              // only texels where its alpha is at least half count
-    float threshold = 0.1f;                       // 0..1 of a channel
+    Color referenceColor = Color::white();        // tints the reference texture or snapshot
+    // Instead of a texture: another layer's content as it was when the counter was pointed at it (or
+    // first counted). Pointing at the same layer again takes a fresh snapshot.
+    Ref<PaintableTexture> referencePaintable;
+    std::shared_ptr<Texture2D> mask;  // only texels where its alpha is at least half count
+    float threshold = 0.1f;           // 0..1 of a channel
 
     // In [0, 1]; the last one while switched off. Counted on first read if never switched on.
     float Ratio() const;
@@ -48,7 +50,7 @@ public:
     void SetPaintable(PaintableTexture* layer);
     void SetReferenceTexture(std::shared_ptr<Texture2D> texture);
     void SetReferenceColor(const Color& color);
-    void SetReferencePaintable(PaintableTexture* layer);
+    void SetReferencePaintable(PaintableTexture* layer);  // takes the snapshot now
     void SetMask(std::shared_ptr<Texture2D> texture);
 
     // Counts every texel again: what a stamp's incremental update saves (for benchmarks and tools).
@@ -67,85 +69,63 @@ private:
     friend class PaintableTexture;
     friend class PaintSystem;
     enum : uint8_t { kIgnored = 0, kSame = 1, kDiffers = 2 };
-    enum class RefMode : uint8_t { Clean, Buffer, Layer };
+    enum class RefMode : uint8_t { Clean, Buffer };
 
-    // Texels `idx` of the measured layer changed to `m` (premultiplied).
-    void TouchMeasured(const uint32_t* idx, const Premul* m, size_t n) {
-        // Locals: the state bytes could alias any member, which would force a reload per texel.
+    // Texels [begin, end) of the measured layer may have changed. Branch-free per texel, so the loops
+    // vectorise; the state bytes are read through locals as they could alias any member.
+    void Touch(size_t begin, size_t end) {
         uint8_t* state = _state.data();
+        const Color32* m = _measured;
         const int thr = _threshold;
-        int differing = _differing;
-        switch (_refMode) {
-            case RefMode::Clean:
-                // Against clear, premultiplied colour never exceeds alpha: alpha alone decides.
-                for (size_t k = 0; k < n; ++k) differing += Set(state, idx[k], m[k].a > thr);
-                break;
-            case RefMode::Buffer: {
-                const Premul* ref = _refBuffer.data();
-                for (size_t k = 0; k < n; ++k)
-                    differing += Set(state, idx[k], Differs(m[k], ref[idx[k]], thr));
-                break;
+        int delta = 0;
+        if (_refMode == RefMode::Clean) {
+            // Against clear, premultiplied colour never exceeds alpha: alpha alone decides.
+            for (size_t i = begin; i < end; ++i) {
+                int s = state[i];
+                int counted = (s + 1) >> 1;  // kIgnored 0, kSame 1, kDiffers 2
+                int n = counted + (counted & static_cast<int>(m[i].a * 255 > thr));
+                delta += n - s;
+                state[i] = static_cast<uint8_t>(n);
             }
-            case RefMode::Layer:
-                for (size_t k = 0; k < n; ++k)
-                    differing += Set(state, idx[k], Differs(m[k], ReferenceAt(idx[k]), thr));
-                break;
+        } else {
+            const Premul* ref = _refBuffer.data();
+            for (size_t i = begin; i < end; ++i) {
+                int s = state[i];
+                int counted = (s + 1) >> 1;
+                int n = counted + (counted & static_cast<int>(Differs(Premul::Of(m[i]), ref[i], thr)));
+                delta += n - s;
+                state[i] = static_cast<uint8_t>(n);
+            }
         }
-        _differing = differing;
+        _differing += delta;
     }
-    // Texels `idx` of the reference layer changed.
-    void TouchReference(const uint32_t* idx, size_t n) {
-        uint8_t* state = _state.data();
-        const int thr = _threshold;
-        int differing = _differing;
-        for (size_t k = 0; k < n; ++k)
-            differing += Set(state, idx[k], Differs(Premul::Of(_measured[idx[k]]), ReferenceAt(idx[k]), thr));
-        _differing = differing;
-    }
-    // Stores a counted texel's match; returns the change in the differing count.
-    static int Set(uint8_t* state, size_t i, bool differs) {
-        uint8_t s = state[i];
-        if (s == kIgnored) return 0;
-        uint8_t n = differs ? kDiffers : kSame;
-        state[i] = n;
-        return n - s;  // kDiffers - kSame == 1
-    }
-    Premul ReferenceAt(size_t i) const {
-        if (_refMode == RefMode::Clean) return {};
-        if (_refMode == RefMode::Buffer) return _refBuffer[i];
-        Color32 c = _refPixels[i];
-        if (_tintReference) c = {Mul(c.r, _tint.r), Mul(c.g, _tint.g), Mul(c.b, _tint.b), Mul(c.a, _tint.a)};
-        return Premul::Of(c);
-    }
-    static uint8_t Mul(int a, int b) { return static_cast<uint8_t>((a * b + 127) / 255); }
     static bool Differs(const Premul& a, const Premul& b, int threshold) {
         int d = std::max(std::max(std::abs(a.a - b.a), std::abs(a.r - b.r)),
                          std::max(std::abs(a.g - b.g), std::abs(a.b - b.b)));
         return d > threshold;
     }
+    static uint8_t Mul(int a, int b) { return static_cast<uint8_t>((a * b + 127) / 255); }
 
+    void TakeSnapshot();
     void Prepare();
     void Register();
     void Unregister();
     void Refresh();
     void MarkUpdated();
 
-    std::shared_ptr<Texture2D> _measuredLayer;  // held so the pointers below stay valid
-    std::shared_ptr<Texture2D> _referenceLayer;
+    std::shared_ptr<Texture2D> _measuredLayer;  // held so _measured stays valid
     const Color32* _measured = nullptr;
-    const Color32* _refPixels = nullptr;  // a reference layer's texels
-    std::vector<Premul> _refBuffer;       // a reference texture resampled, tinted and premultiplied
+    std::shared_ptr<Texture2D> _snapshot;  // referencePaintable's content when pointed at
+    std::vector<Premul> _refBuffer;        // the reference resampled, tinted and premultiplied
     RefMode _refMode = RefMode::Clean;
-    Color32 _tint{255, 255, 255, 255};
-    bool _tintReference = false;
     int _threshold = 0;
     std::vector<uint8_t> _state;
     int _counted = 0;
     int _differing = 0;
     bool _everCounted = false;
     bool _stale = false;
-    unsigned _seenVersion = 0, _seenRefVersion = 0;
-    Ref<PaintableTexture> _boundTarget, _boundReference;
+    unsigned _seenVersion = 0;
+    Ref<PaintableTexture> _boundTarget;
     float _forced = -1;
     bool _pending = false;
 };

@@ -97,6 +97,17 @@ TEST_F(ChangeCounterTest, GivesItsTrueRatioBeforeTheFirstStroke) {
     auto* idle = off->AddComponent<ChangeCounter>();
     idle->paintable = dirt;
     EXPECT_FLOAT_EQ(idle->Ratio(), 1.0f);
+
+    // A layer set in the scene as the reference is captured when first counted, before any paint.
+    GameObject* off2 = GameObject::Create("Off2");
+    off2->SetActive(false);
+    auto* cut = off2->AddComponent<ChangeCounter>();
+    cut->paintable = dirt;
+    cut->referencePaintable = dirt;
+    off2->SetActive(true);
+    EXPECT_FLOAT_EQ(cut->Ratio(), 0.0f);
+    dirt->PaintFraction(0.5f, Color::white(), BlendMode::Erase);
+    EXPECT_FLOAT_EQ(cut->Ratio(), 0.5f);
 }
 
 TEST_F(ChangeCounterTest, StampsKeepTheCountsExactAgainstAFullRecount) {
@@ -187,7 +198,7 @@ TEST_F(ChangeCounterTest, ASwitchedOffCounterKeepsItsLastRatioAndRecountsWhenBac
     EXPECT_EQ(events, 1);
 }
 
-TEST_F(ChangeCounterTest, TheReferenceCanBeReplacedOrBeAnotherLayerAsItIsNow) {
+TEST_F(ChangeCounterTest, TheReferenceCanBeReplacedOrASnapshotOfALayer) {
     PaintableTexture* hair = MakeLayer("Hair", Color::red(), 8);
     PaintableTexture* liquid = MakeLayer("Liquid", Color::clear(), 8);
     auto* counter = Count(hair);
@@ -209,13 +220,20 @@ TEST_F(ChangeCounterTest, TheReferenceCanBeReplacedOrBeAnotherLayerAsItIsNow) {
     hair->Fill(Color::green());  // no longer watched
     EXPECT_FLOAT_EQ(counter->Ratio(), 0.25f);
 
-    // Against the hair layer's live content: both layers' edits move the count.
-    counter->SetReferencePaintable(hair);
+    // Against a snapshot of a layer: later edits of that layer do not move the reference.
+    counter->SetReferencePaintable(hair);  // all green
     EXPECT_FLOAT_EQ(counter->Ratio(), 1.0f);
-    hair->PaintFraction(0.5f, Color::blue());
-    EXPECT_FLOAT_EQ(counter->Ratio(), 0.75f);
+    hair->Fill(Color::clear());
+    EXPECT_FLOAT_EQ(counter->Ratio(), 1.0f);
+
+    // Pointed at the measured layer's own state: nothing differs until it is painted again.
+    counter->SetReferencePaintable(liquid);
+    EXPECT_FLOAT_EQ(counter->Ratio(), 0.0f);
     liquid->Stamp({{7.5f, 7.5f}, 0.5f, 0.5f}, Color32::From(Color::green()), BlendMode::Paint);
-    EXPECT_FLOAT_EQ(counter->Ratio(), 0.75f - 1.0f / 64);
+    EXPECT_FLOAT_EQ(counter->Ratio(), 1.0f / 64);
+    liquid->Fill(Color::red());
+    counter->SetReferencePaintable(liquid);  // again, after a refill: a fresh snapshot
+    EXPECT_FLOAT_EQ(counter->Ratio(), 0.0f);
     Step();
     EXPECT_EQ(events, 1);  // all of it in one frame
 }

@@ -83,8 +83,6 @@ const std::shared_ptr<Texture2D>& PaintableTexture::texture() {
         w = h = 1;
     }
     _layer = Texture2D::Create(w, h);
-    _changedIdx.resize(w);  // a span is at most a row
-    _changedPremul.resize(w);
     _layer->SetName(name() + " (paint)");
     Replace(nullptr, baseColor);
     AttachOverlay();
@@ -148,20 +146,9 @@ void PaintableTexture::Fade(float toAlpha, float duration, float delay, std::fun
     PaintSystem::Get().AddFade(this, toAlpha, duration, delay, std::move(onComplete));
 }
 
-void PaintableTexture::AddWatcher(ChangeCounter* c, bool measures) {
-    if (measures)
-        _watchers.insert(_watchers.begin() + _measuring++, c);
-    else
-        _watchers.push_back(c);
-}
-
 void PaintableTexture::RemoveWatcher(ChangeCounter* c) {
-    // Both roles when a counter compares a layer with itself.
-    for (size_t k = _watchers.size(); k-- > 0;)
-        if (_watchers[k] == c) {
-            if (k < _measuring) --_measuring;
-            _watchers.erase(_watchers.begin() + k);
-        }
+    auto it = std::find(_watchers.begin(), _watchers.end(), c);
+    if (it != _watchers.end()) _watchers.erase(it);
 }
 
 bool PaintableTexture::WorldToTexel(const Vector3& world, Vector2& texel) {
@@ -216,7 +203,7 @@ bool PaintableTexture::Stamp(const TexelStamp& stamp, Color32 color, BlendMode m
             if (v < 0 || v >= 1) continue;
             const Color32* drow = dp.data() + static_cast<size_t>(v * dh) * dw;
             size_t row = static_cast<size_t>(y) * w;
-            size_t n = 0;
+            int first = x1 + 1, last = x0 - 1;
             for (int x = x0; x <= x1; ++x) {
                 float u = (x + 0.5f - (cx - rx)) / (2 * rx);
                 if (u < 0 || u >= 1) continue;
@@ -225,10 +212,12 @@ bool PaintableTexture::Stamp(const TexelStamp& stamp, Color32 color, BlendMode m
                 Color32 next = Blend(px[row + x], white ? d : Tint(d, color), mode);
                 if (Same(next, px[row + x])) continue;
                 px[row + x] = next;
-                _changedIdx[n++] = static_cast<uint32_t>(row + x);
+                first = std::min(first, x);
+                last = x;
             }
-            changed |= n > 0;
-            TellWatchers(n);
+            if (first > last) continue;
+            changed = true;
+            TellWatchers(row + first, row + last + 1);
         }
     }
     if (changed) {
@@ -240,43 +229,35 @@ bool PaintableTexture::Stamp(const TexelStamp& stamp, Color32 color, BlendMode m
 
 bool PaintableTexture::PaintSpan(size_t row, int x0, int x1, Color32 color, BlendMode mode) {
     Color32* p = _layer->pixels().data() + row;
-    uint32_t* out = _changedIdx.data();
-    size_t n = 0;
+    int first = x1 + 1, last = x0 - 1;  // the changed texels lie in [first, last]
+    auto mark = [&](int x) {
+        first = std::min(first, x);
+        last = x;
+    };
     // The opaque brushes (nearly all of them) in tight loops; the rest blends.
     if (mode == BlendMode::Paint && color.a == 255) {
         for (int x = x0; x <= x1; ++x)
             if (!Same(p[x], color)) {
                 p[x] = color;
-                out[n++] = static_cast<uint32_t>(row + x);
+                mark(x);
             }
     } else if (mode == BlendMode::Erase && color.a == 255) {
         for (int x = x0; x <= x1; ++x)
             if (p[x].a != 0) {
                 p[x].a = 0;
-                out[n++] = static_cast<uint32_t>(row + x);
+                mark(x);
             }
     } else {
         for (int x = x0; x <= x1; ++x) {
             Color32 next = Blend(p[x], color, mode);
             if (Same(next, p[x])) continue;
             p[x] = next;
-            out[n++] = static_cast<uint32_t>(row + x);
+            mark(x);
         }
     }
-    TellWatchers(n);
-    return n > 0;
-}
-
-void PaintableTexture::TellWatchers(size_t n) {
-    if (n == 0 || _watchers.empty()) return;
-    const Color32* px = _layer->GetPixels32().data();
-    if (_measuring > 0) {
-        for (size_t k = 0; k < n; ++k) _changedPremul[k] = Premul::Of(px[_changedIdx[k]]);
-        for (size_t k = 0; k < _measuring; ++k)
-            _watchers[k]->TouchMeasured(_changedIdx.data(), _changedPremul.data(), n);
-    }
-    for (size_t k = _measuring; k < _watchers.size(); ++k)
-        _watchers[k]->TouchReference(_changedIdx.data(), n);
+    if (first > last) return false;
+    TellWatchers(row + first, row + last + 1);
+    return true;
 }
 
 void PaintableTexture::PaintRows(int x0, int x1, int y0, int y1, Color32 color, BlendMode mode,

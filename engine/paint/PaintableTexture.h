@@ -79,23 +79,21 @@ public:
 
 private:
     friend class ChangeCounter;
-    void AddWatcher(ChangeCounter* c, bool measures);
+    void AddWatcher(ChangeCounter* c) { _watchers.push_back(c); }
     void RemoveWatcher(ChangeCounter* c);
     // A whole-layer edit: every watcher recounts.
     void ChangedAll();
     // Paints texels x0..x1 of the row starting at `row`; tells the watchers. Returns whether any changed.
     bool PaintSpan(size_t row, int x0, int x1, Color32 color, BlendMode mode);
-    // The first `n` texels of _changedIdx changed.
-    void TellWatchers(size_t n);
+    // Texels [begin, end) may have changed.
+    void TellWatchers(size_t begin, size_t end) {
+        for (ChangeCounter* c : _watchers) c->Touch(begin, end);
+    }
     void PaintRows(int x0, int x1, int y0, int y1, Color32 color, BlendMode mode, long long limit);
     void AttachOverlay();
 
     std::shared_ptr<Texture2D> _layer;
-    // Counters measuring this layer, then counters using it as their reference.
-    std::vector<ChangeCounter*> _watchers;
-    size_t _measuring = 0;
-    std::vector<uint32_t> _changedIdx;  // one span's changed texels (scratch, a row long)
-    std::vector<Premul> _changedPremul;
+    std::vector<ChangeCounter*> _watchers;  // the counters measuring this layer
     Ref<Paintable> _model;
     Color _materialColor = Color::white();
 };
