@@ -56,7 +56,8 @@ public:
     // Replaces what the track plays at once and drops its queue. Unknown names are logged and ignored.
     void SetAnimation(int track, std::string_view name, bool loop);
     // Starts after the last queued entry (or the current one) ends: a once entry at its end, a looping
-    // one at the end of its current loop; then `delay` seconds more. On an idle track: after `delay`.
+    // one at the end of its current loop; then `delay` seconds more. On an idle track, or after an entry
+    // that has already ended: `delay` seconds from now (at once with no delay).
     void AddAnimation(int track, std::string_view name, bool loop, float delay = 0.0f);
     void AddEmptyAnimation(int track, float mixDuration = 0.0f, float delay = 0.0f);
 

@@ -13,9 +13,6 @@
 
 namespace engine {
 
-class ChangeCounter;
-class Paintable;
-
 enum class BlendMode {
     Paint,  // the brush colour over the layer
     Erase,  // the brush alpha taken out of the layer
@@ -36,7 +33,7 @@ public:
     int width = 0, height = 0;               // layer size; 0: the sprite's, else the base texture's
     int group = 0;                           // painters paint only layers of their own group
 
-    // The layer, made with its base content on first use.
+    // The layer, made with its base content on first use (Activate makes it now).
     const std::shared_ptr<Texture2D>& texture();
     void Activate() { texture(); }
     bool activated() const { return _layer != nullptr; }
@@ -94,7 +91,6 @@ private:
 
     std::shared_ptr<Texture2D> _layer;
     std::vector<ChangeCounter*> _watchers;  // the counters measuring this layer
-    Ref<Paintable> _model;
     Color _materialColor = Color::white();
 };
 
