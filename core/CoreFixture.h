@@ -16,6 +16,7 @@ protected:
         std::string pattern = (std::filesystem::temp_directory_path() / "game_core_XXXXXX").string();
         ASSERT_NE(mkdtemp(pattern.data()), nullptr);
         dataDir = pattern;
+        _savedDataPath = engine::Application::persistentDataPath;
         engine::Application::persistentDataPath = dataDir;
         _savedOrderSource = DataManager::LevelOrderSource;
         _savedContentPath = engine::Application::contentPath;
@@ -24,7 +25,7 @@ protected:
         EngineFixture::TearDown();  // closes the store
         DataManager::LevelOrderSource = _savedOrderSource;
         engine::Application::contentPath = _savedContentPath;
-        engine::Application::persistentDataPath = ".";
+        engine::Application::persistentDataPath = _savedDataPath;
         std::error_code ec;
         std::filesystem::remove_all(dataDir, ec);
     }
@@ -41,6 +42,7 @@ protected:
 private:
     std::function<std::string()> _savedOrderSource;
     std::string _savedContentPath;
+    std::string _savedDataPath;
 };
 
 // Listens to a class-wide event for one test.
