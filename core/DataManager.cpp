@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <limits>
+#include <optional>
 #include <unordered_map>
 
 #include "engine/store/SaveStore.h"
