@@ -24,9 +24,15 @@ std::vector<Camera*>& Cameras() {
 }
 }  // namespace
 
-int Screen::width() { return S().width; }
-int Screen::height() { return S().height; }
-float Screen::dpi() { return S().dpi; }
+int Screen::width() {
+    return S().width;
+}
+int Screen::height() {
+    return S().height;
+}
+float Screen::dpi() {
+    return S().dpi;
+}
 Rect Screen::safeArea() {
     auto& s = S();
     return s.safe.width > 0 && s.safe.height > 0 ? s.safe : Rect(0, 0, (float)s.width, (float)s.height);
@@ -35,9 +41,15 @@ void Screen::SetSize(int w, int h) {
     S().width = std::max(1, w);
     S().height = std::max(1, h);
 }
-void Screen::SetDpi(float dpi) { S().dpi = dpi; }
-void Screen::SetSafeArea(const Rect& r) { S().safe = r; }
-void Screen::Reset() { S() = ScreenState{}; }
+void Screen::SetDpi(float dpi) {
+    S().dpi = dpi;
+}
+void Screen::SetSafeArea(const Rect& r) {
+    S().safe = r;
+}
+void Screen::Reset() {
+    S() = ScreenState{};
+}
 
 Camera* Camera::main() {
     for (Camera* c : Cameras())
@@ -45,12 +57,26 @@ Camera* Camera::main() {
     return nullptr;
 }
 
-void Camera::OnEnable() { Cameras().push_back(this); }
-void Camera::OnDisable() { std::erase(Cameras(), this); }
+const std::vector<Camera*>& Camera::allCameras() {
+    return Cameras();
+}
 
-int Camera::pixelWidth() const { return Screen::width(); }
-int Camera::pixelHeight() const { return Screen::height(); }
-float Camera::aspect() const { return static_cast<float>(pixelWidth()) / static_cast<float>(pixelHeight()); }
+void Camera::OnEnable() {
+    Cameras().push_back(this);
+}
+void Camera::OnDisable() {
+    std::erase(Cameras(), this);
+}
+
+int Camera::pixelWidth() const {
+    return Screen::width();
+}
+int Camera::pixelHeight() const {
+    return Screen::height();
+}
+float Camera::aspect() const {
+    return static_cast<float>(pixelWidth()) / static_cast<float>(pixelHeight());
+}
 
 Vector2 Camera::halfExtents() const {
     float halfH = orthographic ? orthographicSize : std::tan(fieldOfView * 0.5f * Mathf::Deg2Rad) * 10.0f;
