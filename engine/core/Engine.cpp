@@ -26,7 +26,9 @@ int BuildIndexOf(const std::string& name) {
         if (list[i].name == name) return static_cast<int>(i);
     return -1;
 }
-bool IsLive(const Scene* s) { return s && s->isLoaded(); }
+bool IsLive(const Scene* s) {
+    return s && s->isLoaded();
+}
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------------------
@@ -112,14 +114,14 @@ void Engine::Frame(double realDelta) {
     RunUpdate(false);                 // 5
     ResumeRoutines();                 // 6
     RunTimers();
-    RunStartPass();                 // 7
-    RunPhase(FramePhase::Tweens);   // 8
-    RunUpdate(true);                // 9
-    RunPhase(FramePhase::Render);   // 10
-    ResumeEndOfFrame();             // 11
-    RunPhase(FramePhase::Layout);   // 12
-    Sweep();                        // 13
-    ActivatePendingLoad();          // 14
+    RunStartPass();                // 7
+    RunPhase(FramePhase::Tweens);  // 8
+    RunUpdate(true);               // 9
+    RunPhase(FramePhase::Render);  // 10
+    ResumeEndOfFrame();            // 11
+    RunPhase(FramePhase::Layout);  // 12
+    Sweep();                       // 13
+    ActivatePendingLoad();         // 14
 }
 
 void Engine::RebuildOrder() {
@@ -147,6 +149,7 @@ void Engine::RunStartPass() {
             return pa != pb ? pa < pb : a->_orderIndex < b->_orderIndex;
         });
         for (Component* c : _startBatch) {
+            if (!c) continue;
             c->_queuedForStart = false;
             if (c->_started || !c->alive()) continue;
             // Disabled or inactive at its turn: it starts when first enabled.
@@ -164,7 +167,7 @@ void Engine::RunUpdate(bool late) {
     const size_t n = _order.size();
     for (size_t i = 0; i < n && i < _order.size(); ++i) {
         Component* c = _order[i];
-        if (!c->_started || !c->_enableNotified || !c->alive()) continue;
+        if (!c || !c->_started || !c->_enableNotified || !c->alive()) continue;
         if (late)
             c->LateUpdate();
         else
@@ -179,6 +182,15 @@ void Engine::QueueStart(Component* c) {
     if (c->_started || c->_queuedForStart) return;
     c->_queuedForStart = true;
     _pendingStart.push_back(c);
+}
+
+void Engine::ForgetComponent(Component* c) {
+    std::erase(_pendingStart, c);
+    std::erase(_componentDestroyQueue, c);
+    // Loops in progress skip the hole; the next rebuild drops it.
+    std::replace(_startBatch.begin(), _startBatch.end(), c, static_cast<Component*>(nullptr));
+    std::replace(_order.begin(), _order.end(), c, static_cast<Component*>(nullptr));
+    _orderDirty = true;
 }
 
 void Engine::Wake(GameObject* root) {
@@ -227,7 +239,8 @@ void Engine::Activate(GameObject* go) {
     if (!go->activeInHierarchy()) return;
     std::vector<Transform*> children = go->transform()->children();
     for (Transform* child : children)
-        if (child->parent() == go->transform() && child->gameObject()->_activeSelf) Activate(child->gameObject());
+        if (child->parent() == go->transform() && child->gameObject()->_activeSelf)
+            Activate(child->gameObject());
 }
 
 void Engine::Deactivate(GameObject* go, bool stopRoutines) {
@@ -445,7 +458,8 @@ void Engine::Sweep() {
 
 std::shared_ptr<AsyncOperation> Engine::RequestLoad(const std::string& name, bool immediate) {
     if (BuildIndexOf(name) < 0) {
-        Debug::LogError("Scene '" + name + "' couldn't be loaded because it has not been added to the build list");
+        Debug::LogError("Scene '" + name +
+                        "' couldn't be loaded because it has not been added to the build list");
         return nullptr;
     }
     auto op = std::make_shared<AsyncOperation>();
@@ -597,13 +611,18 @@ void Engine::RegisterRoutine(RoutineState* raw) {
 bool Engine::Ready(RoutineState& s) {
     if (_frame <= s.yieldFrame) return false;
     switch (s.wait.kind) {
-        case Wait::Kind::NextFrame: return true;
+        case Wait::Kind::NextFrame:
+            return true;
         case Wait::Kind::Seconds:
             s.accumulated += _deltaTime;
             return _deltaTime > 0 && s.accumulated >= s.wait.seconds;
-        case Wait::Kind::RealSeconds: s.accumulated += _unscaledDeltaTime; return s.accumulated >= s.wait.seconds;
-        case Wait::Kind::Condition: return !s.wait.done || s.wait.done();
-        case Wait::Kind::EndOfFrame: return true;
+        case Wait::Kind::RealSeconds:
+            s.accumulated += _unscaledDeltaTime;
+            return s.accumulated >= s.wait.seconds;
+        case Wait::Kind::Condition:
+            return !s.wait.done || s.wait.done();
+        case Wait::Kind::EndOfFrame:
+            return true;
     }
     return true;
 }
@@ -706,8 +725,10 @@ void Engine::RunTimers() {
         if (t.frame == _frame) continue;  // never inside the frame that made it
         t.remaining -= _deltaTime;
         if (t.remaining > 0 || (_deltaTime <= 0 && t.remaining >= 0 && t.rate >= 0)) continue;
-        if (t.rate < 0) t.cancelled = true;
-        else t.remaining += t.rate > 0 ? t.rate : _deltaTime;
+        if (t.rate < 0)
+            t.cancelled = true;
+        else
+            t.remaining += t.rate > 0 ? t.rate : _deltaTime;
         auto fn = t.fn;  // the vector may grow inside the call
         fn();
     }
@@ -738,8 +759,12 @@ void SceneManager::AddToBuildList(const std::string& name, SceneBuilder builder)
     else
         list.push_back({name, std::move(builder)});
 }
-bool SceneManager::HasScene(const std::string& name) { return BuildIndexOf(name) >= 0; }
-int SceneManager::sceneCountInBuildSettings() { return static_cast<int>(BuildList().size()); }
+bool SceneManager::HasScene(const std::string& name) {
+    return BuildIndexOf(name) >= 0;
+}
+int SceneManager::sceneCountInBuildSettings() {
+    return static_cast<int>(BuildList().size());
+}
 std::string SceneManager::SceneNameAt(int i) {
     auto& list = BuildList();
     return i >= 0 && i < static_cast<int>(list.size()) ? list[i].name : std::string();
@@ -755,18 +780,27 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(int buildIndex) {
     }
     return LoadSceneAsync(name);
 }
-void SceneManager::LoadScene(const std::string& name) { Engine::Get().RequestLoad(name, true); }
-Scene* SceneManager::GetActiveScene() { return Engine::Get().activeScene(); }
+void SceneManager::LoadScene(const std::string& name) {
+    Engine::Get().RequestLoad(name, true);
+}
+Scene* SceneManager::GetActiveScene() {
+    return Engine::Get().activeScene();
+}
 
-void Template::Register(const Template& t) { Templates()[t.name()] = t; }
+void Template::Register(const Template& t) {
+    Templates()[t.name()] = t;
+}
 Template Template::Find(const std::string& name) {
     auto it = Templates().find(name);
     if (it == Templates().end()) return Template(name, nullptr);
     return it->second;
 }
 
-GameObject* Instantiate(const Template& t, Transform* parent) { return Engine::Get().BuildTemplate(t, parent); }
-GameObject* Instantiate(const Template& t, const Vector3& position, const Quaternion& rotation, Transform* parent) {
+GameObject* Instantiate(const Template& t, Transform* parent) {
+    return Engine::Get().BuildTemplate(t, parent);
+}
+GameObject* Instantiate(const Template& t, const Vector3& position, const Quaternion& rotation,
+                        Transform* parent) {
     GameObject* g = Engine::Get().BuildTemplate(t, parent);
     if (g) {
         g->transform()->SetPosition(position);
@@ -774,7 +808,9 @@ GameObject* Instantiate(const Template& t, const Vector3& position, const Quater
     }
     return g;
 }
-GameObject* Instantiate(const std::string& name, Transform* parent) { return Instantiate(Template::Find(name), parent); }
+GameObject* Instantiate(const std::string& name, Transform* parent) {
+    return Instantiate(Template::Find(name), parent);
+}
 
 void DontDestroyOnLoad(GameObject* object) {
     if (!object || !object->alive()) {

@@ -72,14 +72,16 @@ public:
 
     // Internal operations used by objects and components.
     void OnHierarchyChanged() { _orderDirty = true; }
-    void Wake(GameObject* root);                   // batch Awake / OnEnable for a newly live tree
-    void Activate(GameObject* go);                 // SetActive cascade (on)
+    void Wake(GameObject* root);    // batch Awake / OnEnable for a newly live tree
+    void Activate(GameObject* go);  // SetActive cascade (on)
     void Deactivate(GameObject* go, bool stopRoutines);
     void EnableComponent(Component* c);
     void DisableComponent(Component* c);
     void RequestDestroy(Object* o, float delay);
     void DestroyNow(Object* o);
     void QueueStart(Component* c);
+    // Drops every pending reference to a component that is freed outside the sweep (a replaced transform).
+    void ForgetComponent(Component* c);
     void RegisterRoutine(RoutineState* s);
     void StopRoutine(const std::shared_ptr<RoutineState>& s);
     void StopRoutinesOf(Component* c);

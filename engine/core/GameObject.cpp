@@ -27,7 +27,9 @@ int Layers::NameToLayer(std::string_view name) {
         if (!n[i].empty() && n[i] == name) return i;
     return -1;
 }
-std::string Layers::LayerToName(int layer) { return layer >= 0 && layer < 32 ? LayerNames()[layer] : std::string(); }
+std::string Layers::LayerToName(int layer) {
+    return layer >= 0 && layer < 32 ? LayerNames()[layer] : std::string();
+}
 int Layers::Define(std::string_view name) {
     int existing = NameToLayer(name);
     if (existing >= 0) return existing;
@@ -78,7 +80,9 @@ GameObject* GameObject::Create(std::string name, Transform* parent) {
     return go;
 }
 
-Scene* GameObject::scene() const { return Engine::current() ? Engine::current()->SceneOf(this) : nullptr; }
+Scene* GameObject::scene() const {
+    return Engine::current() ? Engine::current()->SceneOf(this) : nullptr;
+}
 
 bool GameObject::activeInHierarchy() const {
     for (const GameObject* g = this; g;) {
@@ -127,6 +131,17 @@ void GameObject::ReplaceTransform(std::unique_ptr<Transform> t) {
     Transform* old = _transform;
     t->_gameObject = this;
     t->TakeOver(*old);
+    // The new transform carries on the old one's lifecycle; the engine forgets the old one before it goes.
+    t->_awoken = old->_awoken;
+    t->_enabled = old->_enabled;
+    t->_enableNotified = old->_enableNotified;
+    t->_started = old->_started;
+    if (Engine* e = Engine::current()) {
+        bool queued = old->_queuedForStart;
+        e->ForgetComponent(old);
+        if (queued) e->QueueStart(t.get());
+    }
+    old->MarkDead();
     _transform = t.get();
     _components[0] = std::move(t);  // frees the old one
     if (Engine::current()) Engine::current()->OnHierarchyChanged();
