@@ -33,20 +33,22 @@ void RectTransform::SetAnchoredPosition(Vector2 p) {
     SetLocalPosition({ref.x + p.x, ref.y + p.y, localPosition().z});
 }
 
+void RectTransform::SaveSubtree(std::vector<Saved>& out) const {
+    for (Transform* c : children())
+        if (auto* rt = dynamic_cast<RectTransform*>(c)) {
+            out.push_back({rt, rt->anchoredPosition()});
+            // Only a stretched child's rect follows ours, and with it its own children.
+            if (rt->_anchorMin.x != rt->_anchorMax.x || rt->_anchorMin.y != rt->_anchorMax.y)
+                rt->SaveSubtree(out);
+        }
+}
+
 template <typename F>
 void RectTransform::ChangeRect(F&& change) {
-    struct Saved {
-        RectTransform* child;
-        Vector2 anchored;
-    };
     std::vector<Saved> saved;
-    for (Transform* c : children())
-        if (auto* rt = dynamic_cast<RectTransform*>(c)) saved.push_back({rt, rt->anchoredPosition()});
+    SaveSubtree(saved);
     change();
-    for (auto& s : saved) {
-        // The child's own rect may stretch with ours, so its children follow too.
-        s.child->ChangeRect([&] { s.child->SetAnchoredPosition(s.anchored); });
-    }
+    for (auto& s : saved) s.child->SetAnchoredPosition(s.anchored);
 }
 
 void RectTransform::SetAnchorMin(Vector2 v) {

@@ -2,6 +2,8 @@
 // A transform with a rectangle, placed against its parent's rectangle by anchors, an anchored position,
 // a size delta and a pivot. The local position stays the stored pose (tweens and world moves work as on
 // any transform); the anchored position is read from it.
+#include <vector>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 
@@ -41,6 +43,12 @@ private:
     // Changes this rect while its children keep their anchored positions.
     template <typename F>
     void ChangeRect(F&& change);
+    struct Saved {
+        RectTransform* child;
+        Vector2 anchored;
+    };
+    // Anchored positions of the children whose placement depends on this rect, parents first.
+    void SaveSubtree(std::vector<Saved>& out) const;
 
     Vector2 _anchorMin{0.5f, 0.5f}, _anchorMax{0.5f, 0.5f}, _pivot{0.5f, 0.5f}, _sizeDelta{100, 100};
 };
