@@ -6,10 +6,11 @@
 
 namespace engine {
 
-Window::~Window() {
+void Window::Close() {
     if (_texture) SDL_DestroyTexture(_texture);
     if (_renderer) SDL_DestroyRenderer(_renderer);
     if (_window) SDL_DestroyWindow(_window);
+    _texture = nullptr, _renderer = nullptr, _window = nullptr;
 }
 
 bool Window::Open(const char* title, int screenWidth, int screenHeight) {

@@ -14,7 +14,8 @@ namespace engine {
 
 class Window {
 public:
-    ~Window();
+    ~Window() { Close(); }
+    void Close();
     // Opens a window for a screen of `screenWidth` × `screenHeight` pixels, shrunk to fit the display.
     bool Open(const char* title, int screenWidth, int screenHeight);
     bool isOpen() const { return _renderer != nullptr; }
