@@ -1,7 +1,6 @@
 // The desktop program: a 720x1280 portrait window (scaled to fit) with the mouse as the finger, or the
 // same frame loop headless (--headless) on the software renderer.
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <chrono>
 #include <cstdio>
@@ -13,6 +12,10 @@
 #include "app/AppOptions.h"
 #include "engine/core/Core.h"
 #include "engine/platform/Settings.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/Screen.h"
+#include "engine/render/Window.h"
+#include "engine/ui/EventSystem.h"
 
 namespace {
 
@@ -25,16 +28,6 @@ std::string DefaultDataDir() {
 
 constexpr int kScreenWidth = 720;
 constexpr int kScreenHeight = 1280;
-
-bool WriteClearScreenshot(const std::string& path) {
-    SDL_Surface* s =
-        SDL_CreateRGBSurfaceWithFormat(0, kScreenWidth, kScreenHeight, 32, SDL_PIXELFORMAT_RGBA32);
-    if (!s) return false;
-    SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 49, 77, 121, 255));
-    bool ok = IMG_SavePNG(s, path.c_str()) == 0;
-    SDL_FreeSurface(s);
-    return ok;
-}
 
 }  // namespace
 
@@ -55,42 +48,32 @@ int main(int argc, char** argv) {
     engine::Application::persistentDataPath = options.dataDir;
     engine::platform::Settings::offline = options.offline;
     engine::Application::isHeadless = options.headless;
+    engine::Screen::SetSize(kScreenWidth, kScreenHeight);
 
+    engine::Window window;
     bool windowed = !options.headless;
-    SDL_Window* window = nullptr;
-    SDL_Renderer* renderer = nullptr;
-    if (windowed) {
-        if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-            std::fprintf(stderr, "No display (%s): running headless\n", SDL_GetError());
-            windowed = false;
-            engine::Application::isHeadless = true;
-        } else {
-            SDL_DisplayMode mode;
-            int h = kScreenHeight, w = kScreenWidth;
-            if (SDL_GetDesktopDisplayMode(0, &mode) == 0 && mode.h < kScreenHeight + 80) {
-                h = mode.h - 80;
-                w = h * kScreenWidth / kScreenHeight;
-            }
-            window = SDL_CreateWindow("Mini Games", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
-                                      SDL_WINDOW_RESIZABLE);
-            renderer = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC) : nullptr;
-            if (renderer) SDL_RenderSetLogicalSize(renderer, kScreenWidth, kScreenHeight);
-        }
+    if (windowed && !window.Open("Mini Games", kScreenWidth, kScreenHeight)) {
+        std::fprintf(stderr, "No display (%s): running headless\n", SDL_GetError());
+        windowed = false;
+        engine::Application::isHeadless = true;
     }
 
     engine::Engine engine;
+    engine::RenderSystem::Get().drawEveryFrame = windowed;
     engine.StartGame();
 
     using clock = std::chrono::steady_clock;
     auto last = clock::now();
     long long frames = 0;
+    // The mouse is the finger; the window already gives screen pixels with the origin at the bottom left.
+    auto onPointer = [](int id, engine::Vector2 screen, bool down) {
+        engine::EventSystem::SubmitPointer(id, screen, down);
+    };
     while (!engine::Application::quitRequested()) {
         if (options.frames > 0 && frames >= options.frames) break;
         double dt;
         if (windowed) {
-            SDL_Event ev;
-            while (SDL_PollEvent(&ev))
-                if (ev.type == SDL_QUIT) engine::Application::Quit();
+            if (!window.PumpEvents(onPointer)) engine::Application::Quit();
             auto nowT = clock::now();
             dt = std::chrono::duration<double>(nowT - last).count();
             last = nowT;
@@ -99,23 +82,19 @@ int main(int argc, char** argv) {
         }
         engine.Frame(dt);
         ++frames;
-        if (windowed && renderer) {
-            SDL_SetRenderDrawColor(renderer, 49, 77, 121, 255);
-            SDL_RenderClear(renderer);
-            SDL_RenderPresent(renderer);
+        if (windowed) {
+            window.Present(engine::RenderSystem::Get().DrawnFrame());
             int target = engine::Application::targetFrameRate;
             auto frameEnd = last + std::chrono::duration<double>(1.0 / (target > 0 ? target : 60));
             std::this_thread::sleep_until(frameEnd);
         }
     }
-    if (!options.screenshot.empty()) {
-        if (!WriteClearScreenshot(options.screenshot)) {
-            std::fprintf(stderr, "Could not write %s\n", options.screenshot.c_str());
-            return 1;
-        }
+    int rc = 0;
+    if (!options.screenshot.empty() && !engine::ScreenCapture::CaptureScreenshot(options.screenshot)) {
+        std::fprintf(stderr, "Could not write %s\n", options.screenshot.c_str());
+        rc = 1;
     }
-    if (renderer) SDL_DestroyRenderer(renderer);
-    if (window) SDL_DestroyWindow(window);
+    window.Close();
     SDL_Quit();
-    return 0;
+    return rc;
 }

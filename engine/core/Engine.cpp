@@ -149,6 +149,7 @@ void Engine::RunStartPass() {
             return pa != pb ? pa < pb : a->_orderIndex < b->_orderIndex;
         });
         for (Component* c : _startBatch) {
+            if (!c) continue;
             c->_queuedForStart = false;
             if (c->_started || !c->alive()) continue;
             // Disabled or inactive at its turn: it starts when first enabled.
@@ -166,7 +167,7 @@ void Engine::RunUpdate(bool late) {
     const size_t n = _order.size();
     for (size_t i = 0; i < n && i < _order.size(); ++i) {
         Component* c = _order[i];
-        if (!c->_started || !c->_enableNotified || !c->alive()) continue;
+        if (!c || !c->_started || !c->_enableNotified || !c->alive()) continue;
         if (late)
             c->LateUpdate();
         else
@@ -181,6 +182,15 @@ void Engine::QueueStart(Component* c) {
     if (c->_started || c->_queuedForStart) return;
     c->_queuedForStart = true;
     _pendingStart.push_back(c);
+}
+
+void Engine::ForgetComponent(Component* c) {
+    std::erase(_pendingStart, c);
+    std::erase(_componentDestroyQueue, c);
+    // Loops in progress skip the hole; the next rebuild drops it.
+    std::replace(_startBatch.begin(), _startBatch.end(), c, static_cast<Component*>(nullptr));
+    std::replace(_order.begin(), _order.end(), c, static_cast<Component*>(nullptr));
+    _orderDirty = true;
 }
 
 void Engine::Wake(GameObject* root) {

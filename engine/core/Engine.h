@@ -81,6 +81,8 @@ public:
     void RequestDestroy(Object* o, float delay);
     void DestroyNow(Object* o);
     void QueueStart(Component* c);
+    // Drops every pending reference to a component that is freed outside the sweep (a replaced transform).
+    void ForgetComponent(Component* c);
     void RegisterRoutine(RoutineState* s);
     void StopRoutine(const std::shared_ptr<RoutineState>& s);
     void StopRoutinesOf(Component* c);

@@ -131,6 +131,17 @@ void GameObject::ReplaceTransform(std::unique_ptr<Transform> t) {
     Transform* old = _transform;
     t->_gameObject = this;
     t->TakeOver(*old);
+    // The new transform carries on the old one's lifecycle; the engine forgets the old one before it goes.
+    t->_awoken = old->_awoken;
+    t->_enabled = old->_enabled;
+    t->_enableNotified = old->_enableNotified;
+    t->_started = old->_started;
+    if (Engine* e = Engine::current()) {
+        bool queued = old->_queuedForStart;
+        e->ForgetComponent(old);
+        if (queued) e->QueueStart(t.get());
+    }
+    old->MarkDead();
     _transform = t.get();
     _components[0] = std::move(t);  // frees the old one
     if (Engine::current()) Engine::current()->OnHierarchyChanged();

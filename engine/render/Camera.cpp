@@ -57,6 +57,10 @@ Camera* Camera::main() {
     return nullptr;
 }
 
+const std::vector<Camera*>& Camera::allCameras() {
+    return Cameras();
+}
+
 void Camera::OnEnable() {
     Cameras().push_back(this);
 }

@@ -4,12 +4,16 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 
+#include <vector>
+
 namespace engine {
 
 class Camera : public Component {
 public:
     // The first enabled camera on an active object tagged "MainCamera", or null.
     static Camera* main();
+    // Enabled cameras on active objects, in the order they were enabled.
+    static const std::vector<Camera*>& allCameras();
 
     bool orthographic = true;
     float orthographicSize = 5.0f;

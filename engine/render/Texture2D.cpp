@@ -1,6 +1,14 @@
 #include "engine/render/Texture2D.h"
 
+#include <SDL.h>
+#include <SDL_image.h>
+
 #include <algorithm>
+#include <cmath>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/render/RenderSystem.h"
 
 namespace engine {
 
@@ -43,6 +51,65 @@ std::shared_ptr<Sprite> Sprite::Create(std::shared_ptr<Texture2D> texture, Rect 
     s->pixelsPerUnit = pixelsPerUnit;
     s->name = std::move(name);
     return s;
+}
+
+void Texture2D::OnDestroyRequested() {
+    _pixels.clear();
+    _pixels.shrink_to_fit();
+    _width = _height = 0;
+    ++_version;
+}
+
+void Texture2D::ReadPixels(const Rect& source, int destX, int destY) {
+    if (!Engine::current()) {
+        Debug::LogError("ReadPixels needs a running engine");
+        return;
+    }
+    const Framebuffer& fb = RenderSystem::Get().DrawnFrame();
+    int sx = static_cast<int>(std::floor(source.x)), sy = static_cast<int>(std::floor(source.y));
+    int w = static_cast<int>(source.width), h = static_cast<int>(source.height);
+    for (int y = 0; y < h; ++y) {
+        int ty = destY + y;
+        if (ty < 0 || ty >= _height) continue;
+        for (int x = 0; x < w; ++x) {
+            int tx = destX + x;
+            if (tx < 0 || tx >= _width) continue;
+            _pixels[static_cast<size_t>(ty) * _width + tx] = fb.At(sx + x, sy + y);
+        }
+    }
+}
+
+std::shared_ptr<Texture2D> Texture2D::Load(const std::string& path) {
+    SDL_Surface* loaded = IMG_Load(path.c_str());
+    if (!loaded) {
+        Debug::LogError("Could not load the image " + path + ": " + IMG_GetError());
+        return nullptr;
+    }
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    if (!rgba) {
+        Debug::LogError("Could not convert the image " + path);
+        return nullptr;
+    }
+    auto tex = Create(rgba->w, rgba->h);
+    SDL_LockSurface(rgba);
+    for (int y = 0; y < rgba->h; ++y) {
+        // Files store the top row first; textures keep row 0 at the bottom.
+        auto* row = static_cast<const Color32*>(static_cast<const void*>(
+            static_cast<const uint8_t*>(rgba->pixels) + static_cast<size_t>(y) * rgba->pitch));
+        std::copy(row, row + rgba->w, tex->pixels().begin() + static_cast<size_t>(rgba->h - 1 - y) * rgba->w);
+    }
+    SDL_UnlockSurface(rgba);
+    SDL_FreeSurface(rgba);
+    tex->SetName(path);
+    return tex;
+}
+
+std::shared_ptr<Sprite> Sprite::Load(const std::string& path, float pixelsPerUnit, Vector2 pivot) {
+    auto tex = Texture2D::Load(path);
+    if (!tex) return nullptr;
+    Rect r(0, 0, static_cast<float>(tex->width()), static_cast<float>(tex->height()));
+    return Create(std::move(tex), r, pivot, pixelsPerUnit, path);
 }
 
 Rect Sprite::localBounds() const {

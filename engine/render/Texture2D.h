@@ -34,6 +34,17 @@ public:
     void Apply() { ++_version; }
     unsigned version() const { return _version; }
 
+    // Copies a rectangle of this frame's drawn screen (pixels, origin bottom left) to (destX, destY).
+    // Parts of the rectangle outside the screen read transparent black; nothing is read out of bounds.
+    void ReadPixels(const Rect& source, int destX, int destY);
+
+    // An image file (PNG, JPEG...) through SDL2_image; null with an error when it can't be read.
+    static std::shared_ptr<Texture2D> Load(const std::string& path);
+
+protected:
+    // Destroy frees the pixels; a destroyed texture reads as transparent and draws nothing.
+    void OnDestroyRequested() override;
+
 private:
     int _width, _height;
     std::vector<Color32> _pixels;  // row-major, row 0 at the bottom
@@ -49,6 +60,9 @@ struct Sprite {
     float pixelsPerUnit = 100.0f;
     // Optional collision outlines in world units around the pivot (at scale 1); none means the rect.
     std::vector<std::vector<Vector2>> physicsShapes;
+    // The drawn shape's outline in local world units (pivot at the origin), for placeholder shapes;
+    // empty for images.
+    std::vector<Vector2> outline;
 
     static std::shared_ptr<Sprite> Create(std::shared_ptr<Texture2D> texture, Rect rect,
                                           Vector2 pivot = {0.5f, 0.5f}, float pixelsPerUnit = 100.0f,
@@ -57,6 +71,9 @@ struct Sprite {
     Vector2 worldSize() const { return {rect.width / pixelsPerUnit, rect.height / pixelsPerUnit}; }
     // Local-space bounds (pivot at the origin).
     Rect localBounds() const;
+    // A whole image file as one sprite; null when the file can't be read.
+    static std::shared_ptr<Sprite> Load(const std::string& path, float pixelsPerUnit = 100.0f,
+                                        Vector2 pivot = {0.5f, 0.5f});
 };
 
 }  // namespace engine

@@ -1,0 +1,135 @@
+#include "engine/render/Rasterizer.h"
+
+#include <cmath>
+
+namespace engine {
+
+void Framebuffer::Resize(int w, int h) {
+    w = std::max(1, w), h = std::max(1, h);
+    if (w == width && h == height) return;
+    width = w, height = h;
+    pixels.assign(static_cast<size_t>(w) * h, Color32{0, 0, 0, 255});
+}
+
+void Framebuffer::Clear(Color32 c) {
+    std::fill(pixels.begin(), pixels.end(), c);
+}
+
+namespace {
+
+inline uint32_t Div255(uint32_t x) {
+    return (x + 1 + (x >> 8)) >> 8;
+}
+
+inline void Blend(Color32& d, uint32_t r, uint32_t g, uint32_t b, uint32_t a) {
+    if (a == 0) return;
+    if (a == 255) {
+        d = {static_cast<uint8_t>(r), static_cast<uint8_t>(g), static_cast<uint8_t>(b), 255};
+        return;
+    }
+    uint32_t ia = 255 - a;
+    d.r = static_cast<uint8_t>(Div255(r * a + d.r * ia));
+    d.g = static_cast<uint8_t>(Div255(g * a + d.g * ia));
+    d.b = static_cast<uint8_t>(Div255(b * a + d.b * ia));
+    d.a = static_cast<uint8_t>(a + Div255(d.a * ia));
+}
+
+inline uint32_t Channel(float c) {
+    return static_cast<uint32_t>(Mathf::Clamp01(c) * 255.0f + 0.5f);
+}
+
+// Narrows [lo, hi) on x to where k*x + m lies in [a, b).
+inline void Narrow(float k, float m, float a, float b, float& lo, float& hi) {
+    if (std::fabs(k) < 1e-12f) {
+        if (m < a || m >= b) hi = lo - 1;
+        return;
+    }
+    float xa = (a - m) / k, xb = (b - m) / k;
+    if (k < 0) std::swap(xa, xb);
+    lo = std::max(lo, xa);
+    hi = std::min(hi, xb);
+}
+
+inline float Frac(float v) {
+    return v - std::floor(v);
+}
+
+}  // namespace
+
+void DrawQuad(Framebuffer& fb, const ScreenQuad& q, const QuadPaint& paint, const ClipRect& clipIn) {
+    ClipRect clip = clipIn.Intersect(ClipRect::Of(fb));
+    if (clip.empty()) return;
+    const uint32_t tr = Channel(paint.tint.r), tg = Channel(paint.tint.g), tb = Channel(paint.tint.b),
+                   ta = Channel(paint.tint.a);
+    if (ta == 0 || paint.radial <= 0) return;
+    float u0 = std::max(0.0f, paint.u0), u1 = std::min(1.0f, paint.u1);
+    float v0 = std::max(0.0f, paint.v0), v1 = std::min(1.0f, paint.v1);
+    if (u1 <= u0 || v1 <= v0) return;
+
+    Vector2 o = q.p[0], e1 = q.p[1] - q.p[0], e2 = q.p[3] - q.p[0];
+    float det = e1.x * e2.y - e1.y * e2.x;
+    if (std::fabs(det) < 1e-6f) return;  // seen edge-on
+    // u, v as linear functions of the pixel centre.
+    float dux = e2.y / det, duy = -e2.x / det;
+    float dvx = -e1.y / det, dvy = e1.x / det;
+
+    float minY = std::min({q.p[0].y, q.p[1].y, q.p[2].y, q.p[3].y});
+    float maxY = std::max({q.p[0].y, q.p[1].y, q.p[2].y, q.p[3].y});
+    float minX = std::min({q.p[0].x, q.p[1].x, q.p[2].x, q.p[3].x});
+    float maxX = std::max({q.p[0].x, q.p[1].x, q.p[2].x, q.p[3].x});
+    int yStart = std::max(clip.y0, static_cast<int>(std::floor(minY)));
+    int yEnd = std::min(clip.y1, static_cast<int>(std::ceil(maxY)) + 1);
+
+    const Texture2D* tex = paint.texture;
+    int tw = tex ? tex->width() : 1, th = tex ? tex->height() : 1;
+    const Color32* texels = tex ? tex->GetPixels32().data() : nullptr;
+    float sx = paint.source.x, sy = paint.source.y, sw = paint.source.width, sh = paint.source.height;
+    if (tex && (sw <= 0 || sh <= 0)) sx = 0, sy = 0, sw = static_cast<float>(tw), sh = static_cast<float>(th);
+    int sx0 = std::clamp(static_cast<int>(std::floor(sx)), 0, tw - 1);
+    int sy0 = std::clamp(static_cast<int>(std::floor(sy)), 0, th - 1);
+    int sx1 = std::clamp(static_cast<int>(std::ceil(sx + sw)) - 1, sx0, tw - 1);
+    int sy1 = std::clamp(static_cast<int>(std::ceil(sy + sh)) - 1, sy0, th - 1);
+    const bool scrolled = paint.uvOffset.x != 0 || paint.uvOffset.y != 0;
+    const bool radial = paint.radial < 1;
+    const bool plain = tr == 255 && tg == 255 && tb == 255 && ta == 255;
+
+    for (int y = yStart; y < yEnd; ++y) {
+        float cy = y + 0.5f;
+        float uRow = dux * (0.5f - o.x) + duy * (cy - o.y);  // u at x = 0 (pixel centre 0.5)
+        float vRow = dvx * (0.5f - o.x) + dvy * (cy - o.y);
+        float lo = std::max(static_cast<float>(clip.x0), std::floor(minX));
+        float hi = std::min(static_cast<float>(clip.x1), std::ceil(maxX) + 1);
+        // Solve for pixel index x: u = uRow + dux * x.
+        Narrow(dux, uRow, u0, u1, lo, hi);
+        Narrow(dvx, vRow, v0, v1, lo, hi);
+        if (hi <= lo) continue;
+        int xs = std::max(clip.x0, static_cast<int>(std::ceil(lo)));
+        int xe = std::min(clip.x1, static_cast<int>(std::ceil(hi)));
+        if (xe <= xs) continue;
+        float u = uRow + dux * xs, v = vRow + dvx * xs;
+        Color32* dst = fb.pixels.data() + static_cast<size_t>(y) * fb.width;
+        for (int x = xs; x < xe; ++x, u += dux, v += dvx) {
+            if (radial) {
+                // Clockwise from twelve o'clock.
+                float ang = std::atan2(u - 0.5f, v - 0.5f) / (2 * Mathf::PI);
+                if (ang < 0) ang += 1;
+                if (ang > paint.radial) continue;
+            }
+            if (!texels) {
+                Blend(dst[x], tr, tg, tb, ta);
+                continue;
+            }
+            float su = scrolled ? Frac(u + paint.uvOffset.x) : u;
+            float sv = scrolled ? Frac(v + paint.uvOffset.y) : v;
+            int ix = std::clamp(static_cast<int>(sx + su * sw), sx0, sx1);
+            int iy = std::clamp(static_cast<int>(sy + sv * sh), sy0, sy1);
+            const Color32 t = texels[static_cast<size_t>(iy) * tw + ix];
+            if (plain)
+                Blend(dst[x], t.r, t.g, t.b, t.a);
+            else
+                Blend(dst[x], Div255(t.r * tr), Div255(t.g * tg), Div255(t.b * tb), Div255(t.a * ta));
+        }
+    }
+}
+
+}  // namespace engine

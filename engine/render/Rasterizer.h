@@ -1,0 +1,58 @@
+#pragma once
+// The software rasteriser: textured and solid parallelograms blended into an RGBA frame. Both backends
+// draw through it; the window only presents the finished frame.
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/render/Texture2D.h"
+
+namespace engine {
+
+// An RGBA frame in screen pixels, row 0 at the bottom (the screen's own orientation).
+struct Framebuffer {
+    int width = 0, height = 0;
+    std::vector<Color32> pixels;
+
+    void Resize(int w, int h);
+    void Clear(Color32 c);
+    Color32 At(int x, int y) const {
+        if (x < 0 || y < 0 || x >= width || y >= height) return {0, 0, 0, 0};
+        return pixels[static_cast<size_t>(y) * width + x];
+    }
+};
+
+// Pixel bounds, max exclusive.
+struct ClipRect {
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    static ClipRect Of(const Framebuffer& fb) { return {0, 0, fb.width, fb.height}; }
+    ClipRect Intersect(const ClipRect& o) const {
+        return {std::max(x0, o.x0), std::max(y0, o.y0), std::min(x1, o.x1), std::min(y1, o.y1)};
+    }
+    bool empty() const { return x1 <= x0 || y1 <= y0; }
+};
+
+// A parallelogram in screen pixels: p[0] at (u 0, v 0), p[1] at (1, 0), p[2] at (1, 1), p[3] at (0, 1).
+// An orthographic projection of any 3-D affine pose of a flat quad is one of these.
+struct ScreenQuad {
+    Vector2 p[4];
+};
+
+struct QuadPaint {
+    const Texture2D* texture = nullptr;  // null paints solid tint
+    Rect source;                         // texel region spread over u, v in [0, 1]
+    Color tint = Color::white();         // clamped to [0, 1] here; callers keep what was set
+    // Only the part of the quad inside these u, v ranges is drawn (fills, liquids).
+    float u0 = 0, u1 = 1, v0 = 0, v1 = 1;
+    Vector2 uvOffset;  // scrolls the texture inside the source region, wrapping
+    // Radial fill: when in (0, 1), only the share of the turn clockwise from the top is drawn.
+    float radial = 1;
+};
+
+void DrawQuad(Framebuffer& fb, const ScreenQuad& quad, const QuadPaint& paint, const ClipRect& clip);
+
+// The quad of an axis-aligned rectangle.
+inline ScreenQuad QuadOfRect(float x, float y, float w, float h) {
+    return {{{x, y}, {x + w, y}, {x + w, y + h}, {x, y + h}}};
+}
+
+}  // namespace engine

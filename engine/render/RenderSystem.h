@@ -1,0 +1,65 @@
+#pragma once
+// Draws the frame: the world through the main camera, sprites in draw order, then the passes laid over it
+// (the UI canvases). Headless, a frame is only rasterised when something reads it (a capture or a
+// screenshot); the window backend asks for every frame.
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/core/System.h"
+#include "engine/render/Rasterizer.h"
+#include "engine/render/Sorting.h"
+
+namespace engine {
+
+class Renderer;
+
+class RenderSystem : public EngineSystem {
+public:
+    static RenderSystem& Get();
+
+    void OnPhase(FramePhase phase) override;
+
+    // This frame as drawn. The first read in a frame rasterises it; later reads in the same frame reuse it.
+    const Framebuffer& DrawnFrame();
+    // Set by the window backend: rasterise in the render phase of every frame.
+    bool drawEveryFrame = false;
+    // Frames rasterised so far.
+    long long framesDrawn() const { return _framesDrawn; }
+
+    // Passes drawn over the world in ascending `order`; returns a token for RemovePass.
+    using Pass = std::function<void(Framebuffer&)>;
+    int AddPass(int order, Pass pass);
+    void RemovePass(int token);
+
+    // The world's renderers in the order they are drawn (back to front) for the main camera.
+    const std::vector<Renderer*>& SortedRenderers();
+
+private:
+    void Rasterise();
+
+    Framebuffer _frame;
+    long long _drawnAt = -1;
+    long long _framesDrawn = 0;
+    std::vector<std::pair<DrawOrderKey, Renderer*>> _keyed;
+    std::vector<Renderer*> _sorted;
+    struct PassEntry {
+        int order, token;
+        Pass pass;
+    };
+    std::vector<PassEntry> _passes;
+    int _nextToken = 0;
+};
+
+class ScreenCapture {
+public:
+    // A new w×w RGBA texture of the screen rectangle (0, centreY − ⌊w/2⌋, w, w) of this frame, applied.
+    // Whatever of the square lies off the screen is transparent black.
+    static std::shared_ptr<Texture2D> CaptureSquare(int w, float centreY);
+    // Writes this frame as a PNG; false with an error when it can't.
+    static bool CaptureScreenshot(const std::string& path);
+};
+
+}  // namespace engine

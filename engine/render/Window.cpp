@@ -1,0 +1,88 @@
+#include "engine/render/Window.h"
+
+#include <SDL.h>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+
+void Window::Close() {
+    if (_texture) SDL_DestroyTexture(_texture);
+    if (_renderer) SDL_DestroyRenderer(_renderer);
+    if (_window) SDL_DestroyWindow(_window);
+    _texture = nullptr, _renderer = nullptr, _window = nullptr;
+}
+
+bool Window::Open(const char* title, int screenWidth, int screenHeight) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        Debug::LogWarning(std::string("No display: ") + SDL_GetError());
+        return false;
+    }
+    _w = screenWidth, _h = screenHeight;
+    int w = screenWidth, h = screenHeight;
+    SDL_DisplayMode mode;
+    if (SDL_GetDesktopDisplayMode(0, &mode) == 0 && mode.h < screenHeight + 80 && mode.h > 160) {
+        h = mode.h - 80;
+        w = h * screenWidth / screenHeight;
+    }
+    _window =
+        SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, SDL_WINDOW_RESIZABLE);
+    if (!_window) return false;
+    _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_PRESENTVSYNC);
+    if (!_renderer) _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_SOFTWARE);
+    if (!_renderer) return false;
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    // Scales the portrait screen to fit and maps mouse coordinates back to screen pixels.
+    SDL_RenderSetLogicalSize(_renderer, screenWidth, screenHeight);
+    _texture = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, screenWidth,
+                                 screenHeight);
+    return _texture != nullptr;
+}
+
+Vector2 Window::ToScreen(int x, int y) const {
+    // Window rows run top to bottom; the screen's run bottom to top. Pixel centres.
+    return {x + 0.5f, static_cast<float>(_h - 1 - y) + 0.5f};
+}
+
+bool Window::PumpEvents(const PointerHandler& onPointer) {
+    bool open = true;
+    SDL_Event ev;
+    while (SDL_PollEvent(&ev)) {
+        switch (ev.type) {
+            case SDL_QUIT:
+                open = false;
+                break;
+            case SDL_MOUSEBUTTONDOWN:
+                if (ev.button.button == SDL_BUTTON_LEFT) {
+                    _mouseDown = true;
+                    if (onPointer) onPointer(0, ToScreen(ev.button.x, ev.button.y), true);
+                }
+                break;
+            case SDL_MOUSEMOTION:
+                if (_mouseDown && onPointer) onPointer(0, ToScreen(ev.motion.x, ev.motion.y), true);
+                break;
+            case SDL_MOUSEBUTTONUP:
+                if (ev.button.button == SDL_BUTTON_LEFT && _mouseDown) {
+                    _mouseDown = false;
+                    if (onPointer) onPointer(0, ToScreen(ev.button.x, ev.button.y), false);
+                }
+                break;
+            default:
+                break;
+        }
+    }
+    return open;
+}
+
+void Window::Present(const Framebuffer& frame) {
+    if (!_renderer || !_texture) return;
+    if (frame.width == _w && frame.height == _h)
+        SDL_UpdateTexture(_texture, nullptr, frame.pixels.data(), frame.width * 4);
+    SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
+    SDL_RenderClear(_renderer);
+    // The frame's row 0 is the bottom one.
+    SDL_RenderCopyEx(_renderer, _texture, nullptr, nullptr, 0, nullptr, SDL_FLIP_VERTICAL);
+    SDL_RenderPresent(_renderer);
+}
+
+}  // namespace engine

@@ -1,0 +1,39 @@
+#pragma once
+// The desktop window: presents the drawn frame scaled to fit (letterboxed), and turns the mouse into one
+// finger in screen pixels with the origin at the bottom left. Closing the window asks the game to quit.
+#include <functional>
+
+#include "engine/core/Math.h"
+#include "engine/render/Rasterizer.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace engine {
+
+class Window {
+public:
+    ~Window() { Close(); }
+    void Close();
+    // Opens a window for a screen of `screenWidth` × `screenHeight` pixels, shrunk to fit the display.
+    bool Open(const char* title, int screenWidth, int screenHeight);
+    bool isOpen() const { return _renderer != nullptr; }
+
+    // The mouse as finger 0: called with down = true while the button is held (and as it moves), and once
+    // with down = false when it is released.
+    using PointerHandler = std::function<void(int id, Vector2 screen, bool down)>;
+    // Handles pending events; false once the window was closed.
+    bool PumpEvents(const PointerHandler& onPointer);
+    void Present(const Framebuffer& frame);
+
+private:
+    Vector2 ToScreen(int x, int y) const;
+    SDL_Window* _window = nullptr;
+    SDL_Renderer* _renderer = nullptr;
+    SDL_Texture* _texture = nullptr;
+    int _w = 0, _h = 0;
+    bool _mouseDown = false;
+};
+
+}  // namespace engine

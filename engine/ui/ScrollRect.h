@@ -1,0 +1,57 @@
+#pragma once
+// A scroll view: content dragged inside a viewport, with elastic edges and inertia on real time.
+// Normalised positions run from 0 (bottom / left) to 1 (top / right); set from code they are clamped, and
+// content that fits in the view reads 1. Subclasses that override the drag hooks call the base first.
+#include "engine/core/Event.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
+
+namespace engine {
+
+class ScrollRect : public Component, public IBeginDragHandler, public IDragHandler, public IEndDragHandler {
+public:
+    enum class MovementType { Unrestricted, Elastic, Clamped };
+
+    // Set in the scene
+    Ref<RectTransform> content;
+    Ref<RectTransform> viewport;  // null: this object's own rect
+    bool horizontal = true;
+    bool vertical = true;
+    MovementType movementType = MovementType::Elastic;
+    float elasticity = 0.1f;
+    bool inertia = true;
+    float decelerationRate = 0.135f;
+    SceneEvent<Vector2> onValueChanged;
+
+    Vector2 velocity;
+    bool isDragging() const { return _dragging; }
+
+    float verticalNormalizedPosition();
+    void SetVerticalNormalizedPosition(float v) { SetNormalized(1, v); }
+    float horizontalNormalizedPosition();
+    void SetHorizontalNormalizedPosition(float v) { SetNormalized(0, v); }
+    Vector2 normalizedPosition() { return {horizontalNormalizedPosition(), verticalNormalizedPosition()}; }
+    void StopMovement() { velocity = {}; }
+
+    void OnBeginDrag(PointerEventData& e) override;
+    void OnDrag(PointerEventData& e) override;
+    void OnEndDrag(PointerEventData& e) override;
+    void LateUpdate() override;
+    void OnDisable() override;
+
+protected:
+    RectTransform* viewRect() const;
+    // Content bounds and view bounds in the view's local space.
+    void Bounds2D(Rect& view, Rect& contentBounds) const;
+    // How far the content must move to sit inside the view, with `delta` applied first.
+    Vector2 CalculateOffset(Vector2 delta) const;
+    void SetContentAnchoredPosition(Vector2 p);
+    void SetNormalized(int axis, float value);
+
+private:
+    bool _dragging = false;
+    Vector2 _pointerStart, _contentStart, _prevPosition;
+    bool _hasPrev = false;
+};
+
+}  // namespace engine

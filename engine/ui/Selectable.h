@@ -1,0 +1,34 @@
+#pragma once
+// Selectables are the widgets a player operates; `interactable` and every canvas group above decide
+// whether they respond. A button clicks on a release over the same button that took the press.
+#include "engine/core/Event.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Graphic.h"
+
+namespace engine {
+
+class Selectable : public Component, public IPointerDownHandler, public IPointerUpHandler {
+public:
+    // Set in the scene
+    bool interactable = true;
+    Ref<Graphic> targetGraphic;
+
+    // Its own flag and every canvas group above it.
+    bool IsInteractable() const;
+    bool isPressed() const { return _pressed; }
+
+    void OnPointerDown(PointerEventData& e) override;
+    void OnPointerUp(PointerEventData& e) override;
+    void OnDisable() override;
+
+private:
+    bool _pressed = false;
+};
+
+class Button : public Selectable, public IPointerClickHandler {
+public:
+    SceneEvent<> onClick;
+    void OnPointerClick(PointerEventData& e) override;
+};
+
+}  // namespace engine
