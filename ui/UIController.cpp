@@ -1,0 +1,44 @@
+#include "ui/UIController.h"
+
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <memory>
+
+std::string UIController::TypeName(const std::type_info& type) {
+    int status = 0;
+    std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
+                                                std::free);
+    std::string full = status == 0 && name ? name.get() : type.name();
+    // The class name without its namespaces.
+    auto colon = full.rfind("::");
+    return colon == std::string::npos ? full : full.substr(colon + 2);
+}
+
+void UIController::Awake() {
+    Singleton::Awake();
+    if (!alive()) return;
+    for (BasePanel* panel : GetComponentsInChildren<BasePanel>(true)) {
+        std::type_index key(typeid(*panel));
+        std::string name = TypeName(typeid(*panel));
+        if (_panelDict.count(key)) {
+            engine::Debug::LogError(name + " already exists!", this);
+            continue;
+        }
+        _panelDict[key] = panel;
+        engine::Debug::Log(name + " has been added!", this);
+    }
+}
+
+void UIController::OnEnable() {
+    Singleton::OnEnable();
+    // The advertising facade's disconnected event is subscribed here once it is part of the game.
+}
+
+void UIController::OnDisable() {
+    Singleton::OnDisable();
+}
+
+void UIController::ShowDisconnectedMessage() {
+    if (_disconnectedMessage) _disconnectedMessage->Show("No internet connection");
+}
