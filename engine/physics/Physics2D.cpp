@@ -2,6 +2,7 @@
 
 #include "engine/physics/Collision2D.h"
 #include "engine/physics/Physics2DSystem.h"
+#include "engine/render/Sorting.h"
 
 namespace engine {
 
@@ -94,9 +95,13 @@ void Physics2D::SyncTransforms() {
 void Physics2D::SetDrawOrderProvider(DrawOrderProvider provider) {
     DrawOrderHook() = std::move(provider);
 }
-DrawOrderKey Physics2D::DrawOrderOf(const GameObject* object) {
+DrawOrder2D Physics2D::DrawOrderOf(const GameObject* object) {
     auto& hook = DrawOrderHook();
-    return hook ? hook(object) : DrawOrderKey{};
+    if (hook) return hook(object);
+    // The renderer's own order, compared at its outermost level (the enclosing sorting group, if any).
+    DrawOrderKey drawn;
+    if (!DrawOrderKeyOf(object, drawn)) return {};
+    return {drawn.levels[0].layer, drawn.levels[0].order};
 }
 void Physics2D::SetSpriteProvider(SpriteProvider provider) {
     SpriteHook() = std::move(provider);
