@@ -76,6 +76,26 @@ protected:
         return box;
     }
 
+    // Puts an item into slot `index` of a started box as a drop right on that slot would (the test's
+    // set-up, so the box's order rule is skipped); it settles with the game clock.
+    static bool PutInSlot(Item* item, ItemBox* box, int index) {
+        std::vector<int> allowed = item->_indexSlots;
+        bool checkOrder = box->_checkOrder;
+        item->_indexSlots = {index};
+        box->_checkOrder = false;
+        item->transform()->SetPosition(
+            box->transform()->TransformPoint(box->_slots.at(static_cast<size_t>(index)).position));
+        SlotData* slot = nullptr;
+        bool added = box->TryAddItem(item, slot);
+        if (added) {
+            item->currentBox = box;
+            item->OnHolded(slot);
+        }
+        item->_indexSlots = std::move(allowed);
+        box->_checkOrder = checkOrder;
+        return added;
+    }
+
     // Picks the item up at its world position, drags it to `to` and lets go there.
     void DragItemTo(const Item* item, engine::Vector3 to, int frames = 10) {
         finger.Drag(item->transform()->position(), to, frames);
