@@ -89,6 +89,8 @@ bool ItemBox::Take(int index, Item* item, SlotData*& slotData) {
 bool ItemBox::TryAddItem(Item* item, SlotData*& slotData) {
     slotData = nullptr;
     if (!item) return false;
+    // Asked before its start, or after the scene changed its slots: one record per slot, always.
+    if (_itemDict.size() != _slots.size()) _itemDict.resize(_slots.size());
     int own = GetIndex(item);
     bool roomy = !IsFull() || _canSwapItem || own >= 0;
     Item* self = _itemSelf && _checkItemPlaced ? GetComponent<Item>() : nullptr;

@@ -76,7 +76,7 @@ TEST_F(Physics2DQueryTest, WithoutAProviderTheRenderersDrawOrderDecides) {
     auto* grouped = Box("grouped", {0, 0, 0});
     grouped->gameObject()->AddComponent<SortingGroup>()->SetSortingLayerName("Item");
     grouped->gameObject()->AddComponent<SpriteRenderer>()->SetSortingLayerName("SelectedItem");
-    auto* bare = Box("bare", {0, 0, 0});
+    Box("bare", {0, 0, 0});
     // The group's own layer counts, not its renderer's.
     EXPECT_EQ(Names(Physics2D::OverlapPointAll({0, 0})),
               (std::vector<std::string>{"under", "grouped", "bare"}));
