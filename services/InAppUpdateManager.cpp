@@ -2,13 +2,12 @@
 
 #include "engine/platform/Device.h"
 #include "engine/platform/Platform.h"
-#include "engine/platform/Store.h"
 #include "services/AppVersion.h"
 #include "services/ServiceLinks.h"
+#include "services/StorePage.h"
 
 using engine::platform::DevicePlatform;
 using engine::platform::Platform;
-using engine::platform::StorePlatform;
 
 void FromJson(const engine::Json::Value& j, UpdateInfo& info) {
     engine::Json::Get(j, "isEnabled", info.isEnabled);
@@ -60,13 +59,5 @@ void InAppUpdateManager::ShowUpdatePopup() {
 }
 
 void InAppUpdateManager::OnUpdateButtonClicked() {
-    std::string identifier = Platform::Get<DevicePlatform>().appIdentifier();
-    std::string url = StorePlatform::StorePageUrl(identifier);
-    // The identifier comes from the platform; anything but a plain reverse-domain name opens nothing.
-    if (url.empty()) {
-        engine::Debug::LogError("[InAppUpdateManager] No store page for the app identifier '" + identifier +
-                                "'");
-        return;
-    }
-    Platform::Get<StorePlatform>().OpenURL(url);
+    OpenAppStorePage("InAppUpdateManager");
 }

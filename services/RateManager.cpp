@@ -1,10 +1,10 @@
 #include "services/RateManager.h"
 
-#include "engine/platform/Device.h"
 #include "engine/platform/Platform.h"
 #include "engine/store/SaveStore.h"
 #include "engine/tween/TransformTweens.h"
 #include "services/ServiceLinks.h"
+#include "services/StorePage.h"
 
 namespace KS::Rate {
 
@@ -137,13 +137,7 @@ bool RateManager::ShowPopupWithLevelCondition(int curLevel, int intervalLevelSho
 }
 
 void RateManager::DirectlyOpen() {
-    std::string identifier = Platform::Get<engine::platform::DevicePlatform>().appIdentifier();
-    std::string url = StorePlatform::StorePageUrl(identifier);
-    if (url.empty()) {
-        engine::Debug::LogError("[RateManager] No store page for the app identifier '" + identifier + "'");
-        return;
-    }
-    Platform::Get<StorePlatform>().OpenURL(url);
+    OpenAppStorePage("RateManager");
 }
 
 void RateManager::PrepareReview(bool forced) {
