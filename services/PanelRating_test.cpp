@@ -110,20 +110,20 @@ TEST_F(OldRatingPanel, WithoutForcingTheFifthStarWaitsForTheRateButton) {
 TEST_F(OldRatingPanel, LaterOnlyHidesTheOtherWaysOutCountAsRated) {
     struct Case {
         const char* name;
-        void (PanelRating::*click)();
+        std::function<void(PanelRating*)> click;
         bool rated;
     };
-    const Case cases[] = {
-        {"later", &PanelRating::OnLaterClick, false},
-        {"never", &PanelRating::OnNeverClick, true},
-        {"no thanks", &PanelRating::OnNoThanksClick, true},
-        {"give feedback", &PanelRating::OnGiveFeedbackClick, true},
+    const std::vector<Case> cases = {
+        {"later", [](PanelRating* p) { p->OnLaterClick(); }, false},
+        {"never", [](PanelRating* p) { p->OnNeverClick(); }, true},
+        {"no thanks", [](PanelRating* p) { p->OnNoThanksClick(); }, true},
+        {"give feedback", [](PanelRating* p) { p->OnGiveFeedbackClick(); }, true},
     };
     for (auto& c : cases) {
         SCOPED_TRACE(c.name);
         SaveStore::Main().DeleteAll();
         panel->Show();
-        (panel->*c.click)();
+        c.click(panel);
         EXPECT_FALSE(Showing());
         EXPECT_EQ(PanelRating::IsRated(), c.rated);
     }
