@@ -150,3 +150,22 @@ TEST_F(ServicesObject, GameAnalyticsStartsWithTheServicesObject) {
 }
 
 }  // namespace
+
+namespace {
+
+// The desktop program runs on the stand-ins: the same start reaches a refreshed remote configuration.
+class ServicesOnDesktop : public testing_support::EngineFixture {};
+
+TEST_F(ServicesOnDesktop, TheStandInsBringTheRunToARefreshedRemoteConfiguration) {
+    engine::GameObject* services = Bootstrapper3rd::Execute();
+    ASSERT_NE(services, nullptr);
+    ASSERT_TRUE(StepUntil([] { return RemoteConfigControl::IsFetchDone(); }, 600));
+    EXPECT_EQ(RemoteConfigControl::Instance()->GetValue(EnumRemoteVariable::list_level_index).AsString(),
+              "[]");
+    EXPECT_EQ(
+        RemoteConfigControl::Instance()->GetValue(EnumRemoteVariable::time_countdown_play_level).AsLong(),
+        180);
+    ExpectNoErrors();
+}
+
+}  // namespace
