@@ -1,13 +1,13 @@
 #pragma once
 // What the reminder, update-check and rating managers read from the other service managers: remote values,
-// the attribution group and the between-screens advert hook. Kept in one place (ServiceLinks.cpp) so that
+// the attribution group and the between-screens advert hook. Kept in one place (ReminderLinks.cpp) so that
 // each reads the live manager; tests replace the functions and Reset() puts the live readers back.
 #include <functional>
 #include <string>
 
 #include "engine/core/Core.h"
 
-struct ServiceLinks {
+struct ReminderLinks {
     // AttributionManager::IsUserOrganic.
     static std::function<bool()> isUserOrganic;
     // The remote `rating_filter_on_off` (bool).
