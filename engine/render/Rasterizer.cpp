@@ -2,6 +2,9 @@
 
 #include <cmath>
 #include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace engine {
 
@@ -101,6 +104,44 @@ void SpanLoop(Color32* dst, int n, const Texels& t, Span s, uint32_t tr, uint32_
     }
 }
 
+#if defined(__SSE2__)
+// Four pixels at a time for the common case (an untinted, unrotated sprite); returns how many it drew.
+// `fetch(k, p)` reads the texel of the span's k-th pixel into p.
+template <typename Fetch>
+int Blend4(Color32* dst, int n, Fetch&& fetch) {
+    const __m128i zero = _mm_setzero_si128(), one = _mm_set1_epi16(1),
+                  opaque = _mm_set1_epi32(static_cast<int>(0xff000000u));
+    const __m128i full = _mm_set1_epi16(255);
+    int i = 0;
+    for (; i + 4 <= n; i += 4) {
+        uint32_t p[4];
+        for (int k = 0; k < 4; ++k) fetch(i + k, p[k]);
+        uint32_t all = p[0] & p[1] & p[2] & p[3], any = p[0] | p[1] | p[2] | p[3];
+        if ((any >> 24) == 0) continue;
+        __m128i src = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        if ((all >> 24) == 255) {
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), src);
+            continue;
+        }
+        __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + i));
+        __m128i s1 = _mm_or_si128(src, opaque);  // alpha channel blends towards 255
+        auto half = [&](__m128i sp, __m128i dp, __m128i sa) {
+            __m128i a = _mm_shufflehi_epi16(_mm_shufflelo_epi16(sa, _MM_SHUFFLE(3, 3, 3, 3)),
+                                            _MM_SHUFFLE(3, 3, 3, 3));
+            __m128i ia = _mm_sub_epi16(full, a);
+            __m128i x = _mm_add_epi16(_mm_mullo_epi16(sp, a), _mm_mullo_epi16(dp, ia));
+            return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(x, one), _mm_srli_epi16(x, 8)), 8);
+        };
+        __m128i lo =
+            half(_mm_unpacklo_epi8(s1, zero), _mm_unpacklo_epi8(d, zero), _mm_unpacklo_epi8(src, zero));
+        __m128i hi =
+            half(_mm_unpackhi_epi8(s1, zero), _mm_unpackhi_epi8(d, zero), _mm_unpackhi_epi8(src, zero));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), _mm_packus_epi16(lo, hi));
+    }
+    return i;
+}
+#endif
+
 // Float drift can only push the ends of a span off the region: check them once.
 template <bool kPlain>
 void DrawSpan(Color32* dst, int n, const Texels& t, Span s, uint32_t tr, uint32_t tg, uint32_t tb,
@@ -111,7 +152,17 @@ void DrawSpan(Color32* dst, int n, const Texels& t, Span s, uint32_t tr, uint32_
     if (safe && s.dfy == 0) {
         // Unrotated: one texel row for the whole span.
         const Color32* row = t.data + static_cast<size_t>(s.fy >> 16) * t.width;
-        for (int i = 0; i < n; ++i, s.fx += s.dfx) {
+        int i = 0;
+#if defined(__SSE2__)
+        if constexpr (kPlain) {
+            const int32_t fx0 = s.fx, dfx = s.dfx;
+            i = Blend4(dst, n, [&](int k, uint32_t& p) {
+                std::memcpy(&p, static_cast<const void*>(row + ((fx0 + k * dfx) >> 16)), 4);
+            });
+        }
+        s.fx += s.dfx * i;
+#endif
+        for (; i < n; ++i, s.fx += s.dfx) {
             uint32_t px;
             std::memcpy(&px, static_cast<const void*>(row + (s.fx >> 16)), 4);
             uint32_t a = px >> 24;
@@ -122,9 +173,22 @@ void DrawSpan(Color32* dst, int n, const Texels& t, Span s, uint32_t tr, uint32_
                       Div255(((px >> 16) & 0xff) * tb), Div255(a * ta));
             }
         }
-    } else if (safe)
-        SpanLoop<kPlain, false>(dst, n, t, s, tr, tg, tb, ta);
-    else
+    } else if (safe) {
+        int i = 0;
+#if defined(__SSE2__)
+        if constexpr (kPlain) {
+            const Span s0 = s;
+            const Color32* texels = t.data;
+            const int w = t.width;
+            i = Blend4(dst, n, [&](int k, uint32_t& p) {
+                int ix = (s0.fx + k * s0.dfx) >> 16, iy = (s0.fy + k * s0.dfy) >> 16;
+                std::memcpy(&p, static_cast<const void*>(texels + static_cast<size_t>(iy) * w + ix), 4);
+            });
+            s.fx += s.dfx * i, s.fy += s.dfy * i;
+        }
+#endif
+        SpanLoop<kPlain, false>(dst + i, n - i, t, s, tr, tg, tb, ta);
+    } else
         SpanLoop<kPlain, true>(dst, n, t, s, tr, tg, tb, ta);
 }
 
