@@ -1,6 +1,6 @@
-// The analytics, attribution and remote-configuration managers are not in this library yet; until they
-// are, these answer exactly as those managers do: the same list-form analytics send, the same stored
-// attribution decision and the same cached remote values, so callers and tests stay the same.
+// The managers these calls belong to live in this library once they are built in; until then each call
+// answers exactly as its manager does (the same list-form analytics send, the same stored attribution
+// decision, the same cached remote values), so callers and tests read the same either way.
 #include "services/ServiceLinks.h"
 
 #include <exception>
@@ -13,9 +13,42 @@
 #include "engine/platform/Settings.h"
 #include "engine/store/SaveStore.h"
 
+#if __has_include("services/AnalyticsManager.h") &&                               \
+                  __has_include("services/AppsFlyerManager.h") &&                 \
+                                __has_include("services/AttributionManager.h") && \
+                                              __has_include("services/RemoteConfigControl.h")
+#define GAME_SERVICE_MANAGERS 1
+#include "services/AnalyticsManager.h"
+#include "services/AppsFlyerManager.h"
+#include "services/AttributionManager.h"
+#include "services/RemoteConfigControl.h"
+#endif
+
 namespace ServiceLinks {
 
 using namespace engine::platform;
+
+#ifdef GAME_SERVICE_MANAGERS
+
+void LogAdsEvent(const std::string& eventName, const std::string& placement) {
+    AnalyticsManager::Instance()->LogAdsEvent(eventName, placement);
+}
+bool IsUserOrganic() {
+    return AttributionManager::IsUserOrganic();
+}
+void StartAttribution() {
+    AppsFlyerManager::Instance()->Init();
+}
+bool RemoteBool(const std::string& key) {
+    auto name = ParseRemoteVariable(key);
+    return name && RemoteConfigControl::Instance()->GetValue(*name).AsBool();
+}
+std::string RemoteText(const std::string& key) {
+    auto name = ParseRemoteVariable(key);
+    return name ? RemoteConfigControl::Instance()->GetValue(*name).AsString() : std::string();
+}
+
+#else
 
 void LogAdsEvent(const std::string& eventName, const std::string& placement) {
     try {
@@ -49,5 +82,7 @@ std::string RemoteText(const std::string& key) {
     if (store.TypeOf(cached) == engine::SaveType::String) return store.GetString(cached);
     return Platform::Get<RemoteConfigPlatform>().GetValue(key).StringValue();
 }
+
+#endif
 
 }  // namespace ServiceLinks
