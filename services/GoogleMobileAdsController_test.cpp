@@ -4,6 +4,7 @@
 
 #include <thread>
 
+#include "engine/platform/Desktop.h"
 #include "engine/platform/Fakes.h"
 #include "engine/platform/Platform.h"
 #include "services/AdmobManager.h"
@@ -218,6 +219,36 @@ TEST_F(ServicesStartup, ThePrivacyButtonShowsOnlyWhenTheConsentPlatformRequiresI
     button->OnClick();
     Step();
     ExpectLog("Privacy form opened successfully.");
+}
+
+}  // namespace
+
+namespace {
+
+class DesktopAdverts : public testing_support::EngineFixture {
+protected:
+    void TearDown() override {
+        PlaceholderAdvert::onVisibilityChanged = nullptr;
+        EngineFixture::TearDown();
+    }
+};
+
+// With the desktop stand-ins: consent is granted by their form, both networks start, and a rewarded
+// advert shows the placeholder and pays, so rewards can be played by hand.
+TEST_F(DesktopAdverts, ARewardedAdvertShowsThePlaceholderAndPays) {
+    std::vector<bool> placeholder;
+    PlaceholderAdvert::onVisibilityChanged = [&](bool visible) { placeholder.push_back(visible); };
+    AddAdvertisingServices(engine::GameObject::Create("Services"));
+    ASSERT_TRUE(StepUntil(
+        [&] { return Platform::Get<MediationPlatform>().IsRewardedAdReady(AdsManager::RewardedAdUnitId()); },
+        600));
+    EXPECT_EQ(engine().timeScale(), 1.0f);
+    int rewards = 0;
+    AdsManager::Instance()->ShowRewarded([&] { ++rewards; }, "hint");
+    EXPECT_TRUE(StepUntil([&] { return rewards == 1; }, 600));
+    EXPECT_EQ(placeholder, (std::vector<bool>{true, false}));
+    Step(120);
+    EXPECT_EQ(rewards, 1);
 }
 
 }  // namespace
