@@ -221,6 +221,11 @@ TEST_F(AdsManagerTest, WithoutAReadyAdvertTheSecondNetworkStandsInOnlyWhenAllowe
     EXPECT_EQ(fakes->mobileAds.lastRewarded->calls.Count("Show"), 1);
     EXPECT_EQ(rewards, 1);
     EXPECT_EQ(mediation().calls.Count("ShowRewardedAd"), 0);
+    // The dashboards count a request that falls through twice: once here, once by the second network.
+    EXPECT_EQ(AttributionEvents(),
+              (std::vector<std::string>{"af_rewarded_call_show", "af_rewarded_call_show",
+                                        "af_rewarded_call_show", "af_rewarded_available",
+                                        "af_rewarded_ad_displayed", "af_rewarded_ad_completed"}));
 }
 
 TEST_F(AdsManagerTest, RewardPostedFromAnotherThreadRunsOnTheMainThread) {
