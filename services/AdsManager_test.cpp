@@ -251,9 +251,11 @@ TEST_F(AdsManagerTest, BetweenScreensHookReportsPerGroupSwitchAndAlwaysContinues
         {false, true, false, false},
         {false, false, true, true},
     };
-    auto& store = engine::SaveStore::Main();
     for (const Case& c : cases) {
-        ClearEvents();
+        // A fresh run per case: remote values are taken in when the run starts.
+        TearDown();
+        SetUp();
+        auto& store = engine::SaveStore::Main();
         store.SetBool("AttributionManager_IsUserOrganic", c.organic);
         store.SetBool("RemoteVariable_inter_ad_on_off_user_organic", c.organicSwitch);
         store.SetBool("RemoteVariable_inter_ad_on_off_user_paid", c.paidSwitch);
