@@ -2,7 +2,6 @@
 
 #include "engine/physics/Collision2D.h"
 #include "engine/physics/Physics2DSystem.h"
-#include "engine/render/Sorting.h"
 
 namespace engine {
 
@@ -97,11 +96,7 @@ void Physics2D::SetDrawOrderProvider(DrawOrderProvider provider) {
 }
 DrawOrder2D Physics2D::DrawOrderOf(const GameObject* object) {
     auto& hook = DrawOrderHook();
-    if (hook) return hook(object);
-    // The renderer's own order, compared at its outermost level (the enclosing sorting group, if any).
-    DrawOrderKey drawn;
-    if (!DrawOrderKeyOf(object, drawn)) return {};
-    return {drawn.levels[0].layer, drawn.levels[0].order};
+    return hook ? hook(object) : DrawOrder2D{};
 }
 void Physics2D::SetSpriteProvider(SpriteProvider provider) {
     SpriteHook() = std::move(provider);

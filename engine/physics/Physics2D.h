@@ -88,9 +88,8 @@ public:
     // Syncs moved transforms into the simulation (every query and step does this itself).
     static void SyncTransforms();
 
-    // Hooks. The draw order defaults to the outermost sorting layer and order of the object's renderer
-    // ({0, 0} without one: z then creation decide); a provider set here replaces it (tests). The sprite
-    // lookup (for polygon fitting) defaults to none.
+    // Hooks the renderer sets. The draw order defaults to {0, 0} for every object (z then creation
+    // decide); the sprite lookup (for polygon fitting) defaults to none.
     using DrawOrderProvider = std::function<DrawOrder2D(const GameObject*)>;
     using SpriteProvider = std::function<const Sprite*(const GameObject*)>;
     static void SetDrawOrderProvider(DrawOrderProvider provider);

@@ -4,8 +4,6 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "engine/render/Renderer.h"
-#include "engine/render/Sorting.h"
 #include "tests/support/EngineFixture.h"
 
 using namespace engine;
@@ -66,24 +64,6 @@ TEST_F(Physics2DQueryTest, OverlappingCollidersComeInZThenDrawOrderThenCreationO
         for (auto* g : made) Object::DestroyImmediate(g);
         Step();
     }
-}
-
-TEST_F(Physics2DQueryTest, WithoutAProviderTheRenderersDrawOrderDecides) {
-    // Made bottom first; each later one is drawn lower, so only the draw order can put it in front.
-    auto* under = Box("under", {0, 0, 0});
-    auto* r = under->gameObject()->AddComponent<SpriteRenderer>();
-    r->SetSortingLayerName("DeselectedItem");
-    auto* grouped = Box("grouped", {0, 0, 0});
-    grouped->gameObject()->AddComponent<SortingGroup>()->SetSortingLayerName("Item");
-    grouped->gameObject()->AddComponent<SpriteRenderer>()->SetSortingLayerName("SelectedItem");
-    Box("bare", {0, 0, 0});
-    // The group's own layer counts, not its renderer's.
-    EXPECT_EQ(Names(Physics2D::OverlapPointAll({0, 0})),
-              (std::vector<std::string>{"under", "grouped", "bare"}));
-    r->SetSortingLayerName("Default");
-    r->sortingOrder = -1;
-    EXPECT_EQ(Names(Physics2D::OverlapPointAll({0, 0})),
-              (std::vector<std::string>{"grouped", "bare", "under"}));
 }
 
 TEST_F(Physics2DQueryTest, LayerMasksSelectWhatIsSeen) {
