@@ -6,11 +6,14 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <thread>
 
 #include "app/AppOptions.h"
+#include "content/Startup.h"
 #include "engine/core/Core.h"
+#include "engine/input/Input.h"
 #include "engine/platform/Settings.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Screen.h"
@@ -60,14 +63,24 @@ int main(int argc, char** argv) {
 
     engine::Engine engine;
     engine::RenderSystem::Get().drawEveryFrame = windowed;
-    engine.StartGame();
+    Startup::Begin(engine);
 
     using clock = std::chrono::steady_clock;
     auto last = clock::now();
     long long frames = 0;
-    // The mouse is the finger; the window already gives screen pixels with the origin at the bottom left.
-    auto onPointer = [](int id, engine::Vector2 screen, bool down) {
+    // The mouse is the finger, for the UI and for the touch facility alike; the window already gives
+    // screen pixels with the origin at the bottom left.
+    std::map<int, bool> held;
+    auto onPointer = [&held](int id, engine::Vector2 screen, bool down) {
         engine::EventSystem::SubmitPointer(id, screen, down);
+        bool wasDown = held[id];
+        if (down && !wasDown)
+            engine::Input::FeedPointerDown(id, screen);
+        else if (down)
+            engine::Input::FeedPointerMove(id, screen);
+        else if (wasDown)
+            engine::Input::FeedPointerUp(id, screen);
+        held[id] = down;
     };
     while (!engine::Application::quitRequested()) {
         if (options.frames > 0 && frames >= options.frames) break;

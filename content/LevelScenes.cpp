@@ -31,16 +31,18 @@ std::string SceneName(const LevelSO& level) {
 
 std::vector<std::string> AddToBuildList(const std::vector<std::shared_ptr<LevelSO>>& levels) {
     std::vector<std::string> added;
+    std::string missing;
     for (const auto& level : levels) {
         auto it = Builders().find(level->nameSpace);
         if (it == Builders().end()) {
-            engine::Debug::Log("No scene for level " + std::to_string(level->id) + " (" + level->nameSpace + ")");
+            missing += (missing.empty() ? "" : ", ") + std::to_string(level->id);
             continue;
         }
         std::string name = SceneName(*level);
         engine::SceneManager::AddToBuildList(name, it->second);
         added.push_back(std::move(name));
     }
+    if (!missing.empty()) engine::Debug::Log("No scene yet for the levels " + missing);
     return added;
 }
 

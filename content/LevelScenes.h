@@ -22,7 +22,7 @@ bool Has(const std::string& nameSpace);
 std::string SceneName(const LevelSO& level);
 
 // Adds "Level" + id to the build list for every record whose namespace has a scene, in the records'
-// order; returns the names added. Records without a scene are reported once each.
+// order; returns the names added. The levels without a scene are logged in one line.
 std::vector<std::string> AddToBuildList(const std::vector<std::shared_ptr<LevelSO>>& levels);
 
 struct Registrar {
