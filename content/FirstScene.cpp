@@ -52,7 +52,8 @@ void BuildFirstScene() {
     panel->_progressSlider = slider;
 
     // Blank until the bar's first frame: a bar with no duration shows no percentage at all.
-    panel->_progressText = AddText(Anchored("ProgressText", panelRect, {0.5f, 0.3f}, {0, -90}, {400, 80}), "", 48);
+    panel->_progressText =
+        AddText(Anchored("ProgressText", panelRect, {0.5f, 0.3f}, {0, -90}, {400, 80}), "", 48);
 
     canvas->gameObject()->AddComponent<UIController>();
 }

@@ -26,7 +26,9 @@ std::string SceneName(const LevelSO& level);
 std::vector<std::string> AddToBuildList(const std::vector<std::shared_ptr<LevelSO>>& levels);
 
 struct Registrar {
-    Registrar(const std::string& nameSpace, engine::SceneBuilder builder) { Add(nameSpace, std::move(builder)); }
+    Registrar(const std::string& nameSpace, engine::SceneBuilder builder) {
+        Add(nameSpace, std::move(builder));
+    }
 };
 
 }  // namespace LevelScenes

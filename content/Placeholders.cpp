@@ -46,7 +46,8 @@ engine::Image* AddImage(engine::RectTransform* rt, const engine::Color& color, b
     return image;
 }
 
-engine::Text* AddText(engine::RectTransform* rt, const std::string& text, int fontSize, const engine::Color& color) {
+engine::Text* AddText(engine::RectTransform* rt, const std::string& text, int fontSize,
+                      const engine::Color& color) {
     auto* label = rt->gameObject()->AddComponent<engine::Text>();
     label->text = text;
     label->fontSize = fontSize;

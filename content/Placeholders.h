@@ -25,7 +25,8 @@ inline const engine::Color kCurtain{0, 0, 0, 0};  // black, hidden until it fade
 engine::Camera* MainCamera(const engine::Color& background = Colors::kBackground);
 
 // A root canvas that takes pointers. Overlays draw above every camera canvas.
-engine::Canvas* RootCanvas(const std::string& name, engine::RenderMode mode = engine::RenderMode::ScreenSpaceCamera,
+engine::Canvas* RootCanvas(const std::string& name,
+                           engine::RenderMode mode = engine::RenderMode::ScreenSpaceCamera,
                            int sortingOrder = 0);
 
 // A UI object filling its parent, or anchored at `anchorMin`..`anchorMax` with a fixed size where the

@@ -10,7 +10,8 @@ void RegisterScenes() {
     engine::SceneManager::AddToBuildList(kFirstScene, BuildFirstScene);
     engine::SceneManager::AddToBuildList(kHomeScene, BuildHomeScene);
     if (engine::SceneManager::SceneNameAt(0) != kFirstScene)
-        engine::Debug::LogError(std::string("The first scene must be \"") + kFirstScene + "\" at build index 0");
+        engine::Debug::LogError(std::string("The first scene must be \"") + kFirstScene +
+                                "\" at build index 0");
     LevelScenes::AddToBuildList(LevelSO::LoadAll(DataManager::kLevelsFolder));
 }
 

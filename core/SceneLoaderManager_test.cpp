@@ -80,7 +80,8 @@ TEST_F(SceneLoading, CoversSwitchesUncoversThenCallsBackOnceAndIgnoresLoadsWhile
         frames.push_back({ActiveScene(), curtainImage->color.a});
     }
     ASSERT_EQ(called, 1);
-    auto firstB = std::find_if(frames.begin(), frames.end(), [](const Frame& f) { return f.scene == "LoaderB"; });
+    auto firstB =
+        std::find_if(frames.begin(), frames.end(), [](const Frame& f) { return f.scene == "LoaderB"; });
     ASSERT_NE(firstB, frames.end());
     ASSERT_NE(firstB, frames.begin());
     EXPECT_FLOAT_EQ(std::prev(firstB)->alpha, 1.0f) << "the screen is covered before the switch";

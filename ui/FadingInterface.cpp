@@ -17,7 +17,8 @@ engine::Tween FadingInterface::FadeInCompletion() {
         engine::Debug::LogWarning("The curtain has no image", this);
         return {};
     }
-    _fadingTween = engine::DOFade(_fadeingImage.get(), 1.0f, _fadeInDuration).SetEase(engine::EaseType::InQuad);
+    _fadingTween =
+        engine::DOFade(_fadeingImage.get(), 1.0f, _fadeInDuration).SetEase(engine::EaseType::InQuad);
     return _fadingTween;
 }
 

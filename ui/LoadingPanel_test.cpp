@@ -17,8 +17,8 @@ TEST(LoadingText, RoundsToTheNearestWholePercentWithHalvesToEven) {
         const char* shown;
     };
     const Case cases[] = {
-        {0, 3, "0%"},       {1, 8, "12%"},       {3, 8, "38%"},     {5, 8, "62%"},  {7, 8, "88%"},
-        {0.994f, 1, "99%"}, {0.996f, 1, "100%"}, {1.5f, 3, "50%"},  {2, 3, "67%"},
+        {0, 3, "0%"},       {1, 8, "12%"},       {3, 8, "38%"},    {5, 8, "62%"}, {7, 8, "88%"},
+        {0.994f, 1, "99%"}, {0.996f, 1, "100%"}, {1.5f, 3, "50%"}, {2, 3, "67%"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(LoadingPanel::ProgressText(c.t, c.duration), c.shown) << c.t << " of " << c.duration;

@@ -3,8 +3,8 @@
 
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
-#include "engine/physics/Rigidbody2D.h"
 #include "engine/physics/PolygonCollider2D.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Sorting.h"
 #include "tests/support/EngineFixture.h"
@@ -257,7 +257,8 @@ TEST_F(Physics2DQueryTest, WithoutAProviderTheRendererDecidesWhichIsOnTop) {
             name += std::to_string(i);
             BoxCollider2D* box = Box(name, {0, 0, 0});
             made.push_back(box->gameObject());
-            if (p.groupOrder >= 0) box->gameObject()->AddComponent<SortingGroup>()->sortingOrder = p.groupOrder;
+            if (p.groupOrder >= 0)
+                box->gameObject()->AddComponent<SortingGroup>()->sortingOrder = p.groupOrder;
             if (!*p.layer) continue;
             // The renderer sits on a child, as the art of a piece usually does.
             auto* art = GameObject::Create("art", box->gameObject())->AddComponent<SpriteRenderer>();
