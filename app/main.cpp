@@ -19,6 +19,7 @@
 #include "engine/render/Screen.h"
 #include "engine/render/Window.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/FacilityHooks.h"
 
 namespace {
 
@@ -62,23 +63,22 @@ int main(int argc, char** argv) {
     }
 
     engine::Engine engine;
+    engine::InstallFacilityHooks();
     engine::RenderSystem::Get().drawEveryFrame = windowed;
     Startup::Begin(engine);
 
     using clock = std::chrono::steady_clock;
     auto last = clock::now();
     long long frames = 0;
-    // The mouse is the finger, for the UI and for the touch facility alike; the window already gives
-    // screen pixels with the origin at the bottom left.
+    // The mouse is the finger; the window already gives screen pixels with the origin at the bottom left.
     std::map<int, bool> held;
     auto onPointer = [&held](int id, engine::Vector2 screen, bool down) {
-        engine::EventSystem::SubmitPointer(id, screen, down);
-        bool wasDown = held[id];
-        if (down && !wasDown)
+        bool was = held[id];
+        if (down && !was)
             engine::Input::FeedPointerDown(id, screen);
         else if (down)
             engine::Input::FeedPointerMove(id, screen);
-        else if (wasDown)
+        else if (was)
             engine::Input::FeedPointerUp(id, screen);
         held[id] = down;
     };

@@ -11,6 +11,7 @@
 #include "core/GameManager.h"
 #include "core/SceneLoaderManager.h"
 #include "engine/platform/Fakes.h"
+#include "engine/ui/FacilityHooks.h"
 #include "tests/support/EngineFixture.h"
 #include "ui/LoadingPanel.h"
 
@@ -35,6 +36,7 @@ protected:
         std::filesystem::remove_all(dataDir, ec);
         std::filesystem::create_directories(dataDir, ec);
         _engine = std::make_unique<Engine>();
+        InstallFacilityHooks();
         if (server) {
             fakes = std::make_unique<engine::platform::FakeServices>();
             FetchOutcome outcome;

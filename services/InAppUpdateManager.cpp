@@ -3,7 +3,7 @@
 #include "engine/platform/Device.h"
 #include "engine/platform/Platform.h"
 #include "services/AppVersion.h"
-#include "services/ServiceLinks.h"
+#include "services/ReminderLinks.h"
 #include "services/StorePage.h"
 
 using engine::platform::DevicePlatform;
@@ -16,15 +16,15 @@ void FromJson(const engine::Json::Value& j, UpdateInfo& info) {
 
 void InAppUpdateManager::Awake() {
     if (updatePopup) updatePopup->SetActive(false);
-    _fetchToken = ServiceLinks::OnFetchDone().Add([this] { HandleFetchDone(); }, this);
+    _fetchToken = ReminderLinks::OnFetchDone().Add([this] { HandleFetchDone(); }, this);
 }
 
 void InAppUpdateManager::OnDestroy() {
-    ServiceLinks::OnFetchDone().Remove(_fetchToken);
+    ReminderLinks::OnFetchDone().Remove(_fetchToken);
 }
 
 void InAppUpdateManager::HandleFetchDone() {
-    CheckForUpdate(ServiceLinks::forceUpdateGameInfo());
+    CheckForUpdate(ReminderLinks::forceUpdateGameInfo());
 }
 
 void InAppUpdateManager::CheckForUpdate(const std::string& remoteConfigJson) {

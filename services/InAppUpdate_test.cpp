@@ -5,7 +5,7 @@
 #include "engine/platform/Platform.h"
 #include "services/AppVersion.h"
 #include "services/InAppUpdateManager.h"
-#include "services/ServiceLinks.h"
+#include "services/ReminderLinks.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {
@@ -47,7 +47,7 @@ class UpdateCheck : public testing_support::EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        ServiceLinks::Reset();
+        ReminderLinks::Reset();
         device = &Platform::Install<FakeDevice>();
         store = &Platform::Install<FakeStore>();
         auto* services = GameObject::Create("Services");
@@ -61,7 +61,7 @@ protected:
     }
     void TearDown() override {
         EngineFixture::TearDown();
-        ServiceLinks::Reset();
+        ReminderLinks::Reset();
     }
 
     FakeDevice* device = nullptr;
@@ -114,17 +114,17 @@ TEST_F(UpdateCheck, RunsOnEachSuccessfulFetchAndTheShownPopupStays) {
     EXPECT_FALSE(popup->activeSelf()) << "hidden when the manager wakes";
     device->version = "1.0.0";
     std::string record = R"({"isEnabled": true, "minVersion": "1.1"})";
-    ServiceLinks::forceUpdateGameInfo = [&] { return record; };
-    ServiceLinks::OnFetchDone().Invoke();
+    ReminderLinks::forceUpdateGameInfo = [&] { return record; };
+    ReminderLinks::OnFetchDone().Invoke();
     EXPECT_TRUE(popup->activeSelf());
 
     record = R"({"isEnabled": false, "minVersion": "1.1"})";
-    ServiceLinks::OnFetchDone().Invoke();
+    ReminderLinks::OnFetchDone().Invoke();
     EXPECT_TRUE(popup->activeSelf()) << "nothing hides it for the rest of the run";
 
     Object::Destroy(manager->gameObject());
     Step();
-    ServiceLinks::OnFetchDone().Invoke();  // no longer listened to
+    ReminderLinks::OnFetchDone().Invoke();  // no longer listened to
 }
 
 TEST_F(UpdateCheck, TheButtonOpensTheStorePageBuiltOnlyFromTheIdentifier) {

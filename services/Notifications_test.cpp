@@ -11,7 +11,7 @@
 #include "engine/platform/Platform.h"
 #include "services/NotificationHelper.h"
 #include "services/NotificationManager.h"
-#include "services/ServiceLinks.h"
+#include "services/ReminderLinks.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {
@@ -70,7 +70,7 @@ protected:
         setenv("TZ", kZone, 1);
         tzset();
         EngineFixture::SetUp();
-        ServiceLinks::Reset();
+        ReminderLinks::Reset();
         notifications = &Platform::Install<FakeNotifications>();
     }
     void TearDown() override {

@@ -3,7 +3,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/platform/Store.h"
 #include "engine/store/SaveStore.h"
-#include "services/ServiceLinks.h"
+#include "services/ReminderLinks.h"
 #include "services/StorePage.h"
 
 namespace KS::Rate {
@@ -52,7 +52,7 @@ void PanelRating::Hide() {
 }
 
 bool PanelRating::ShowIfSatisfiedCondition(int level, bool isShowImmediate) {
-    if (level < ServiceLinks::levelShowRate()) return false;
+    if (level < ReminderLinks::levelShowRate()) return false;
     return ShowIfSatisfiedCondition(isShowImmediate);
 }
 

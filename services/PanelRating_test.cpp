@@ -5,7 +5,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/store/SaveStore.h"
 #include "services/PanelRating.h"
-#include "services/ServiceLinks.h"
+#include "services/ReminderLinks.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {
@@ -19,7 +19,7 @@ class OldRatingPanel : public testing_support::EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        ServiceLinks::Reset();
+        ReminderLinks::Reset();
         services = std::make_unique<FakeServices>();
         auto* go = GameObject::Create("PanelRating");
         panel = go->AddComponent<PanelRating>();
@@ -30,7 +30,7 @@ protected:
     }
     void TearDown() override {
         EngineFixture::TearDown();
-        ServiceLinks::Reset();
+        ReminderLinks::Reset();
     }
     int Gold() const {
         int n = 0;
@@ -141,7 +141,7 @@ TEST_F(OldRatingPanel, ShowsFromTheThresholdAndMarksThePlayerAsAsked) {
         {7, false, false, true, false, true},
         {7, true, true, false, false, true},
     };
-    ServiceLinks::levelShowRate = [] { return 3LL; };
+    ReminderLinks::levelShowRate = [] { return 3LL; };
     for (auto& c : cases) {
         SCOPED_TRACE(::testing::Message() << "level " << c.level << (c.rated ? " rated" : "")
                                           << (c.immediate ? " immediate" : ""));

@@ -3,7 +3,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/store/SaveStore.h"
 #include "engine/tween/TransformTweens.h"
-#include "services/ServiceLinks.h"
+#include "services/ReminderLinks.h"
 #include "services/StorePage.h"
 
 namespace KS::Rate {
@@ -35,9 +35,9 @@ void RateManager::OnDestroy() {
 }
 
 bool RateManager::CanShowRating() const {
-    if (ServiceLinks::isUserOrganic()) return false;
-    if (!ServiceLinks::ratingFilterOn()) return false;
-    return CountCallRate() >= ServiceLinks::levelShowRate();
+    if (ReminderLinks::isUserOrganic()) return false;
+    if (!ReminderLinks::ratingFilterOn()) return false;
+    return CountCallRate() >= ReminderLinks::levelShowRate();
 }
 
 void RateManager::CheckShowRate() {
@@ -91,7 +91,7 @@ void RateManager::HidePopup() {
     _promptSequence.Join(engine::DOTween::To(1.0f, 0.0f, effectTime, [this](float a) { _alpha = a; }));
     _promptSequence.SetTarget(this).SetUpdate(true).OnComplete([this] {
         _canvasEnabled = false;
-        ServiceLinks::showInterstitial([] { OnHide.Invoke(); }, kClosePlacement);
+        ReminderLinks::showInterstitial([] { OnHide.Invoke(); }, kClosePlacement);
     });
 }
 
@@ -131,7 +131,7 @@ void RateManager::RateAndReview() {
 bool RateManager::ShowPopupWithLevelCondition(int curLevel, int intervalLevelShow) {
     // No interval means no level qualifies (and no division by zero).
     if (intervalLevelShow <= 0 || IsRated()) return false;
-    if ((curLevel - ServiceLinks::levelShowRate()) % intervalLevelShow != 0) return false;
+    if ((curLevel - ReminderLinks::levelShowRate()) % intervalLevelShow != 0) return false;
     ShowPopup();
     return true;
 }

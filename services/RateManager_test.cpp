@@ -6,7 +6,7 @@
 #include "engine/store/SaveStore.h"
 #include "services/ButtonScale.h"
 #include "services/RateManager.h"
-#include "services/ServiceLinks.h"
+#include "services/ReminderLinks.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {
@@ -44,12 +44,12 @@ class RatePrompt : public testing_support::EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        ServiceLinks::Reset();
+        ReminderLinks::Reset();
         services = std::make_unique<FakeServices>();
-        ServiceLinks::isUserOrganic = [this] { return organic; };
-        ServiceLinks::ratingFilterOn = [this] { return filterOn; };
-        ServiceLinks::levelShowRate = [this] { return levelShowRate; };
-        ServiceLinks::showInterstitial = [this](std::function<void()> done, const std::string& placement) {
+        ReminderLinks::isUserOrganic = [this] { return organic; };
+        ReminderLinks::ratingFilterOn = [this] { return filterOn; };
+        ReminderLinks::levelShowRate = [this] { return levelShowRate; };
+        ReminderLinks::showInterstitial = [this](std::function<void()> done, const std::string& placement) {
             events.push_back("interstitial " + placement);
             done();
         };
@@ -58,7 +58,7 @@ protected:
     void TearDown() override {
         RateManager::OnHide.Remove(_hideToken);
         EngineFixture::TearDown();
-        ServiceLinks::Reset();
+        ReminderLinks::Reset();
     }
 
     RateManager* MakePrompt() {

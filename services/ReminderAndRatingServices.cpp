@@ -1,4 +1,5 @@
 #include "services/ReminderAndRatingServices.h"
+#include "services/ServicesTemplate.h"
 
 #include "services/InAppUpdateManager.h"
 #include "services/NotificationHelper.h"
@@ -50,3 +51,8 @@ void AddReminderAndRatingServices(GameObject* services) {
 
     AddRatePrompt(services);
 }
+
+namespace {
+const ServicesTemplate::Registrar s_registrar("ReminderAndRatingServices", ServicesTemplate::Order::Other,
+                                              AddReminderAndRatingServices);
+}  // namespace

@@ -6,7 +6,7 @@
 #include "services/InAppUpdateManager.h"
 #include "services/RateManager.h"
 #include "services/ReminderAndRatingServices.h"
-#include "services/ServiceLinks.h"
+#include "services/ReminderLinks.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {
@@ -14,16 +14,16 @@ namespace {
 using namespace engine;
 using namespace engine::platform;
 
-class ServicesObject : public testing_support::EngineFixture {
+class ReminderServicesObject : public testing_support::EngineFixture {
 protected:
     void TearDown() override {
         EngineFixture::TearDown();
-        ServiceLinks::Reset();
+        ReminderLinks::Reset();
     }
 };
 
-TEST_F(ServicesObject, RemindsChecksTheVersionAndCarriesTheRatingPrompt) {
-    ServiceLinks::Reset();
+TEST_F(ReminderServicesObject, RemindsChecksTheVersionAndCarriesTheRatingPrompt) {
+    ReminderLinks::Reset();
     FakeServices fakes;
     auto* services = GameObject::Create("Services");
     AddReminderAndRatingServices(services);
@@ -36,17 +36,17 @@ TEST_F(ServicesObject, RemindsChecksTheVersionAndCarriesTheRatingPrompt) {
     GameObject* popup = popupAt->gameObject();
     EXPECT_FALSE(popup->activeSelf());
     fakes.device.version = "1.0.0";
-    ServiceLinks::forceUpdateGameInfo = [] {
+    ReminderLinks::forceUpdateGameInfo = [] {
         return std::string(R"({"isEnabled": true, "minVersion": "2.0"})");
     };
-    ServiceLinks::OnFetchDone().Invoke();
+    ReminderLinks::OnFetchDone().Invoke();
     EXPECT_TRUE(popup->activeSelf());
 
     auto* rate = KS::Rate::RateManager::I();
     ASSERT_NE(rate, nullptr);
-    ServiceLinks::isUserOrganic = [] { return false; };
-    ServiceLinks::ratingFilterOn = [] { return true; };
-    ServiceLinks::levelShowRate = [] { return 1LL; };
+    ReminderLinks::isUserOrganic = [] { return false; };
+    ReminderLinks::ratingFilterOn = [] { return true; };
+    ReminderLinks::levelShowRate = [] { return 1LL; };
     rate->CheckShowRate();
     EXPECT_TRUE(rate->IsShow());
     StepSeconds(0.25);

@@ -1,44 +1,29 @@
+// What the advertising managers ask of the analytics, attribution and remote-configuration managers.
 #include "services/ServiceLinks.h"
 
-namespace {
+#include "services/AnalyticsManager.h"
+#include "services/AppsFlyerManager.h"
+#include "services/AttributionManager.h"
+#include "services/RemoteConfigControl.h"
 
-// Until the remote values, attribution and advert managers share this library, these answer as those
-// managers do before they hear anything: organic, rating switched off, no update record, and a
-// between-screens hook that shows nothing and goes straight on.
-bool IsUserOrganicNow() {
-    return true;
-}
-bool RatingFilterOnNow() {
-    return false;
-}
-long long LevelShowRateNow() {
-    return 3;
-}
-std::string ForceUpdateGameInfoNow() {
-    return {};
-}
-void ShowInterstitialNow(std::function<void()> actionDone, const std::string&) {
-    if (actionDone) actionDone();
-}
+namespace ServiceLinks {
 
-}  // namespace
-
-std::function<bool()> ServiceLinks::isUserOrganic = IsUserOrganicNow;
-std::function<bool()> ServiceLinks::ratingFilterOn = RatingFilterOnNow;
-std::function<long long()> ServiceLinks::levelShowRate = LevelShowRateNow;
-std::function<std::string()> ServiceLinks::forceUpdateGameInfo = ForceUpdateGameInfoNow;
-std::function<void(std::function<void()>, const std::string&)> ServiceLinks::showInterstitial =
-    ShowInterstitialNow;
-
-engine::Event<>& ServiceLinks::OnFetchDone() {
-    static engine::Event<> fetchDone;
-    return fetchDone;
+void LogAdsEvent(const std::string& eventName, const std::string& placement) {
+    AnalyticsManager::Instance()->LogAdsEvent(eventName, placement);
+}
+bool IsUserOrganic() {
+    return AttributionManager::IsUserOrganic();
+}
+void StartAttribution() {
+    AppsFlyerManager::Instance()->Init();
+}
+bool RemoteBool(const std::string& key) {
+    auto name = ParseRemoteVariable(key);
+    return name && RemoteConfigControl::Instance()->GetValue(*name).AsBool();
+}
+std::string RemoteText(const std::string& key) {
+    auto name = ParseRemoteVariable(key);
+    return name ? RemoteConfigControl::Instance()->GetValue(*name).AsString() : std::string();
 }
 
-void ServiceLinks::Reset() {
-    isUserOrganic = IsUserOrganicNow;
-    ratingFilterOn = RatingFilterOnNow;
-    levelShowRate = LevelShowRateNow;
-    forceUpdateGameInfo = ForceUpdateGameInfoNow;
-    showInterstitial = ShowInterstitialNow;
-}
+}  // namespace ServiceLinks

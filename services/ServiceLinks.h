@@ -1,26 +1,19 @@
 #pragma once
-// What the reminder, update-check and rating managers read from the other service managers: remote values,
-// the attribution group and the between-screens advert hook. Kept in one place (ServiceLinks.cpp) so that
-// each reads the live manager; tests replace the functions and Reset() puts the live readers back.
-#include <functional>
+// What the advertising managers ask of the analytics, attribution and remote-configuration managers, in
+// one place, so the managers they lean on can change behind it without touching the advert code.
 #include <string>
 
-#include "engine/core/Core.h"
+namespace ServiceLinks {
 
-struct ServiceLinks {
-    // AttributionManager::IsUserOrganic.
-    static std::function<bool()> isUserOrganic;
-    // The remote `rating_filter_on_off` (bool).
-    static std::function<bool()> ratingFilterOn;
-    // The remote `level_show_rate` (long).
-    static std::function<long long()> levelShowRate;
-    // The remote `force_update_game_info` (JSON text; empty when missing).
-    static std::function<std::string()> forceUpdateGameInfo;
-    // AdsManager::ShowInterstitial(actionDone, placement, false).
-    static std::function<void(std::function<void()> actionDone, const std::string& placement)>
-        showInterstitial;
-    // RemoteConfigControl::OnFetchDone, raised after each successful fetch.
-    static engine::Event<>& OnFetchDone();
+// An advert event with its one "placement" parameter, through the analytics manager (guarded: a failing
+// service is logged, never thrown to the caller).
+void LogAdsEvent(const std::string& eventName, const std::string& placement);
+// Whether the player counts as organic (true until a decision has been stored).
+bool IsUserOrganic();
+// Starts the install-attribution service.
+void StartAttribution();
+// Remote values by key, as the remote-configuration manager answers them.
+bool RemoteBool(const std::string& key);
+std::string RemoteText(const std::string& key);
 
-    static void Reset();
-};
+}  // namespace ServiceLinks

@@ -5,7 +5,6 @@
 #include "engine/input/TouchController.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
-#include "engine/ui/EventSystem.h"
 
 namespace engine {
 
@@ -74,9 +73,6 @@ bool Input::IsPointerOverUI(int fingerId) {
 }
 void Input::SetUIHitTest(UIHitTest test) {
     InputSystem::Get().uiHitTest = std::move(test);
-}
-bool InputSystem::OverUI(int fingerId, Vector2 screen) const {
-    return uiHitTest ? uiHitTest(fingerId, screen) : engine::IsPointerOverUI(screen);
 }
 
 void Input::FeedPointerDown(int fingerId, Vector2 screen) {

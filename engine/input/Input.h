@@ -54,8 +54,7 @@ public:
     // Whether the finger (or with -1 the primary pointer) is over a UI raycast target now. False when
     // that finger is not down, or when no UI answers.
     static bool IsPointerOverUI(int fingerId = -1);
-    // Hit-tests a screen point for a finger. By default the UI's raycast targets answer; null restores
-    // that.
+    // Set by the UI: hit-tests a screen point for a finger.
     using UIHitTest = std::function<bool(int fingerId, Vector2 screen)>;
     static void SetUIHitTest(UIHitTest test);
 
@@ -87,7 +86,7 @@ public:
     std::vector<Event> queue, deferred;
     std::vector<int> ignored;  // fingers dropped while multi-touch is off
 
-    bool OverUI(int fingerId, Vector2 screen) const;
+    bool OverUI(int fingerId, Vector2 screen) const { return uiHitTest && uiHitTest(fingerId, screen); }
 
 private:
     void Apply(const Event& e);

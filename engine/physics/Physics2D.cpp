@@ -2,8 +2,6 @@
 
 #include "engine/physics/Collision2D.h"
 #include "engine/physics/Physics2DSystem.h"
-#include "engine/render/Renderer.h"
-#include "engine/render/Sorting.h"
 
 namespace engine {
 
@@ -96,22 +94,16 @@ void Physics2D::SyncTransforms() {
 void Physics2D::SetDrawOrderProvider(DrawOrderProvider provider) {
     DrawOrderHook() = std::move(provider);
 }
-ColliderDrawOrder Physics2D::DrawOrderOf(const GameObject* object) {
+DrawOrder2D Physics2D::DrawOrderOf(const GameObject* object) {
     auto& hook = DrawOrderHook();
-    if (hook) return hook(object);
-    // The renderer's key starts with the outermost sorting group, which decides what is drawn on top.
-    DrawOrderKey key;
-    if (!DrawOrderKeyOf(object, key) || key.count == 0) return {};
-    return {key.levels[0].layer, key.levels[0].order};
+    return hook ? hook(object) : DrawOrder2D{};
 }
 void Physics2D::SetSpriteProvider(SpriteProvider provider) {
     SpriteHook() = std::move(provider);
 }
 const Sprite* Physics2D::SpriteOf(const GameObject* object) {
     auto& hook = SpriteHook();
-    if (hook) return hook(object);
-    const SpriteRenderer* renderer = object ? object->GetComponent<SpriteRenderer>() : nullptr;
-    return renderer ? renderer->sprite.get() : nullptr;
+    return hook ? hook(object) : nullptr;
 }
 
 }  // namespace engine

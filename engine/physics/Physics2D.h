@@ -43,10 +43,10 @@ struct RaycastHit2D {
 
 // The draw order of an object: higher draws on top. `sortingLayer` is the layer's place in the
 // renderer's sorting-layer list.
-struct ColliderDrawOrder {
+struct DrawOrder2D {
     int sortingLayer = 0;
     int order = 0;
-    bool operator==(const ColliderDrawOrder&) const = default;
+    bool operator==(const DrawOrder2D&) const = default;
 };
 
 class Physics2D {
@@ -88,13 +88,12 @@ public:
     // Syncs moved transforms into the simulation (every query and step does this itself).
     static void SyncTransforms();
 
-    // Overridable lookups (tests set their own; null restores the default). By default the draw order
-    // is that of the object's renderer (its outermost sorting group first), {0, 0} without one, and the
-    // sprite (for polygon fitting) is the object's sprite renderer's.
-    using DrawOrderProvider = std::function<ColliderDrawOrder(const GameObject*)>;
+    // Hooks the renderer sets. The draw order defaults to {0, 0} for every object (z then creation
+    // decide); the sprite lookup (for polygon fitting) defaults to none.
+    using DrawOrderProvider = std::function<DrawOrder2D(const GameObject*)>;
     using SpriteProvider = std::function<const Sprite*(const GameObject*)>;
     static void SetDrawOrderProvider(DrawOrderProvider provider);
-    static ColliderDrawOrder DrawOrderOf(const GameObject* object);
+    static DrawOrder2D DrawOrderOf(const GameObject* object);
     static void SetSpriteProvider(SpriteProvider provider);
     static const Sprite* SpriteOf(const GameObject* object);
 };

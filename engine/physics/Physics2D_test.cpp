@@ -3,10 +3,7 @@
 
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
-#include "engine/physics/PolygonCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "engine/render/Renderer.h"
-#include "engine/render/Sorting.h"
 #include "tests/support/EngineFixture.h"
 
 using namespace engine;
@@ -36,7 +33,7 @@ protected:
 TEST_F(Physics2DQueryTest, OverlappingCollidersComeInZThenDrawOrderThenCreationOrder) {
     struct Case {
         const char* what;
-        std::vector<std::pair<float, ColliderDrawOrder>> objects;  // z and draw order, in creation order
+        std::vector<std::pair<float, DrawOrder2D>> objects;  // z and draw order, in creation order
         std::vector<std::string> expected;
     };
     const std::vector<Case> cases = {
@@ -48,7 +45,7 @@ TEST_F(Physics2DQueryTest, OverlappingCollidersComeInZThenDrawOrderThenCreationO
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        std::map<const GameObject*, ColliderDrawOrder> draw;
+        std::map<const GameObject*, DrawOrder2D> draw;
         std::vector<GameObject*> made;
         for (size_t i = 0; i < c.objects.size(); ++i) {
             std::string name = "o";
@@ -58,7 +55,7 @@ TEST_F(Physics2DQueryTest, OverlappingCollidersComeInZThenDrawOrderThenCreationO
             made.push_back(box->gameObject());
         }
         Physics2D::SetDrawOrderProvider(
-            [&](const GameObject* g) { return draw.count(g) ? draw.at(g) : ColliderDrawOrder{}; });
+            [&](const GameObject* g) { return draw.count(g) ? draw.at(g) : DrawOrder2D{}; });
         EXPECT_EQ(Names(Physics2D::OverlapPointAll({0.1f, 0.1f})), c.expected);
         EXPECT_EQ(Physics2D::OverlapPoint({0.1f, 0.1f})->gameObject()->name(), c.expected.front());
         EXPECT_EQ(Names(Physics2D::OverlapCircleAll({0, 0}, 0.2f, ~0)), c.expected);
@@ -229,57 +226,6 @@ TEST_F(Physics2DQueryTest, SceneCollidersGoWithTheirSceneAndPersistentOnesStay) 
     keeper->transform()->SetPosition({9, 0, 2});
     EXPECT_EQ(Physics2D::OverlapPoint({9, 0}), keeper);
     ExpectNoErrors();
-}
-
-TEST_F(Physics2DQueryTest, WithoutAProviderTheRendererDecidesWhichIsOnTop) {
-    struct Piece {
-        const char* layer;
-        int order;
-        int groupOrder;  // < 0: no sorting group above the renderer
-    };
-    struct Case {
-        const char* what;
-        std::vector<Piece> pieces;  // in creation order, all at z = 0
-        std::string top;
-    };
-    const std::vector<Case> cases = {
-        {"higher order", {{"Default", 5, -1}, {"Default", 1, -1}}, "p0"},
-        {"later sorting layer", {{"Default", 9, -1}, {"SelectedItem", 0, -1}}, "p1"},
-        {"the group outranks its renderer's own order", {{"Default", 9, 0}, {"Default", 0, 2}}, "p1"},
-        {"no renderer counts as order 0", {{"Default", -1, -1}, {"", 0, -1}}, "p1"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        std::vector<GameObject*> made;
-        for (size_t i = 0; i < c.pieces.size(); ++i) {
-            const Piece& p = c.pieces[i];
-            std::string name = "p";
-            name += std::to_string(i);
-            BoxCollider2D* box = Box(name, {0, 0, 0});
-            made.push_back(box->gameObject());
-            if (p.groupOrder >= 0)
-                box->gameObject()->AddComponent<SortingGroup>()->sortingOrder = p.groupOrder;
-            if (!*p.layer) continue;
-            // The renderer sits on a child, as the art of a piece usually does.
-            auto* art = GameObject::Create("art", box->gameObject())->AddComponent<SpriteRenderer>();
-            art->SetSortingLayerName(p.layer);
-            art->sortingOrder = p.order;
-        }
-        EXPECT_EQ(Physics2D::OverlapPoint({0.1f, 0.1f})->gameObject()->name(), c.top);
-        for (auto* g : made) Object::DestroyImmediate(g);
-        Step();
-    }
-}
-
-TEST_F(Physics2DQueryTest, APolygonColliderFitsToItsSpriteRenderersSpriteWithoutAProvider) {
-    auto texture = Texture2D::Create(200, 100);
-    auto triangle = Sprite::Create(texture, {0, 0, 200, 100});
-    triangle->physicsShapes = {{{-1, -0.5f}, {1, -0.5f}, {-1, 0.5f}}};
-    auto* go = GameObject::Create("wedge");
-    go->AddComponent<SpriteRenderer>()->sprite = triangle;
-    auto* poly = go->AddComponent<PolygonCollider2D>();
-    EXPECT_EQ(Physics2D::OverlapPoint({-0.5f, -0.2f}), poly);
-    EXPECT_EQ(Physics2D::OverlapPoint({0.9f, 0.4f}), nullptr) << "outside the triangle, inside its rect";
 }
 
 }  // namespace
