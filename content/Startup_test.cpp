@@ -110,24 +110,28 @@ TEST_F(StartUp, TheRemoteLevelOrderIsAppliedAtTheEndOfTheBarAndABadOneKeepsTheLo
         EXPECT_EQ(DataManager::Instance()->MaxLevel(), 65);
         EXPECT_EQ(DataManager::Instance()->CurrentGame()->id, c.firstIds.front());
         EXPECT_EQ(log().Contains(LogType::Warning, "list_level_index is not a JSON array"), c.warned);
+        EXPECT_EQ(fakes->mediation.calls.Count("HideMRec"), 1) << "the one load asked the facade once";
     }
 }
 
-TEST_F(StartUp, TheBarStandsStillWhileTheTimeScaleIsHeldAtZero) {
-    // The consent step holds the time scale at 0 from before the first scene until it is answered.
-    engine().AddBootstrap([] { Time::SetTimeScale(0); });
+TEST_F(StartUp, TheBarStandsStillWhileTheConsentStepHoldsTheTimeScaleAtZero) {
+    // A consent platform that never answers: the consent step holds the game until its real-time limit.
+    fakes = std::make_unique<engine::platform::FakeServices>();
+    fakes->consent.update.SetFallback(engine::platform::Reply<engine::platform::FakeConsent::State>::Never());
     Startup::Begin(engine());
     Step(2);
-    auto* panel = FindObjectOfType<LoadingPanel>();
-    ASSERT_NE(panel, nullptr);
-    Step(1200);
+    Ref<LoadingPanel> panel = FindObjectOfType<LoadingPanel>();
+    ASSERT_TRUE(panel);
+    EXPECT_EQ(Time::timeScale(), 0.0f);
+    StepSeconds(20);
+    ASSERT_TRUE(panel);
     EXPECT_EQ(panel->_progressText->text, "0%");
     EXPECT_FLOAT_EQ(panel->_progressSlider->value(), 0.0f);
-    EXPECT_EQ(SceneManager::GetActiveScene()->name(), Scenes::kFirstScene);
     EXPECT_FALSE(SceneLoaderManager::Instance()->IsLoading());
 
-    Time::SetTimeScale(1);
-    ASSERT_TRUE(StepUntil(AtHome, 600));
+    // Released after its limit, the bar fills and hands over as usual.
+    ASSERT_TRUE(StepUntil(AtHome, 60 * 20));
+    EXPECT_EQ(Time::timeScale(), 1.0f);
 }
 
 }  // namespace
