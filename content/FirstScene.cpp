@@ -55,7 +55,8 @@ void BuildFirstScene() {
     panel->_progressText =
         AddText(Anchored("ProgressText", panelRect, {0.5f, 0.3f}, {0, -90}, {400, 80}), "", 48);
 
-    canvas->gameObject()->AddComponent<UIController>();
+    canvas->gameObject()->AddComponent<UIController>()->_disconnectedMessage =
+        FloatingMessage(canvas->transform());
 }
 
 }  // namespace Scenes

@@ -22,7 +22,8 @@ void BuildHomeScene() {
     AddImage(banner, Colors::kPanel);
     AddText(Stretched("Title", banner), "Mini Games", 110);
     AddText(Anchored("Subtitle", home, {0.5f, 0.5f}, {0, 0}, {900, 120}), "Home", 72, Colors::kAccent);
-    canvas->gameObject()->AddComponent<UIController>();
+    canvas->gameObject()->AddComponent<UIController>()->_disconnectedMessage =
+        FloatingMessage(canvas->transform());
 }
 
 }  // namespace Scenes

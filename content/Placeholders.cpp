@@ -56,4 +56,13 @@ engine::Text* AddText(engine::RectTransform* rt, const std::string& text, int fo
     return label;
 }
 
+UIMessage* FloatingMessage(engine::Transform* canvas) {
+    engine::RectTransform* root = Stretched("DisconnectedMessage", canvas);
+    engine::RectTransform* textRect = Anchored("Text", root, {0.5f, 0.5f}, {0, 0}, {900, 120});
+    auto* message = root->gameObject()->AddComponent<UIMessage>();
+    message->_messageText = AddText(textRect, "", 64, Colors::kAccent);
+    root->gameObject()->SetActive(false);
+    return message;
+}
+
 }  // namespace Placeholders

@@ -8,6 +8,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
+#include "ui/UIMessage.h"
 
 namespace Placeholders {
 
@@ -38,5 +39,9 @@ engine::RectTransform* Anchored(const std::string& name, engine::Transform* pare
 engine::Image* AddImage(engine::RectTransform* rt, const engine::Color& color, bool raycastTarget = false);
 engine::Text* AddText(engine::RectTransform* rt, const std::string& text, int fontSize,
                       const engine::Color& color = Colors::kTitle);
+
+// The floating message of a scene's UI ("No internet connection"), hidden until shown; put it last under
+// the canvas so that it draws above the panels and popups.
+UIMessage* FloatingMessage(engine::Transform* canvas);
 
 }  // namespace Placeholders

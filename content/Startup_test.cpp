@@ -12,8 +12,10 @@
 #include "core/SceneLoaderManager.h"
 #include "engine/platform/Fakes.h"
 #include "engine/ui/FacilityHooks.h"
+#include "services/AdsManager.h"
 #include "tests/support/EngineFixture.h"
 #include "ui/LoadingPanel.h"
+#include "ui/UIMessage.h"
 
 using namespace engine;
 using engine::platform::FetchOutcome;
@@ -87,6 +89,12 @@ TEST_F(StartUp, TheFirstSceneFillsTheBarAndHandsOverToHomeWithTheStateStart) {
     EXPECT_EQ(FindObjectOfType<LoadingPanel>(), nullptr);
     EXPECT_NE(FindGameObject("Services"), nullptr);
     ExpectNoErrors();
+
+    // The home screen's UI shows the floating message when an advert finds no connection.
+    AdsManager::OnDisconnected();
+    auto* message = FindObjectOfType<UIMessage>();
+    ASSERT_NE(message, nullptr);
+    EXPECT_EQ(message->_messageText->text, "No internet connection");
 }
 
 TEST_F(StartUp, TheRemoteLevelOrderIsAppliedAtTheEndOfTheBarAndABadOneKeepsTheLoadOrder) {
