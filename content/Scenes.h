@@ -1,10 +1,13 @@
 #pragma once
 // The game's scenes: the first scene (the loading bar), the home screen, and one scene per level whose
 // mini-game has registered one.
+#include "ui/LoadingPanel.h"
+
 namespace Scenes {
 
 inline constexpr const char* kFirstScene = "Loading";
-inline constexpr const char* kHomeScene = "Home";
+// The name the loading bar hands over to.
+inline constexpr const char* kHomeScene = LoadingPanel::kHomeScene;
 
 void BuildFirstScene();
 void BuildHomeScene();
