@@ -6,16 +6,19 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <thread>
 
 #include "app/AppOptions.h"
 #include "engine/core/Core.h"
+#include "engine/input/Input.h"
 #include "engine/platform/Settings.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Window.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/FacilityHooks.h"
 
 namespace {
 
@@ -59,6 +62,7 @@ int main(int argc, char** argv) {
     }
 
     engine::Engine engine;
+    engine::InstallFacilityHooks();
     engine::RenderSystem::Get().drawEveryFrame = windowed;
     engine.StartGame();
 
@@ -66,8 +70,16 @@ int main(int argc, char** argv) {
     auto last = clock::now();
     long long frames = 0;
     // The mouse is the finger; the window already gives screen pixels with the origin at the bottom left.
-    auto onPointer = [](int id, engine::Vector2 screen, bool down) {
-        engine::EventSystem::SubmitPointer(id, screen, down);
+    std::map<int, bool> held;
+    auto onPointer = [&held](int id, engine::Vector2 screen, bool down) {
+        bool was = held[id];
+        if (down && !was)
+            engine::Input::FeedPointerDown(id, screen);
+        else if (down)
+            engine::Input::FeedPointerMove(id, screen);
+        else if (was)
+            engine::Input::FeedPointerUp(id, screen);
+        held[id] = down;
     };
     while (!engine::Application::quitRequested()) {
         if (options.frames > 0 && frames >= options.frames) break;

@@ -93,14 +93,14 @@ void TouchController::Select(const Touch& finger) {
 
     // The pick is visual: drawn on top first, then nearer z, then the later made.
     FingerSelectable* best = nullptr;
-    DrawOrderKey bestDraw;
+    DrawOrder2D bestDraw;
     float bestZ = 0;
     int bestId = 0;
     for (Collider2D* c : hits) {
         GameObject* go = c->gameObject();
         auto* s = go->GetComponent<FingerSelectable>();
         if (!s || !s->isActiveAndEnabled()) continue;
-        DrawOrderKey d = Physics2D::DrawOrderOf(go);
+        DrawOrder2D d = Physics2D::DrawOrderOf(go);
         float z = go->transform()->position().z;
         int id = go->GetInstanceID();
         bool better = !best;

@@ -76,7 +76,7 @@ protected:
 TEST_F(TouchControllerTest, PicksTheTopmostSelectableUnderTheFinger) {
     struct Case {
         const char* what;
-        std::vector<std::pair<float, DrawOrderKey>> pieces;  // z and draw order, in creation order
+        std::vector<std::pair<float, DrawOrder2D>> pieces;  // z and draw order, in creation order
         const char* expected;
     };
     const Case cases[] = {
@@ -88,7 +88,7 @@ TEST_F(TouchControllerTest, PicksTheTopmostSelectableUnderTheFinger) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         log.clear();
-        std::map<const GameObject*, DrawOrderKey> draw;
+        std::map<const GameObject*, DrawOrder2D> draw;
         std::vector<GameObject*> made;
         for (size_t i = 0; i < c.pieces.size(); ++i) {
             std::string name = "p";
@@ -98,7 +98,7 @@ TEST_F(TouchControllerTest, PicksTheTopmostSelectableUnderTheFinger) {
             made.push_back(p->gameObject());
         }
         Physics2D::SetDrawOrderProvider(
-            [&](const GameObject* g) { return draw.count(g) ? draw.at(g) : DrawOrderKey{}; });
+            [&](const GameObject* g) { return draw.count(g) ? draw.at(g) : DrawOrder2D{}; });
         finger.Tap(Vector2{0.2f, 0.2f});
         EXPECT_EQ(log, (std::vector<std::string>{std::string("select:") + c.expected,
                                                  std::string("deselect:") + c.expected}));

@@ -94,9 +94,9 @@ void Physics2D::SyncTransforms() {
 void Physics2D::SetDrawOrderProvider(DrawOrderProvider provider) {
     DrawOrderHook() = std::move(provider);
 }
-DrawOrderKey Physics2D::DrawOrderOf(const GameObject* object) {
+DrawOrder2D Physics2D::DrawOrderOf(const GameObject* object) {
     auto& hook = DrawOrderHook();
-    return hook ? hook(object) : DrawOrderKey{};
+    return hook ? hook(object) : DrawOrder2D{};
 }
 void Physics2D::SetSpriteProvider(SpriteProvider provider) {
     SpriteHook() = std::move(provider);

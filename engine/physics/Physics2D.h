@@ -43,10 +43,10 @@ struct RaycastHit2D {
 
 // The draw order of an object: higher draws on top. `sortingLayer` is the layer's place in the
 // renderer's sorting-layer list.
-struct DrawOrderKey {
+struct DrawOrder2D {
     int sortingLayer = 0;
     int order = 0;
-    bool operator==(const DrawOrderKey&) const = default;
+    bool operator==(const DrawOrder2D&) const = default;
 };
 
 class Physics2D {
@@ -90,10 +90,10 @@ public:
 
     // Hooks the renderer sets. The draw order defaults to {0, 0} for every object (z then creation
     // decide); the sprite lookup (for polygon fitting) defaults to none.
-    using DrawOrderProvider = std::function<DrawOrderKey(const GameObject*)>;
+    using DrawOrderProvider = std::function<DrawOrder2D(const GameObject*)>;
     using SpriteProvider = std::function<const Sprite*(const GameObject*)>;
     static void SetDrawOrderProvider(DrawOrderProvider provider);
-    static DrawOrderKey DrawOrderOf(const GameObject* object);
+    static DrawOrder2D DrawOrderOf(const GameObject* object);
     static void SetSpriteProvider(SpriteProvider provider);
     static const Sprite* SpriteOf(const GameObject* object);
 };

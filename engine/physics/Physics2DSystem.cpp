@@ -758,7 +758,7 @@ void Physics2DSystem::SortQueryOrder(std::vector<Collider2D*>& list) {
     struct Key {
         Collider2D* c;
         float z;
-        DrawOrderKey draw;
+        DrawOrder2D draw;
         int object, id;
     };
     static std::vector<Key> keys;

@@ -33,7 +33,7 @@ protected:
 TEST_F(Physics2DQueryTest, OverlappingCollidersComeInZThenDrawOrderThenCreationOrder) {
     struct Case {
         const char* what;
-        std::vector<std::pair<float, DrawOrderKey>> objects;  // z and draw order, in creation order
+        std::vector<std::pair<float, DrawOrder2D>> objects;  // z and draw order, in creation order
         std::vector<std::string> expected;
     };
     const std::vector<Case> cases = {
@@ -45,7 +45,7 @@ TEST_F(Physics2DQueryTest, OverlappingCollidersComeInZThenDrawOrderThenCreationO
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        std::map<const GameObject*, DrawOrderKey> draw;
+        std::map<const GameObject*, DrawOrder2D> draw;
         std::vector<GameObject*> made;
         for (size_t i = 0; i < c.objects.size(); ++i) {
             std::string name = "o";
@@ -55,7 +55,7 @@ TEST_F(Physics2DQueryTest, OverlappingCollidersComeInZThenDrawOrderThenCreationO
             made.push_back(box->gameObject());
         }
         Physics2D::SetDrawOrderProvider(
-            [&](const GameObject* g) { return draw.count(g) ? draw.at(g) : DrawOrderKey{}; });
+            [&](const GameObject* g) { return draw.count(g) ? draw.at(g) : DrawOrder2D{}; });
         EXPECT_EQ(Names(Physics2D::OverlapPointAll({0.1f, 0.1f})), c.expected);
         EXPECT_EQ(Physics2D::OverlapPoint({0.1f, 0.1f})->gameObject()->name(), c.expected.front());
         EXPECT_EQ(Names(Physics2D::OverlapCircleAll({0, 0}, 0.2f, ~0)), c.expected);

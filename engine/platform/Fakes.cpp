@@ -112,7 +112,8 @@ void FakeMobileAds::SetRaiseAdEventsOnMainThread(bool on) {
     calls.Record("SetRaiseAdEventsOnMainThread", {on});
 }
 void FakeMobileAds::SetRequestConfiguration(const RequestConfiguration& config) {
-    calls.Record("SetRequestConfiguration", {config.testDeviceIds});
+    // Built as an array: a two-id list would otherwise read as one key-value pair.
+    calls.Record("SetRequestConfiguration", json::array({json(config.testDeviceIds)}));
 }
 
 void FakeMobileAds::Initialize(std::function<void(const std::optional<InitStatus>&)> done) {

@@ -12,6 +12,11 @@ namespace {
 struct FontState {
     bool initTried = false, ok = false, warned = false;
     std::map<int, TTF_Font*> sizes;
+    ~FontState() {
+        for (auto& [size, font] : sizes)
+            if (font) TTF_CloseFont(font);
+        if (ok) TTF_Quit();
+    }
 };
 FontState& F() {
     static FontState s;

@@ -1,6 +1,10 @@
 #include "engine/render/Rasterizer.h"
 
 #include <cmath>
+#include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace engine {
 
@@ -21,17 +25,30 @@ inline uint32_t Div255(uint32_t x) {
     return (x + 1 + (x >> 8)) >> 8;
 }
 
-inline void Blend(Color32& d, uint32_t r, uint32_t g, uint32_t b, uint32_t a) {
+// Whole-pixel loads and stores, two channels per multiply: byte-wise work is what the frame time goes on.
+inline uint32_t Pack(uint32_t r, uint32_t g, uint32_t b) {
+    return r | g << 8 | b << 16 | 0xff000000u;
+}
+
+// `src` carries alpha 255 so the destination alpha comes out as a + da (1 - a).
+inline void Blend(Color32& dst, uint32_t src, uint32_t a) {
     if (a == 0) return;
     if (a == 255) {
-        d = {static_cast<uint8_t>(r), static_cast<uint8_t>(g), static_cast<uint8_t>(b), 255};
+        std::memcpy(static_cast<void*>(&dst), &src, 4);
         return;
     }
+    uint32_t d;
+    std::memcpy(&d, static_cast<const void*>(&dst), 4);
     uint32_t ia = 255 - a;
-    d.r = static_cast<uint8_t>(Div255(r * a + d.r * ia));
-    d.g = static_cast<uint8_t>(Div255(g * a + d.g * ia));
-    d.b = static_cast<uint8_t>(Div255(b * a + d.b * ia));
-    d.a = static_cast<uint8_t>(a + Div255(d.a * ia));
+    uint32_t rb = (src & 0x00ff00ffu) * a + (d & 0x00ff00ffu) * ia;
+    uint32_t ga = ((src >> 8) & 0x00ff00ffu) * a + ((d >> 8) & 0x00ff00ffu) * ia;
+    rb = ((rb + 0x00010001u + ((rb >> 8) & 0x00ff00ffu)) >> 8) & 0x00ff00ffu;
+    ga = ((ga + 0x00010001u + ((ga >> 8) & 0x00ff00ffu)) >> 8) & 0x00ff00ffu;
+    uint32_t out = rb | ga << 8;
+    std::memcpy(static_cast<void*>(&dst), &out, 4);
+}
+inline void Blend(Color32& dst, uint32_t r, uint32_t g, uint32_t b, uint32_t a) {
+    Blend(dst, Pack(r, g, b), a);
 }
 
 inline uint32_t Channel(float c) {
@@ -52,6 +69,127 @@ inline void Narrow(float k, float m, float a, float b, float& lo, float& hi) {
 
 inline float Frac(float v) {
     return v - std::floor(v);
+}
+
+struct Span {
+    int32_t fx, dfx, fy, dfy;  // texel coordinates, 16.16
+};
+struct Texels {
+    const Color32* data;
+    int width, x0, x1, y0, y1;  // the source region, inclusive
+};
+
+inline bool Inside(int32_t f, int lo, int hi) {
+    return (f >> 16) >= lo && (f >> 16) <= hi;
+}
+
+template <bool kPlain, bool kClamp>
+void SpanLoop(Color32* dst, int n, const Texels& t, Span s, uint32_t tr, uint32_t tg, uint32_t tb,
+              uint32_t ta) {
+    const Color32* texels = t.data;
+    const int w = t.width;
+    for (int i = 0; i < n; ++i, s.fx += s.dfx, s.fy += s.dfy) {
+        int ix = s.fx >> 16, iy = s.fy >> 16;
+        if constexpr (kClamp) ix = std::clamp(ix, t.x0, t.x1), iy = std::clamp(iy, t.y0, t.y1);
+        uint32_t px;
+        std::memcpy(&px, static_cast<const void*>(texels + static_cast<size_t>(iy) * w + ix), 4);
+        uint32_t a = px >> 24;
+        if (a == 0) continue;
+        if constexpr (kPlain) {
+            Blend(dst[i], px | 0xff000000u, a);
+        } else {
+            Blend(dst[i], Div255((px & 0xff) * tr), Div255(((px >> 8) & 0xff) * tg),
+                  Div255(((px >> 16) & 0xff) * tb), Div255(a * ta));
+        }
+    }
+}
+
+#if defined(__SSE2__)
+// Four pixels at a time for the common case (an untinted, unrotated sprite); returns how many it drew.
+// `fetch(k, p)` reads the texel of the span's k-th pixel into p.
+template <typename Fetch>
+int Blend4(Color32* dst, int n, Fetch&& fetch) {
+    const __m128i zero = _mm_setzero_si128(), one = _mm_set1_epi16(1),
+                  opaque = _mm_set1_epi32(static_cast<int>(0xff000000u));
+    const __m128i full = _mm_set1_epi16(255);
+    int i = 0;
+    for (; i + 4 <= n; i += 4) {
+        uint32_t p[4];
+        for (int k = 0; k < 4; ++k) fetch(i + k, p[k]);
+        uint32_t all = p[0] & p[1] & p[2] & p[3], any = p[0] | p[1] | p[2] | p[3];
+        if ((any >> 24) == 0) continue;
+        __m128i src = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        if ((all >> 24) == 255) {
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), src);
+            continue;
+        }
+        __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + i));
+        __m128i s1 = _mm_or_si128(src, opaque);  // alpha channel blends towards 255
+        auto half = [&](__m128i sp, __m128i dp, __m128i sa) {
+            __m128i a = _mm_shufflehi_epi16(_mm_shufflelo_epi16(sa, _MM_SHUFFLE(3, 3, 3, 3)),
+                                            _MM_SHUFFLE(3, 3, 3, 3));
+            __m128i ia = _mm_sub_epi16(full, a);
+            __m128i x = _mm_add_epi16(_mm_mullo_epi16(sp, a), _mm_mullo_epi16(dp, ia));
+            return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(x, one), _mm_srli_epi16(x, 8)), 8);
+        };
+        __m128i lo =
+            half(_mm_unpacklo_epi8(s1, zero), _mm_unpacklo_epi8(d, zero), _mm_unpacklo_epi8(src, zero));
+        __m128i hi =
+            half(_mm_unpackhi_epi8(s1, zero), _mm_unpackhi_epi8(d, zero), _mm_unpackhi_epi8(src, zero));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), _mm_packus_epi16(lo, hi));
+    }
+    return i;
+}
+#endif
+
+// Float drift can only push the ends of a span off the region: check them once.
+template <bool kPlain>
+void DrawSpan(Color32* dst, int n, const Texels& t, Span s, uint32_t tr, uint32_t tg, uint32_t tb,
+              uint32_t ta) {
+    int32_t lastX = s.fx + s.dfx * (n - 1), lastY = s.fy + s.dfy * (n - 1);
+    bool safe = Inside(s.fx, t.x0, t.x1) && Inside(lastX, t.x0, t.x1) && Inside(s.fy, t.y0, t.y1) &&
+                Inside(lastY, t.y0, t.y1);
+    if (safe && s.dfy == 0) {
+        // Unrotated: one texel row for the whole span.
+        const Color32* row = t.data + static_cast<size_t>(s.fy >> 16) * t.width;
+        int i = 0;
+#if defined(__SSE2__)
+        if constexpr (kPlain) {
+            const int32_t fx0 = s.fx, dfx = s.dfx;
+            i = Blend4(dst, n, [&](int k, uint32_t& p) {
+                std::memcpy(&p, static_cast<const void*>(row + ((fx0 + k * dfx) >> 16)), 4);
+            });
+        }
+        s.fx += s.dfx * i;
+#endif
+        for (; i < n; ++i, s.fx += s.dfx) {
+            uint32_t px;
+            std::memcpy(&px, static_cast<const void*>(row + (s.fx >> 16)), 4);
+            uint32_t a = px >> 24;
+            if constexpr (kPlain) {
+                Blend(dst[i], px | 0xff000000u, a);
+            } else {
+                Blend(dst[i], Div255((px & 0xff) * tr), Div255(((px >> 8) & 0xff) * tg),
+                      Div255(((px >> 16) & 0xff) * tb), Div255(a * ta));
+            }
+        }
+    } else if (safe) {
+        int i = 0;
+#if defined(__SSE2__)
+        if constexpr (kPlain) {
+            const Span s0 = s;
+            const Color32* texels = t.data;
+            const int w = t.width;
+            i = Blend4(dst, n, [&](int k, uint32_t& p) {
+                int ix = (s0.fx + k * s0.dfx) >> 16, iy = (s0.fy + k * s0.dfy) >> 16;
+                std::memcpy(&p, static_cast<const void*>(texels + static_cast<size_t>(iy) * w + ix), 4);
+            });
+            s.fx += s.dfx * i, s.fy += s.dfy * i;
+        }
+#endif
+        SpanLoop<kPlain, false>(dst + i, n - i, t, s, tr, tg, tb, ta);
+    } else
+        SpanLoop<kPlain, true>(dst, n, t, s, tr, tg, tb, ta);
 }
 
 }  // namespace
@@ -108,6 +246,30 @@ void DrawQuad(Framebuffer& fb, const ScreenQuad& q, const QuadPaint& paint, cons
         if (xe <= xs) continue;
         float u = uRow + dux * xs, v = vRow + dvx * xs;
         Color32* dst = fb.pixels.data() + static_cast<size_t>(y) * fb.width;
+        if (!texels && !radial) {
+            // Solid fill.
+            if (ta == 255) {
+                std::fill(dst + xs, dst + xe,
+                          Color32{static_cast<uint8_t>(tr), static_cast<uint8_t>(tg),
+                                  static_cast<uint8_t>(tb), 255});
+            } else {
+                const uint32_t src = Pack(tr, tg, tb);
+                for (int x = xs; x < xe; ++x) Blend(dst[x], src, ta);
+            }
+            continue;
+        }
+        if (texels && !radial && !scrolled) {
+            // The common case: texel coordinates stepped in 16.16 fixed point.
+            Span span{
+                static_cast<int32_t>((sx + u * sw) * 65536.0f), static_cast<int32_t>(dux * sw * 65536.0f),
+                static_cast<int32_t>((sy + v * sh) * 65536.0f), static_cast<int32_t>(dvx * sh * 65536.0f)};
+            Texels tx{texels, tw, sx0, sx1, sy0, sy1};
+            if (plain)
+                DrawSpan<true>(dst + xs, xe - xs, tx, span, tr, tg, tb, ta);
+            else
+                DrawSpan<false>(dst + xs, xe - xs, tx, span, tr, tg, tb, ta);
+            continue;
+        }
         for (int x = xs; x < xe; ++x, u += dux, v += dvx) {
             if (radial) {
                 // Clockwise from twelve o'clock.

@@ -216,6 +216,25 @@ TEST_F(RenderTest, ColoursAreClampedWhenDrawnAndKeptAsSet) {
     EXPECT_EQ(At({0, 0, 0}), kBlack) << "negative alpha draws nothing";
 }
 
+TEST_F(RenderTest, TranslucentTexelsBlendOverWhatIsBelow) {
+    camera->backgroundColor = Color::blue();
+    // Columns of alpha 0, 128, 255, 128 repeated: clear, half, solid and half red texels side by side.
+    auto tex = Texture2D::Create(8, 8);
+    const uint8_t alphas[4] = {0, 128, 255, 128};
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x) tex->SetPixel32(x, y, {255, 0, 0, alphas[x % 4]});
+    auto* go = GameObject::Create("Glass");
+    auto* r = go->AddComponent<SpriteRenderer>();
+    r->sprite = Sprite::Create(tex, Rect(0, 0, 8, 8), {0.5f, 0.5f}, 8);  // 1 unit: 24 px per texel
+    Step();
+    const Color32 expected[4] = {kBlue, {128, 0, 127, 255}, kRed, {128, 0, 127, 255}};
+    for (int col = 0; col < 8; ++col)
+        EXPECT_EQ(At({-0.5f + (col + 0.5f) / 8, 0, 0}), expected[col % 4]) << "column " << col;
+    r->color = Color(1, 1, 1, 0.5f);  // tinted: the slow path must agree
+    Step();
+    EXPECT_EQ(At({-0.5f + 2.5f / 8, 0, 0}), (Color32{128, 0, 127, 255}));
+}
+
 TEST_F(RenderTest, FullThreeDPosesProjectFlat) {
     // Left half red, right half blue.
     auto tex = Texture2D::Create(100, 100, {0, 0, 255, 255});
@@ -234,6 +253,17 @@ TEST_F(RenderTest, FullThreeDPosesProjectFlat) {
     Step();
     EXPECT_EQ(At(left), kBlue) << "a y turn of 180 mirrors";
     EXPECT_EQ(At(right), kRed);
+
+    go->transform()->SetLocalEulerAngles({0, 0, 90});
+    Step();
+    EXPECT_EQ(At({0, -0.25f, 0}), kRed) << "a quarter turn puts the left half at the bottom";
+    EXPECT_EQ(At({0, 0.25f, 0}), kBlue);
+    go->transform()->SetLocalEulerAngles({0, 0, 30});
+    Step();
+    Vector3 leftOfCentre = go->transform()->TransformPoint({-0.3f, 0.1f, 0});
+    Vector3 rightOfCentre = go->transform()->TransformPoint({0.3f, -0.1f, 0});
+    EXPECT_EQ(At(leftOfCentre), kRed);
+    EXPECT_EQ(At(rightOfCentre), kBlue);
 
     go->transform()->SetLocalEulerAngles({0, 0, 0});
     go->transform()->SetLocalScale({-1, 1, 1});

@@ -75,6 +75,7 @@ public:
     // Layers drawn above the sprite over its rectangle, in the order added (a texture is added once).
     void AddOverlay(std::shared_ptr<Texture2D> texture, Color tint = Color::white());
     void RemoveOverlay(const Texture2D* texture);
+    void RemoveOverlay(const std::shared_ptr<Texture2D>& texture) { RemoveOverlay(texture.get()); }
     void SetOverlayTint(const Texture2D* texture, Color tint);
     const std::vector<SpriteOverlay>& overlays() const { return _overlays; }
 

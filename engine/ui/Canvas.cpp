@@ -117,10 +117,16 @@ void Canvas::OnDisable() {
 ScreenQuad ScreenQuadOf(const RectTransform& rt, const Canvas& canvas) {
     Rect r = rt.rect();
     Matrix4x4 m = rt.localToWorldMatrix();
-    return {{canvas.WorldToScreen(m.MultiplyPoint({r.xMin(), r.yMin(), 0})),
-             canvas.WorldToScreen(m.MultiplyPoint({r.xMax(), r.yMin(), 0})),
-             canvas.WorldToScreen(m.MultiplyPoint({r.xMax(), r.yMax(), 0})),
-             canvas.WorldToScreen(m.MultiplyPoint({r.xMin(), r.yMax(), 0}))}};
+    const Camera* cam = const_cast<Canvas&>(canvas).rootCanvas()->camera();
+    auto project = [cam](const Vector3& w) {
+        if (!cam) return Vector2(w.x, w.y);
+        Vector3 s = cam->WorldToScreenPoint(w);
+        return Vector2(s.x, s.y);
+    };
+    return {{project(m.MultiplyPoint({r.xMin(), r.yMin(), 0})),
+             project(m.MultiplyPoint({r.xMax(), r.yMin(), 0})),
+             project(m.MultiplyPoint({r.xMax(), r.yMax(), 0})),
+             project(m.MultiplyPoint({r.xMin(), r.yMax(), 0}))}};
 }
 
 bool QuadContains(const ScreenQuad& q, Vector2 p, Vector2* uv) {

@@ -67,7 +67,8 @@ struct PointerSample {
 
 class EventSystem {
 public:
-    // Where the pointers come from each frame. Unset: the pointers given to SubmitPointer.
+    // Where the pointers come from each frame (the input facility's fingers), besides those given to
+    // SubmitPointer.
     using PointerSource = std::function<void(std::vector<PointerSample>& out)>;
     static void SetPointerSource(PointerSource source);
     // Reports a pointer's state (the window's mouse, tests). Read at the next input phase; a release is

@@ -124,7 +124,8 @@ void ScrollRect::SetNormalized(int axis, float value) {
 void ScrollRect::OnBeginDrag(PointerEventData& e) {
     if (!isActiveAndEnabled() || !content) return;
     RectTransform* v = viewRect();
-    if (!v || !ScreenPointToLocalPointInRectangle(*v, e.position, _pointerStart)) return;
+    // From where the finger went down, so the content follows it exactly once the drag threshold is passed.
+    if (!v || !ScreenPointToLocalPointInRectangle(*v, e.pressPosition, _pointerStart)) return;
     _contentStart = content->anchoredPosition();
     _dragging = true;
     velocity = {};

@@ -122,12 +122,10 @@ UISystem& UISystem::Get() {
 void UISystem::OnPhase(FramePhase phase) {
     if (phase == FramePhase::PollInput) {
         _samples.clear();
-        if (Source()) {
-            Source()(_samples);
-        } else {
-            for (auto& [id, s] : _submitted) _samples.push_back(s);
-            std::erase_if(_submitted, [](const auto& kv) { return !kv.second.down; });
-        }
+        // The input facility's fingers, plus pointers handed in directly.
+        if (Source()) Source()(_samples);
+        for (auto& [id, s] : _submitted) _samples.push_back(s);
+        std::erase_if(_submitted, [](const auto& kv) { return !kv.second.down; });
         if (enabled) Process(_samples);
         for (auto& s : _pendingRelease) _submitted[s.id] = s;
         _pendingRelease.clear();

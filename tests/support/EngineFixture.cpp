@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "engine/render/Screen.h"
+#include "engine/ui/FacilityHooks.h"
 
 namespace testing_support {
 
@@ -24,6 +25,7 @@ void EngineFixture::SetUp() {
     if (char* dir = mkdtemp(pattern)) dataDir = dir;
     engine::Application::persistentDataPath = dataDir;
     _engine = std::make_unique<engine::Engine>();
+    engine::InstallFacilityHooks();
 }
 
 void EngineFixture::TearDown() {

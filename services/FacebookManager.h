@@ -1,0 +1,9 @@
+#pragma once
+// Starts the social network's SDK and reports the app's activation to it.
+#include "core/Singleton.h"
+
+class FacebookManager : public Singleton<FacebookManager> {
+public:
+    static constexpr const char* kTypeName = "FacebookManager";
+    void Awake() override;
+};

@@ -1,0 +1,45 @@
+#include "services/ReminderLinks.h"
+
+#include "services/AttributionManager.h"
+#include "services/RemoteConfigControl.h"
+
+namespace {
+
+bool IsUserOrganicNow() {
+    return AttributionManager::IsUserOrganic();
+}
+bool RatingFilterOnNow() {
+    return RemoteConfigControl::Instance()->GetValue(EnumRemoteVariable::rating_filter_on_off).AsBool();
+}
+long long LevelShowRateNow() {
+    return RemoteConfigControl::Instance()->GetValue(EnumRemoteVariable::level_show_rate).AsLong();
+}
+std::string ForceUpdateGameInfoNow() {
+    return RemoteConfigControl::Instance()->GetValue(EnumRemoteVariable::force_update_game_info).AsString();
+}
+// The between-screens hook of the advertising facade; until the facade is part of the game it shows
+// nothing and goes straight on, as the facade does for this player.
+void ShowInterstitialNow(std::function<void()> actionDone, const std::string&) {
+    if (actionDone) actionDone();
+}
+
+}  // namespace
+
+std::function<bool()> ReminderLinks::isUserOrganic = IsUserOrganicNow;
+std::function<bool()> ReminderLinks::ratingFilterOn = RatingFilterOnNow;
+std::function<long long()> ReminderLinks::levelShowRate = LevelShowRateNow;
+std::function<std::string()> ReminderLinks::forceUpdateGameInfo = ForceUpdateGameInfoNow;
+std::function<void(std::function<void()>, const std::string&)> ReminderLinks::showInterstitial =
+    ShowInterstitialNow;
+
+engine::Event<>& ReminderLinks::OnFetchDone() {
+    return RemoteConfigControl::OnFetchDone;
+}
+
+void ReminderLinks::Reset() {
+    isUserOrganic = IsUserOrganicNow;
+    ratingFilterOn = RatingFilterOnNow;
+    levelShowRate = LevelShowRateNow;
+    forceUpdateGameInfo = ForceUpdateGameInfoNow;
+    showInterstitial = ShowInterstitialNow;
+}
