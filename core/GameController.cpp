@@ -1,20 +1,27 @@
 #include "core/GameController.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "core/AudioController.h"
 #include "core/DataManager.h"
 #include "core/LevelController.h"
-#include "core/ServiceCalls.h"
 #include "engine/input/Input.h"
 #include "engine/input/TouchController.h"
+#include "engine/platform/Analytics.h"
+#include "engine/platform/Attribution.h"
+#include "engine/platform/Platform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Screen.h"
+#include "services/AdsManager.h"
+#include "services/AnalyticsManager.h"
+#include "services/RemoteConfigControl.h"
 #include "ui/GameplayPanel.h"
 #include "ui/UIController.h"
 
+using engine::platform::Platform;
 using engine::platform::ProgressionStatus;
 
 namespace {
@@ -28,6 +35,19 @@ void EnableSelect(bool enabled) {
     touch->SetEnabled(enabled);
 }
 
+// Both names of each event carry the same values.
+void LogTwice(const std::string& eventName, const std::vector<Parameter>& parameters) {
+    AnalyticsManager* analytics = AnalyticsManager::Instance();
+    analytics->LogEvent(eventName, parameters);
+    analytics->LogEvent(eventName + "_1", parameters);
+}
+
+void AddProgression(ProgressionStatus status, const std::string& name, int level, int64_t retryCount,
+                    std::optional<double> playTime = std::nullopt) {
+    Platform::Get<engine::platform::GameAnalyticsPlatform>().AddProgressionEvent(status, name, level,
+                                                                                 retryCount, playTime);
+}
+
 std::string LevelName(const DataManager* data) {
     const LevelSO* level = data ? data->CurrentGame() : nullptr;
     return level ? level->levelName : std::string();
@@ -37,7 +57,8 @@ std::string LevelName(const DataManager* data) {
 
 void GameController::Start() {
     Singleton::Start();
-    _currentTime = static_cast<float>(ServiceCalls::CountdownPlayLevelSeconds());
+    _currentTime = static_cast<float>(
+        RemoteConfigControl::Instance()->GetValue(EnumRemoteVariable::time_countdown_play_level).AsLong());
 
     if (UIController* ui = UIController::Instance()) _gameplayPanel = ui->Get<GameplayPanel>();
     if (_gameplayPanel)
@@ -51,14 +72,10 @@ void GameController::Start() {
 
     std::string name = LevelName(data);
     std::string level = std::to_string(data->CurrentLevel());
-    const std::vector<ServiceCalls::Parameter> game{{"GameName", name}, {"RetryCount", _retryCount}};
-    const std::vector<ServiceCalls::Parameter> levelParams{{"Level", level}, {"RetryCount", _retryCount}};
-    ServiceCalls::LogEvent("Game_Start", game);
-    ServiceCalls::LogEvent("Game_Start_1", game);
-    ServiceCalls::LogEvent("Level_Start", levelParams);
-    ServiceCalls::LogEvent("Level_Start_1", levelParams);
-    ServiceCalls::AddProgressionEvent(ProgressionStatus::Start, name, data->CurrentLevel(), _retryCount);
-    ServiceCalls::HideMRec();
+    LogTwice("Game_Start", {Parameter("GameName", name), Parameter("RetryCount", _retryCount)});
+    LogTwice("Level_Start", {Parameter("Level", level), Parameter("RetryCount", _retryCount)});
+    AddProgression(ProgressionStatus::Start, name, data->CurrentLevel(), _retryCount);
+    AdsManager::Instance()->HideMRec();
 }
 
 void GameController::OnEnable() {
@@ -125,18 +142,14 @@ void GameController::GameWin() {
     std::string name = LevelName(data);
     int number = data->CurrentLevel();
     std::string level = std::to_string(number);
-    const std::vector<ServiceCalls::Parameter> game{
-        {"GameName", name}, {"PlayTime", playTime}, {"RetryCount", _retryCount}};
-    const std::vector<ServiceCalls::Parameter> levelParams{
-        {"Level", level}, {"PlayTime", playTime}, {"RetryCount", _retryCount}};
-    ServiceCalls::LogEvent("Game_Completed", game);
-    ServiceCalls::LogEvent("Game_Completed_1", game);
-    ServiceCalls::LogEvent("Level_Completed", levelParams);
-    ServiceCalls::LogEvent("Level_Completed_1", levelParams);
+    LogTwice("Game_Completed", {Parameter("GameName", name), Parameter("PlayTime", playTime),
+                                Parameter("RetryCount", _retryCount)});
+    LogTwice("Level_Completed", {Parameter("Level", level), Parameter("PlayTime", playTime),
+                                 Parameter("RetryCount", _retryCount)});
     // Level 0 means no level is selected: there is nothing to report as passed.
     if (number > 0 && (number % 5 == 0 || number == data->MaxLevel()))
-        ServiceCalls::SendAttributionEvent("pass_level_" + level);
-    ServiceCalls::AddProgressionEvent(ProgressionStatus::Complete, name, number, _retryCount, playTime);
+        Platform::Get<engine::platform::AttributionPlatform>().SendEvent("pass_level_" + level, {});
+    AddProgression(ProgressionStatus::Complete, name, number, _retryCount, playTime);
 
     StartCoroutine(IECapture());
 }

@@ -2,8 +2,9 @@
 
 #include "core/AudioController.h"
 #include "core/DataManager.h"
-#include "core/ServiceCalls.h"
 #include "engine/tween/RenderTweens.h"
+#include "services/AdsManager.h"
+#include "services/AnalyticsManager.h"
 
 void GameplayPanel::Start() {
     BasePanel::Start();
@@ -34,7 +35,7 @@ void GameplayPanel::ShowLevelComplete(const LevelSO* level, std::shared_ptr<engi
 
 void GameplayPanel::ButtonFeedback(const char* buttonName) {
     AudioController::Instance()->PlayEffectButton();
-    ServiceCalls::LogEvent("Button_Click", "ButtonName", buttonName);
+    AnalyticsManager::Instance()->LogEvent("Button_Click", "ButtonName", buttonName);
 }
 
 void GameplayPanel::OnBackClicked() {
@@ -54,15 +55,18 @@ void GameplayPanel::OnHintClicked() {
         return;
     }
     const LevelSO* level = DataManager::Instance()->CurrentGame();
-    ServiceCalls::LogEvent("Use_Hint", {{"GameName", level ? level->levelName : std::string()}});
+    AnalyticsManager::Instance()->LogEvent(
+        "Use_Hint", std::vector<Parameter>{Parameter("GameName", level ? level->levelName : std::string())});
     engine::Ref<GameplayPanel> self(this);
-    ServiceCalls::ShowRewarded("gameplay_click_hint", [self] {
-        GameplayPanel* panel = self.get();
-        if (!panel) return;  // the scene moved on while the advert played
-        if (panel->_hintPopup) panel->_hintPopup->Show();
-        if (panel->_hintButton)
-            if (auto* image = panel->_hintButton->GetComponent<engine::Image>())
-                image->sprite = panel->_hintNoAdsSprite;
-        panel->_isHinted = true;
-    });
+    AdsManager::Instance()->ShowRewarded(
+        [self] {
+            GameplayPanel* panel = self.get();
+            if (!panel) return;  // the scene moved on while the advert played
+            if (panel->_hintPopup) panel->_hintPopup->Show();
+            if (panel->_hintButton)
+                if (auto* image = panel->_hintButton->GetComponent<engine::Image>())
+                    image->sprite = panel->_hintNoAdsSprite;
+            panel->_isHinted = true;
+        },
+        "gameplay_click_hint");
 }

@@ -18,6 +18,9 @@
 #include "core/LevelScene.h"
 #include "engine/platform/Fakes.h"
 #include "engine/platform/Platform.h"
+#include "services/AdsManager.h"
+#include "services/AnalyticsManager.h"
+#include "services/RemoteConfigControl.h"
 #include "tests/support/EngineFixture.h"
 #include "ui/GameplayPanel.h"
 #include "ui/UIController.h"
@@ -28,20 +31,23 @@ class LevelFixture : public EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        services = std::make_unique<engine::platform::FakeServices>();
-        services->remoteConfig.SetDefaultsAsync({{"time_countdown_play_level", int64_t{180}}});
+        fakes = std::make_unique<engine::platform::FakeServices>();
         CleanStatics();
+        // What the start-up leaves behind: the data and game managers, and the service managers the level
+        // flow calls (remote values as cached, or the defaults).
         auto* managers = engine::GameObject::Create("Managers");
         managers->SetActive(false);
         data = managers->AddComponent<DataManager>();
-        data->m_IsPersistent = true;
         gameManager = managers->AddComponent<GameManager>();
-        gameManager->m_IsPersistent = true;
+        remoteConfig = managers->AddComponent<RemoteConfigControl>();
+        analytics = managers->AddComponent<AnalyticsManager>();
+        ads = managers->AddComponent<AdsManager>();
+        engine::DontDestroyOnLoad(managers);
         managers->SetActive(true);
         Step();
     }
     void TearDown() override {
-        services.reset();
+        fakes.reset();
         EngineFixture::TearDown();
         CleanStatics();
     }
@@ -74,6 +80,13 @@ protected:
         finger.Release();
     }
 
+    // Taps a UI element (a button) at its centre.
+    void TapUI(engine::Component* element) {
+        auto* canvas = element->GetComponentInParent<engine::Canvas>();
+        finger.PressScreen(canvas->WorldToScreen(element->transform()->position()));
+        finger.Release();
+    }
+
     // Runs frames until the level has been won.
     bool StepUntilWin(int maxFrames = 6000) {
         return StepUntil([this] { return game() && game()->IsFinished(); }, maxFrames);
@@ -100,14 +113,17 @@ protected:
     // The analytics events sent so far, by name, in order.
     std::vector<std::string> EventNames() const {
         std::vector<std::string> names;
-        for (const auto& call : services->analytics.calls.calls())
+        for (const auto& call : fakes->analytics.calls.calls())
             if (call.name == "LogEvent") names.push_back(call.args[0].get<std::string>());
         return names;
     }
 
-    std::unique_ptr<engine::platform::FakeServices> services;
+    std::unique_ptr<engine::platform::FakeServices> fakes;
     DataManager* data = nullptr;
     GameManager* gameManager = nullptr;
+    RemoteConfigControl* remoteConfig = nullptr;
+    AnalyticsManager* analytics = nullptr;
+    AdsManager* ads = nullptr;
 
 private:
     static void CleanStatics() { GameManager::OnGameStateChanged.Clear(); }
