@@ -14,12 +14,10 @@
 #include "services/AdvertisingServices.h"
 #include "services/ServiceLinks.h"
 
-#if __has_include("services/ServicesTemplate.h")
 #include "services/ServicesTemplate.h"
-// Here rather than beside AddAdvertisingServices: this file is linked wherever the game shows adverts.
+
 static const ServicesTemplate::Registrar s_advertising("Advertising", ServicesTemplate::Order::Advertising,
                                                        AddAdvertisingServices);
-#endif
 
 using namespace engine;
 using namespace engine::platform;

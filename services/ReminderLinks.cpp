@@ -1,5 +1,6 @@
 #include "services/ReminderLinks.h"
 
+#include "services/AdsManager.h"
 #include "services/AttributionManager.h"
 #include "services/RemoteConfigControl.h"
 
@@ -17,10 +18,12 @@ long long LevelShowRateNow() {
 std::string ForceUpdateGameInfoNow() {
     return RemoteConfigControl::Instance()->GetValue(EnumRemoteVariable::force_update_game_info).AsString();
 }
-// The between-screens hook of the advertising facade; until the facade is part of the game it shows
-// nothing and goes straight on, as the facade does for this player.
-void ShowInterstitialNow(std::function<void()> actionDone, const std::string&) {
-    if (actionDone) actionDone();
+// The advertising facade's between-screens hook, when the facade exists; it always goes on.
+void ShowInterstitialNow(std::function<void()> actionDone, const std::string& placement) {
+    if (AdsManager::HasInstance())
+        AdsManager::Instance()->ShowInterstitial(std::move(actionDone), placement, false);
+    else if (actionDone)
+        actionDone();
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "services/AdsManager.h"
 #include "tests/support/EngineFixture.h"
 #include "ui/BasePopup.h"
 #include "ui/UIController.h"
@@ -108,6 +109,19 @@ TEST_F(Panels, MessageAnimatesOnRealTimeAndHidesItself) {
     EXPECT_FALSE(msg->gameObject()->activeSelf());
     auto* rt = msg->_messageText->rectTransform();
     EXPECT_NEAR(rt->anchoredPosition().y, 150.0f, 1e-3f);
+}
+
+TEST_F(Panels, TheAdvertFacadesDisconnectedEventShowsTheMessageWhileEnabled) {
+    UIController* ui = MakeController();
+    ui->_disconnectedMessage = MakeMessage();
+    ASSERT_EQ(AdsManager::OnDisconnected.count(), 1u);
+    AdsManager::OnDisconnected();
+    EXPECT_EQ(ui->_disconnectedMessage->_messageText->text, "No internet connection");
+    EXPECT_TRUE(ui->_disconnectedMessage->gameObject()->activeSelf());
+    ui->_disconnectedMessage->_messageText->text.clear();
+    ui->SetEnabled(false);
+    AdsManager::OnDisconnected();
+    EXPECT_TRUE(ui->_disconnectedMessage->_messageText->text.empty());
 }
 
 TEST_F(Panels, DisablingAMessageMidAnimationHidesIt) {

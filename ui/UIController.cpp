@@ -1,5 +1,7 @@
 #include "ui/UIController.h"
 
+#include "services/AdsManager.h"
+
 #include <cxxabi.h>
 
 #include <cstdlib>
@@ -32,10 +34,11 @@ void UIController::Awake() {
 
 void UIController::OnEnable() {
     Singleton::OnEnable();
-    // The advertising facade's disconnected event is subscribed here once it is part of the game.
+    AdsManager::OnDisconnected.Add(this, &UIController::ShowDisconnectedMessage);
 }
 
 void UIController::OnDisable() {
+    AdsManager::OnDisconnected.Remove(this, &UIController::ShowDisconnectedMessage);
     Singleton::OnDisable();
 }
 
