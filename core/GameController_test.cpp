@@ -138,7 +138,7 @@ TEST_F(LevelFlow, PauseAndResumeFollowTheGameStateAndRestoreTheNotedEffectsLevel
     EXPECT_NEAR(SfxDecibels(), noted, 1e-3f);
 }
 
-TEST_F(LevelFlow, AResumeAfterTheWinLeavesTouchOff) {
+TEST_F(LevelFlow, AResumeAfterTheWinLeavesTouchOffUntilTheNextLevel) {
     ASSERT_TRUE(Load());
     FirstTouch();
     game()->GameWin();
@@ -146,6 +146,11 @@ TEST_F(LevelFlow, AResumeAfterTheWinLeavesTouchOff) {
     gameManager->UpdateState(GameState::Playing);
     EXPECT_FALSE(TouchOn());
     EXPECT_EQ(Time::timeScale(), 1.0f);
+
+    // The next level scene brings its own touch facility, switched on.
+    gameManager->UpdateState(GameState::Start);
+    ASSERT_TRUE(Load(2));
+    EXPECT_TRUE(TouchOn());
 }
 
 TEST_F(LevelFlow, TheWinRunsOnceWithItsEventsInOrder) {
