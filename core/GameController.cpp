@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/AdsCalls.h"
 #include "core/AudioController.h"
 #include "core/DataManager.h"
 #include "core/DragController.h"
@@ -15,7 +16,6 @@
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Screen.h"
-#include "services/AdsManager.h"
 #include "services/AnalyticsManager.h"
 #include "services/RemoteConfigControl.h"
 #include "ui/GameplayPanel.h"
@@ -66,7 +66,7 @@ void GameController::Start() {
     LogTwice("Game_Start", {Parameter("GameName", name), Parameter("RetryCount", _retryCount)});
     LogTwice("Level_Start", {Parameter("Level", level), Parameter("RetryCount", _retryCount)});
     AddProgression(ProgressionStatus::Start, name, data->CurrentLevel(), _retryCount);
-    AdsManager::Instance()->HideMRec();
+    AdsCalls::HideMRec();
 }
 
 void GameController::OnEnable() {
