@@ -43,9 +43,8 @@ engine::Ref<BasePopup> AddPopup(const char* name, engine::Transform* parent) {
     return popup;
 }
 
-GameplayPanel* CreateUI(engine::Transform*& uiRoot, UIController*& ui) {
+GameplayPanel* CreateUI(UIController*& ui) {
     engine::RectTransform* root = engine::CreateUIObject("UIController");
-    uiRoot = root;
     root->gameObject()->AddComponent<engine::Canvas>();
     root->gameObject()->AddComponent<engine::GraphicRaycaster>();
     ui = root->gameObject()->AddComponent<UIController>();
@@ -96,8 +95,7 @@ Managers Create() {
 
     m.audio = AudioSetup::CreateAudioController();
 
-    engine::Transform* uiRoot = nullptr;
-    m.gameplayPanel = CreateUI(uiRoot, m.ui);
+    m.gameplayPanel = CreateUI(m.ui);
 
     m.gameController = engine::GameObject::Create("GameController")->AddComponent<GameController>();
     return m;
