@@ -2,6 +2,7 @@
 // changeable and throwable kinds.
 #include <functional>
 
+#include "core/AudioSetup.h"
 #include "core/SortingOrderController.h"
 #include "kit/ChangeableItem.h"
 #include "kit/CloseableBox.h"
@@ -575,6 +576,26 @@ TEST_F(ItemTest, BackTweensToTheStartPoseAndKeepsTheBox) {
     EXPECT_EQ(box->GetIndex(item), 0);
     EXPECT_EQ(item->transform()->parent(), box->transform());
     ExpectNear(item->transform()->localPosition(), kStart);
+}
+
+TEST_F(ItemTest, PickUpPlacementAndClosingPlayTheirSoundsAsEffects) {
+    AudioController* audio = AudioSetup::CreateAudioController();
+    auto* chest = MakeBox<CloseableBox>("Chest", {0, 0, 0}, "box", {{0, 0, 0}});
+    chest->_closeObj = engine::GameObject::Create("Closed", chest->gameObject());
+    chest->_closedSfx = AudioSetup::PlaceholderClip("SFX_Test_Lid", 2.0, 300);
+    Item* item = MakeItem("Gem", kStart);
+    item->_selectSfx = AudioSetup::PlaceholderClip("SFX_Test_Pick", 2.0, 500);
+    item->_holdedSfx = AudioSetup::PlaceholderClip("SFX_Test_Place", 2.0, 700);
+    Step();
+    engine::AudioSource* sfx = audio->_sfxSource.get();
+    finger.Press(kStart);
+    EXPECT_EQ(sfx->oneShotCount(), 1);
+    finger.MoveTo(kOverBox, 4);
+    finger.Release();
+    EXPECT_EQ(sfx->oneShotCount(), 2);
+    Settle();
+    EXPECT_TRUE(chest->IsClosed());
+    EXPECT_EQ(sfx->oneShotCount(), 3);
 }
 
 }  // namespace
