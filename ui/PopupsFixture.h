@@ -19,6 +19,9 @@
 #include "tests/support/EngineFixture.h"
 #include "ui/PopupLinks.h"
 
+// How the next rewarded advert ends.
+enum class Advert { Earned, Refused, NotReady, Offline };
+
 // An analytics event as the fake service records it: its name and its name-value pairs.
 inline nlohmann::json Event(const std::string& name,
                             std::vector<std::pair<std::string, std::string>> params) {
@@ -68,8 +71,6 @@ protected:
     bool RewardedReady() { return fakes->mediation.IsRewardedAdReady(AdsManager::RewardedAdUnitId()); }
     int RewardedShows() { return fakes->mediation.calls.Count("ShowRewardedAd"); }
 
-    // How the next rewarded advert ends.
-    enum class Advert { Earned, Refused, NotReady, Offline };
     void NextAdvert(Advert advert) {
         using engine::platform::MediationEvent;
         if (advert == Advert::Refused)
