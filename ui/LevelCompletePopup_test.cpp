@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/render/RenderSystem.h"
 #include "engine/store/SaveStore.h"
 #include "services/RateManager.h"
 #include "services/ReminderLinks.h"
@@ -256,6 +257,41 @@ TEST_F(LevelCompleteTest, AsksTheRatingPromptEachTimeItOpensAndCarriesOnWithoutO
     EXPECT_EQ(KS::Rate::RateManager::CountCallRate(), 2);
     EXPECT_TRUE(rate->IsShow());
     ReminderLinks::Reset();
+}
+
+// Rendered headless to a picture file and read back: the widgets a player needs are where they should be.
+TEST_F(LevelCompleteTest, RendersToAPictureWithTheCaptureTheStarsAndTheButtons) {
+    Finish(4, 2);
+    Step();
+    const std::string path = dataDir + "/level_complete.png";
+    ASSERT_TRUE(engine::ScreenCapture::CaptureScreenshot(path));
+    std::shared_ptr<Texture2D> shot = Texture2D::Load(path);
+    ASSERT_NE(shot, nullptr);
+    auto* canvas = canvasRoot->gameObject()->GetComponent<engine::Canvas>();
+    // At the widget's centre, or near its top left corner, clear of the label on a button.
+    auto at = [&](engine::Component* c, bool corner = false) {
+        engine::Vector3 corners[4];
+        dynamic_cast<engine::RectTransform*>(c->transform())->GetWorldCorners(corners);
+        engine::Vector3 point =
+            corner ? corners[1] + (corners[3] - corners[1]) * 0.1f : c->transform()->position();
+        engine::Vector2 p = canvas->WorldToScreen(point);
+        return shot->GetPixel32(static_cast<int>(p.x), static_cast<int>(p.y));
+    };
+    auto near = [](engine::Color32 a, engine::Color32 b) {
+        return std::abs(a.r - b.r) < 24 && std::abs(a.g - b.g) < 24 && std::abs(a.b - b.b) < 24;
+    };
+    EXPECT_TRUE(near(at(popup->_captureRawImage.get()), {200, 10, 10, 255})) << "the capture";
+    EXPECT_TRUE(near(at(popup->_continueButton.get(), true),
+                     engine::Color32::From(engine::Color(0.45f, 0.8f, 0.45f, 1))))
+        << "the continue button";
+    EXPECT_TRUE(near(at(popup->_homeButton.get(), true),
+                     engine::Color32::From(engine::Color(0.45f, 0.65f, 0.95f, 1))));
+    EXPECT_TRUE(near(at(popup->_replayButton.get(), true),
+                     engine::Color32::From(engine::Color(0.98f, 0.7f, 0.35f, 1))));
+    const engine::Color32 star = engine::Color32::From(engine::Color(1.0f, 0.82f, 0.2f, 1));
+    EXPECT_TRUE(near(at(popup->_stars[0]->transform()), star));
+    EXPECT_TRUE(near(at(popup->_stars[1]->transform()), star));
+    EXPECT_FALSE(near(at(popup->_stars[2]->transform()), star)) << "two stars of three";
 }
 
 }  // namespace

@@ -15,8 +15,8 @@ protected:
         LevelFixture::SetUp();
         ads->_typeAds = AdsManager::Rewarded;
         ads->Init();
-        ASSERT_TRUE(StepUntil([&] { return fakes->mediation.IsRewardedAdReady(AdsManager::RewardedAdUnitId()); },
-                              120));
+        ASSERT_TRUE(StepUntil(
+            [&] { return fakes->mediation.IsRewardedAdReady(AdsManager::RewardedAdUnitId()); }, 120));
         ASSERT_TRUE(LoadLevel(1, [] {
             LevelScene::Managers m = LevelScene::Create();
             engine::GameObject::Create("LevelController")->AddComponent<LevelController>();
