@@ -169,7 +169,7 @@ LevelCompletePopup* CreateLevelCompletePopup(Transform* parent) {
         popup->_stars.push_back(star->gameObject());
     }
 
-    RectTransform* stickerBar = Rect("StickerBar", window, {300, 90}, {300, 660});
+    RectTransform* stickerBar = Rect("StickerBar", window, {300, 90}, {0, 830});
     AddImage(stickerBar, kOrange, false);
     AddText(Stretched("Label", stickerBar), "Stickers");
     popup->_stickerBar = stickerBar;

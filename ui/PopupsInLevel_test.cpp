@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/LevelFixture.h"
+#include "ui/HintPopup.h"
 #include "ui/PausePopup.h"
 #include "ui/PopupSetup.h"
 #include "ui/SkipLevelPopup.h"
@@ -23,6 +24,7 @@ protected:
             engine::Transform* root = m.ui->transform();
             m.gameplayPanel->_pausePopup = PopupSetup::CreatePausePopup(root);
             m.gameplayPanel->_skipLevelPopup = PopupSetup::CreateSkipLevelPopup(root, 10);
+            m.gameplayPanel->_hintPopup = PopupSetup::CreateHintPopup(root);
         }));
         FirstTouch();
         ASSERT_EQ(state(), GameState::Playing);
@@ -60,6 +62,31 @@ TEST_F(PopupsInLevel, AWinThatLandsWhileTheSkipPopupIsOpenKeepsItsStarsAndCostsN
     EXPECT_EQ(data->CurrentSticker(), 30);
     EXPECT_FALSE(game()->IsSkipped());
     EXPECT_EQ(game()->CurrentStar(), 3);
+}
+
+TEST_F(PopupsInLevel, WithoutANetworkTheFirstHintStaysUnpaidThenAnAdvertOpensItAndTheLevelWaits) {
+    fakes->device.network = engine::platform::NetworkReachability::NotReachable;
+    int disconnected = 0;
+    int token = AdsManager::OnDisconnected.Add([&] { ++disconnected; });
+    TapUI(panel()->_hintButton.get());
+    Step(3);
+    AdsManager::OnDisconnected.Remove(token);
+    EXPECT_EQ(disconnected, 1);
+    EXPECT_FALSE(IsOpen(panel()->_hintPopup));
+    EXPECT_FALSE(panel()->isHinted());
+    EXPECT_EQ(state(), GameState::Playing);
+
+    fakes->device.network = engine::platform::NetworkReachability::ReachableViaLocalAreaNetwork;
+    TapUI(panel()->_hintButton.get());
+    Step(3);
+    ASSERT_TRUE(IsOpen(panel()->_hintPopup));
+    EXPECT_EQ(state(), GameState::Pausing);
+    auto* hint = dynamic_cast<HintPopup*>(panel()->_hintPopup.get());
+    EXPECT_EQ(hint->_hintImage->sprite->name, data->CurrentGame()->hintCapture);
+    TapUI(hint->_continueButton.get());
+    Step();
+    EXPECT_EQ(state(), GameState::Playing);
+    EXPECT_FALSE(IsOpen(panel()->_hintPopup));
 }
 
 }  // namespace
