@@ -98,6 +98,7 @@ TEST_F(LevelFlow, StartSendsTheCountedPlayInFourEventsAndAProgression) {
     EXPECT_EQ(events[3], json::array({"Level_Start_1", level}));
     EXPECT_EQ(fakes->gameAnalytics.calls.Args("AddProgressionEvent"),
               std::vector<json>{json::array({"Start", name, 3, 1})});
+    EXPECT_EQ(fakes->mediation.calls.Count("HideMRec"), 1);
 
     // The next visit of the same level counts again.
     ASSERT_TRUE(Load(3));

@@ -87,7 +87,12 @@ Managers Create() {
     m.camera->orthographicSize = kCameraSize;
 
     // Per scene and enabled at load: a won level switches touch off and nothing switches it back.
-    m.touch = engine::GameObject::Create("LeanTouch")->AddComponent<engine::TouchController>();
+    auto* touchObject = engine::GameObject::Create("LeanTouch");
+    m.touch = touchObject->AddComponent<engine::TouchController>();
+    m.dragController = touchObject->AddComponent<DragController>();
+    m.dragController->_leanTouch = m.touch;
+    m.sortingOrder =
+        engine::GameObject::Create("SortingOrderController")->AddComponent<SortingOrderController>();
 
     m.audio = AudioSetup::CreateAudioController();
 
