@@ -2,11 +2,14 @@
 // game controller.
 #include <gtest/gtest.h>
 
+#include "core/SceneLoaderManager.h"
 #include "tests/support/LevelFixture.h"
 #include "ui/HintPopup.h"
+#include "ui/LevelCompletePopup.h"
 #include "ui/PausePopup.h"
 #include "ui/PopupSetup.h"
 #include "ui/SkipLevelPopup.h"
+#include "ui/StickerWidgets.h"
 
 namespace {
 
@@ -14,6 +17,11 @@ class PopupsInLevel : public testing_support::LevelFixture {
 protected:
     void SetUp() override {
         LevelFixture::SetUp();
+        // The start-up leaves the scene loader behind on an object of its own that outlives scenes.
+        auto* loader = engine::GameObject::Create("SceneLoaderManager");
+        loader->SetActive(false);
+        loader->AddComponent<SceneLoaderManager>()->m_IsPersistent = true;
+        loader->SetActive(true);
         ads->_typeAds = AdsManager::Rewarded;
         ads->Init();
         ASSERT_TRUE(StepUntil(
@@ -25,6 +33,8 @@ protected:
             m.gameplayPanel->_pausePopup = PopupSetup::CreatePausePopup(root);
             m.gameplayPanel->_skipLevelPopup = PopupSetup::CreateSkipLevelPopup(root, 10);
             m.gameplayPanel->_hintPopup = PopupSetup::CreateHintPopup(root);
+            StickerWidgets::CreateStickerShopPanel(root);
+            PopupSetup::CreateLevelCompletePopup(root);
         }));
         FirstTouch();
         ASSERT_EQ(state(), GameState::Playing);
@@ -87,6 +97,41 @@ TEST_F(PopupsInLevel, WithoutANetworkTheFirstHintStaysUnpaidThenAnAdvertOpensItA
     Step();
     EXPECT_EQ(state(), GameState::Playing);
     EXPECT_FALSE(IsOpen(panel()->_hintPopup));
+}
+
+TEST_F(PopupsInLevel, TooFewStickersOpenTheStickerPanelOverTheSkipPopup) {
+    data->SaveSticker(4);
+    TapUI(panel()->_nextButton.get());
+    Step();
+    TapUI(dynamic_cast<SkipLevelPopup*>(panel()->_skipLevelPopup.get())->_skipStickerButton.get());
+    Step(2);
+    auto* shop = engine::FindObjectOfType<UIController>()->Get<StickerShopPanel>();
+    ASSERT_NE(shop, nullptr);
+    EXPECT_TRUE(shop->IsShowed);
+    EXPECT_TRUE(IsOpen(panel()->_skipLevelPopup));
+    EXPECT_EQ(state(), GameState::Pausing);
+    EXPECT_FALSE(game()->IsFinished());
+    EXPECT_EQ(data->CurrentSticker(), 4);
+}
+
+TEST_F(PopupsInLevel, ContinueAfterTheWinLoadsTheNextLevelBehindTheCurtainAndStartsIt) {
+    int builtLevel2 = 0;
+    engine::SceneManager::AddToBuildList("Level2", [&] {
+        ++builtLevel2;
+        LevelScene::Create();
+        engine::GameObject::Create("LevelController")->AddComponent<LevelController>();
+    });
+    const LevelSO* level = data->CurrentGame();
+    game()->GameWin();
+    auto* complete = engine::FindObjectOfType<LevelCompletePopup>(true);
+    ASSERT_NE(complete, nullptr);
+    complete->Init(level, engine::Texture2D::Create(4, 4), game()->CurrentStar());
+    Step();
+    TapUI(complete->_continueButton.get());
+    ASSERT_TRUE(StepUntil([&] { return builtLevel2 == 1 && state() == GameState::Start; }, 600));
+    EXPECT_EQ(data->CurrentLevel(), 2);
+    EXPECT_TRUE(data->PlayerData().unlockedLevels.contains(2));
+    EXPECT_FALSE(game()->IsFinished()) << "a fresh visit";
 }
 
 }  // namespace
