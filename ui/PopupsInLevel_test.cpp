@@ -7,7 +7,6 @@
 #include "ui/HintPopup.h"
 #include "ui/LevelCompletePopup.h"
 #include "ui/PausePopup.h"
-#include "ui/PopupSetup.h"
 #include "ui/SkipLevelPopup.h"
 #include "ui/StickerWidgets.h"
 
@@ -29,12 +28,8 @@ protected:
         ASSERT_TRUE(LoadLevel(1, [] {
             LevelScene::Managers m = LevelScene::Create();
             engine::GameObject::Create("LevelController")->AddComponent<LevelController>();
-            engine::Transform* root = m.ui->transform();
-            m.gameplayPanel->_pausePopup = PopupSetup::CreatePausePopup(root);
-            m.gameplayPanel->_skipLevelPopup = PopupSetup::CreateSkipLevelPopup(root, 10);
-            m.gameplayPanel->_hintPopup = PopupSetup::CreateHintPopup(root);
-            StickerWidgets::CreateStickerShopPanel(root);
-            PopupSetup::CreateLevelCompletePopup(root);
+            // The sticker panel the skip popup opens when the player is short of stickers.
+            StickerWidgets::CreateStickerShopPanel(m.ui->transform());
         }));
         FirstTouch();
         ASSERT_EQ(state(), GameState::Playing);
@@ -121,12 +116,12 @@ TEST_F(PopupsInLevel, ContinueAfterTheWinLoadsTheNextLevelBehindTheCurtainAndSta
         LevelScene::Create();
         engine::GameObject::Create("LevelController")->AddComponent<LevelController>();
     });
-    const LevelSO* level = data->CurrentGame();
     game()->GameWin();
-    auto* complete = engine::FindObjectOfType<LevelCompletePopup>(true);
-    ASSERT_NE(complete, nullptr);
-    complete->Init(level, engine::Texture2D::Create(4, 4), game()->CurrentStar());
-    Step();
+    ASSERT_TRUE(StepUntilResult());
+    LevelCompletePopup* complete = panel()->_completePopup.get();
+    EXPECT_EQ(data->GetLevel(complete->nextLevel()), 2);
+    ASSERT_NE(complete->_captureRawImage->texture, nullptr) << "the end sequence handed over its capture";
+    EXPECT_EQ(complete->_captureRawImage->texture->width(), complete->_captureRawImage->texture->height());
     TapUI(complete->_continueButton.get());
     ASSERT_TRUE(StepUntil([&] { return builtLevel2 == 1 && state() == GameState::Start; }, 600));
     EXPECT_EQ(data->CurrentLevel(), 2);
