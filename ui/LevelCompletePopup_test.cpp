@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
 #include "engine/render/RenderSystem.h"
 #include "engine/store/SaveStore.h"
 #include "services/RateManager.h"
@@ -88,6 +92,42 @@ INSTANTIATE_TEST_SUITE_P(
                     // A special level beyond the listed thresholds: the gate stays shut.
                     ContinueCase{"SpecialWithoutThreshold", 17, 60, 0, {20}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A list of eight levels, so that the one after the last would be a special level.
+class ShortList : public LevelCompleteTest, public testing::WithParamInterface<std::pair<int, int>> {
+protected:
+    void SetUp() override {
+        _savedContent = engine::Application::contentPath;
+        std::string pattern = (std::filesystem::temp_directory_path() / "popups_levels_XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        _dir = pattern;
+        std::filesystem::create_directory(_dir / "Levels");
+        for (int id = 1; id <= 8; ++id)
+            std::ofstream(_dir / "Levels" / engine::Format("Level{0:00}.json", id))
+                << engine::Format(R"({{"id": {0}, "levelName": "Game {0}"}})", id);
+        engine::Application::contentPath = _dir.string();
+        LevelCompleteTest::SetUp();
+    }
+    void TearDown() override {
+        LevelCompleteTest::TearDown();
+        engine::Application::contentPath = _savedContent;
+        std::filesystem::remove_all(_dir);
+    }
+    std::string _savedContent;
+    std::filesystem::path _dir;
+};
+
+TEST_P(ShortList, TheLastLevelLeadsToTheFirstOnlyPastTheThresholdOfTheSpecialLevelAfterIt) {
+    auto [otherStars, expectedNext] = GetParam();
+    ASSERT_EQ(data->MaxLevel(), 8);
+    GiveStars(otherStars, 8);
+    Finish(8);
+    EXPECT_EQ(data->GetLevel(popup->nextLevel()), expectedNext);
+    Tap(popup->_continueButton.get());
+    EXPECT_EQ(loads, std::vector<std::string>{expectedNext ? "Level1" : "Home"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Stars, ShortList, testing::Values(std::pair{16, 0}, std::pair{17, 1}));
 
 TEST_F(LevelCompleteTest, AnUnreachedThresholdLeavesTheSpecialLevelItselfPlayableAndLogsAMissingOne) {
     GiveStars(3, 8);
