@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "app/AppOptions.h"
+#include "content/Startup.h"
 #include "engine/core/Core.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Settings.h"
@@ -64,7 +65,7 @@ int main(int argc, char** argv) {
     engine::Engine engine;
     engine::InstallFacilityHooks();
     engine::RenderSystem::Get().drawEveryFrame = windowed;
-    engine.StartGame();
+    Startup::Begin(engine);
 
     using clock = std::chrono::steady_clock;
     auto last = clock::now();

@@ -7,6 +7,7 @@
 #include <unordered_map>
 
 #include "engine/store/SaveStore.h"
+#include "services/RemoteConfigControl.h"
 
 void DataManager::Awake() {
     Singleton::Awake();
@@ -29,6 +30,11 @@ void DataManager::Start() {
     Singleton::Start();
     // Special levels are always open to play.
     for (int number = 9; number <= MaxLevel(); number += 9) _playerData.unlockedLevels.try_emplace(number);
+}
+
+std::string DataManager::RemoteLevelOrder() {
+    if (!RemoteConfigControl::HasInstance()) return "[]";
+    return RemoteConfigControl::Instance()->GetValue(EnumRemoteVariable::list_level_index).AsString();
 }
 
 void DataManager::UpdateSortingLevel() {

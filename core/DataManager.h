@@ -26,9 +26,10 @@ public:
     static inline engine::Event<bool> OnHapticChanged;
     static inline engine::Event<int> OnStickerChanged;  // the signed change
 
-    // Where the remote "list_level_index" text comes from (a JSON array of level ids); the remote
-    // configuration replaces it once it runs.
-    static inline std::function<std::string()> LevelOrderSource = [] { return std::string("[]"); };
+    // The remote "list_level_index" text (a JSON array of level ids), "[]" while the remote values are
+    // not part of the run. Tests put their own text here.
+    static std::string RemoteLevelOrder();
+    static inline std::function<std::string()> LevelOrderSource = RemoteLevelOrder;
 
     // Home screen scroll position (1 = top), in memory only.
     float CurrentPage = 1.0f;

@@ -14,6 +14,7 @@ namespace fs = std::filesystem;
 void FromJson(const engine::Json::Value& j, LevelSO& level) {
     engine::Json::Get(j, "id", level.id);
     engine::Json::Get(j, "levelName", level.levelName);
+    engine::Json::Get(j, "namespace", level.nameSpace);
     engine::Json::Get(j, "capture", level.capture);
     engine::Json::Get(j, "hintCapture", level.hintCapture);
 }
@@ -21,6 +22,7 @@ void FromJson(const engine::Json::Value& j, LevelSO& level) {
 void ToJson(engine::Json::Value& j, const LevelSO& level) {
     engine::Json::Put(j, "id", level.id);
     engine::Json::Put(j, "levelName", level.levelName);
+    engine::Json::Put(j, "namespace", level.nameSpace);
     engine::Json::Put(j, "capture", level.capture);
     engine::Json::Put(j, "hintCapture", level.hintCapture);
 }

@@ -11,6 +11,8 @@
 struct LevelSO {
     int id = 0;  // its scene is "Level" + id
     std::string levelName;
+    // The mini-game whose scene plays this level (the scene registers itself under it).
+    std::string nameSpace;
     std::string capture;
     std::string hintCapture;
 

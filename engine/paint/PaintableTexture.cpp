@@ -90,10 +90,21 @@ const std::shared_ptr<Texture2D>& PaintableTexture::texture() {
 }
 
 void PaintableTexture::AttachOverlay() {
-    // Wiring point for the renderer: the object's SpriteRenderer draws the layer over its sprite,
-    // tinted by materialColor(), and re-uploads it when texture()->version() changes. Once SpriteRenderer
-    // is in: `if (auto* r = GetComponent<SpriteRenderer>()) r->AddOverlay(_layer);` (and RemoveOverlay
-    // in OnDestroy).
+    // The object's sprite renderer draws the layer over its sprite, tinted by the material colour.
+    SpriteRenderer* r = GetComponent<SpriteRenderer>();
+    if (!r) return;
+    r->AddOverlay(_layer, _materialColor);
+    _overlayOn = r;
+}
+
+void PaintableTexture::SetMaterialColor(const Color& color) {
+    _materialColor = color;
+    if (SpriteRenderer* r = _overlayOn.get()) r->SetOverlayTint(_layer.get(), color);
+}
+
+void PaintableTexture::OnDestroy() {
+    if (SpriteRenderer* r = _overlayOn.get()) r->RemoveOverlay(_layer.get());
+    _overlayOn.Reset();
 }
 
 // The layer is made on first use, not at wake-up: a component added at run time wakes inside

@@ -9,6 +9,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/paint/ChangeCounter.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/Texture2D.h"
 
 namespace engine {
@@ -51,7 +52,7 @@ public:
 
     // The layer renderer's colour; its alpha fades over scaled time. Fades run side by side.
     const Color& materialColor() const { return _materialColor; }
-    void SetMaterialColor(const Color& color) { _materialColor = color; }
+    void SetMaterialColor(const Color& color);
     void Fade(float toAlpha, float duration, float delay = 0.0f, std::function<void()> onComplete = {});
 
     // Enabled, active, and its object's paintable model (if any) activated.
@@ -73,6 +74,7 @@ public:
 
     void OnEnable() override;
     void OnDisable() override;
+    void OnDestroy() override;
 
 private:
     friend class ChangeCounter;
@@ -92,6 +94,7 @@ private:
     std::shared_ptr<Texture2D> _layer;
     std::vector<ChangeCounter*> _watchers;  // the counters measuring this layer
     Color _materialColor = Color::white();
+    Ref<SpriteRenderer> _overlayOn;  // the renderer drawing the layer, if any
 };
 
 }  // namespace engine

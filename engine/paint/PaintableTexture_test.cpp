@@ -3,6 +3,11 @@
 #include <cmath>
 
 #include "engine/paint/PaintFixture.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Screen.h"
+#include "engine/render/Shapes.h"
 
 namespace paint_test {
 namespace {
@@ -167,6 +172,50 @@ TEST_F(PaintableTextureTest, ScriptedPaintCoversARectOrAnExactFraction) {
     EXPECT_EQ(CountWhere(layer, kRed), 37);
     layer->PaintFraction(1.0f, Color::red(), BlendMode::Erase);
     EXPECT_EQ(CountWhere(layer, kRed), 0);
+}
+
+// The layer is drawn over its object's sprite, tinted by the material colour, until it is destroyed.
+class PaintOverlayTest : public PaintFixture {
+protected:
+    void SetUp() override {
+        PaintFixture::SetUp();
+        Screen::Reset();
+        auto* cam = GameObject::Create("Main Camera");
+        cam->SetTag("MainCamera");
+        cam->transform()->SetPosition({0, 0, -10});
+        camera = cam->AddComponent<Camera>();
+        camera->backgroundColor = Color::black();
+    }
+    Color32 Drawn(Vector3 world) {
+        Vector3 s = camera->WorldToScreenPoint(world);
+        return RenderSystem::Get().DrawnFrame().At(static_cast<int>(s.x), static_cast<int>(s.y));
+    }
+    Camera* camera = nullptr;
+};
+
+TEST_F(PaintOverlayTest, APaintedLayerShowsOverItsSpriteFadesWithItsMaterialAndGoesWithIt) {
+    GameObject* go = GameObject::Create("Plate");
+    auto* renderer = go->AddComponent<SpriteRenderer>();
+    ShapeSpec spec;
+    spec.size = {1, 1};
+    spec.color = Color::blue();
+    renderer->sprite = MakeShapeSprite(spec);
+    auto* layer = go->AddComponent<PaintableTexture>();
+    layer->sprite = renderer->sprite;
+    layer->baseColor = Color::clear();
+    layer->width = layer->height = 16;
+    layer->PaintRect(Rect(0, 0, 0.5f, 1), Color::red());  // the left half is painted
+    Step();
+
+    EXPECT_EQ(Drawn({-0.25f, 0, 0}), (Color32{255, 0, 0, 255}));
+    EXPECT_EQ(Drawn({0.25f, 0, 0}), (Color32{0, 0, 255, 255})) << "clear texels show the sprite";
+
+    layer->Fade(0.0f, 0.0f);
+    Step(2);
+    EXPECT_EQ(Drawn({-0.25f, 0, 0}), (Color32{0, 0, 255, 255})) << "a faded layer no longer shows";
+
+    Object::DestroyImmediate(layer);
+    EXPECT_TRUE(renderer->overlays().empty());
 }
 
 }  // namespace

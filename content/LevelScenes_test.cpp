@@ -1,0 +1,69 @@
+// Level scenes resolve through the namespace on each level record.
+#include "content/LevelScenes.h"
+
+#include <gtest/gtest.h>
+
+#include "content/Scenes.h"
+#include "core/DataManager.h"
+#include "tests/support/EngineFixture.h"
+
+using namespace engine;
+
+namespace {
+
+class LevelSceneList : public testing_support::EngineFixture {
+protected:
+    // The build list lives as long as the program: the game's own scenes come first, as in a run.
+    void SetUp() override {
+        EngineFixture::SetUp();
+        Scenes::RegisterScenes();
+    }
+    void TearDown() override {
+        LevelScenes::Remove("DeskCleaning");
+        LevelScenes::Remove("PicturePuzzle");
+        LevelScenes::Remove("NoSuchGame");
+        EngineFixture::TearDown();
+    }
+    static std::shared_ptr<LevelSO> Record(int id, std::string nameSpace) {
+        auto level = std::make_shared<LevelSO>();
+        level->id = id;
+        level->nameSpace = std::move(nameSpace);
+        return level;
+    }
+};
+
+TEST_F(LevelSceneList, OnlyLevelsWhoseNamespaceHasASceneJoinTheBuildList) {
+    int built = 0;
+    LevelScenes::Add("DeskCleaning", [&] {
+        ++built;
+        GameObject::Create("Desk");
+    });
+    LevelScenes::Add("NoSuchGame", [] {});  // a scene no record names
+    auto added =
+        LevelScenes::AddToBuildList({Record(7, "DeskCleaning"), Record(8, "Elsewhere"), Record(9, "")});
+    EXPECT_EQ(added, std::vector<std::string>{"Level7"});
+    EXPECT_TRUE(SceneManager::HasScene("Level7"));
+    EXPECT_FALSE(SceneManager::HasScene("Level8"));
+    EXPECT_FALSE(SceneManager::HasScene("Level9"));
+    ExpectLog("No scene yet for the levels 8, 9");
+
+    ASSERT_TRUE(LoadScene("Level7"));
+    EXPECT_EQ(built, 1);
+    EXPECT_NE(FindGameObject("Desk"), nullptr);
+}
+
+TEST_F(LevelSceneList, TheGamesRecordsNameTheirScenesByIdAndTheFirstSceneStaysFirst) {
+    LevelScenes::Add("DeskCleaning", [] { GameObject::Create("Desk"); });
+    LevelScenes::Add("PicturePuzzle", [] { GameObject::Create("Picture"); });
+    Scenes::RegisterScenes();
+    EXPECT_EQ(SceneManager::SceneNameAt(0), Scenes::kFirstScene);
+    EXPECT_EQ(SceneManager::SceneNameAt(1), Scenes::kHomeScene);
+    // The records in content/ name the desk cleaning game for level 1 and the picture puzzle for 65.
+    EXPECT_TRUE(SceneManager::HasScene("Level1"));
+    EXPECT_TRUE(SceneManager::HasScene("Level65"));
+    EXPECT_FALSE(SceneManager::HasScene("Level2"));
+    ASSERT_TRUE(LoadScene("Level65"));
+    EXPECT_NE(FindGameObject("Picture"), nullptr);
+}
+
+}  // namespace

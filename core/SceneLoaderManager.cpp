@@ -1,0 +1,28 @@
+#include "core/SceneLoaderManager.h"
+
+#include "core/AdsCalls.h"
+
+void SceneLoaderManager::LoadScene(const std::string& sceneName, std::function<void()> callback) {
+    if (IsLoading()) {
+        engine::Debug::Log("A scene is loading already; " + sceneName + " is not loaded", this);
+        return;
+    }
+    _loadCO = StartCoroutine(IELoadScene(sceneName, std::move(callback)));
+    AdsCalls::HideMRec();
+}
+
+engine::Routine SceneLoaderManager::IELoadScene(std::string sceneName, std::function<void()> callback) {
+    if (_fadingTransition) co_await _fadingTransition->FadeInCompletion();
+    std::shared_ptr<engine::AsyncOperation> op = engine::SceneManager::LoadSceneAsync(sceneName);
+    if (!op) {
+        // The engine has logged the unknown name; uncover the screen rather than leave the game covered.
+        if (_fadingTransition) co_await _fadingTransition->FadeOutCompletion();
+        co_return;
+    }
+    op->allowSceneActivation = false;
+    while (op->progress() < 0.9f) co_await engine::WaitForNextFrame{};
+    op->allowSceneActivation = true;
+    co_await op;
+    if (_fadingTransition) co_await _fadingTransition->FadeOutCompletion();
+    if (callback) callback();
+}

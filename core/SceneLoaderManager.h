@@ -1,0 +1,27 @@
+#pragma once
+// Loads a scene behind the curtain: cover the screen, load, uncover, then run the caller's callback. It
+// lives on a persistent object, so its routine carries on across the switch.
+#include <functional>
+#include <string>
+
+#include "core/ExecutionOrder.h"
+#include "core/Singleton.h"
+#include "ui/FadingInterface.h"
+
+class SceneLoaderManager : public Singleton<SceneLoaderManager> {
+public:
+    static constexpr const char* kTypeName = "SceneLoaderManager";
+
+    // Set in the scene (may be absent: then the load runs without fades)
+    engine::Ref<FadingInterface> _fadingTransition;
+
+    // Ignored while a load runs: a second tap must not start a second load.
+    void LoadScene(const std::string& sceneName, std::function<void()> callback = {});
+    bool IsLoading() const { return _loadCO.running(); }
+
+    int ExecutionOrder() const override { return ExecutionOrder::SceneLoaderManager; }
+
+private:
+    engine::Routine IELoadScene(std::string sceneName, std::function<void()> callback);
+    engine::Coroutine _loadCO;
+};

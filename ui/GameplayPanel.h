@@ -1,0 +1,50 @@
+#pragma once
+// The level's on-screen layer: the time text, the back (pause), skip and hint buttons, and the popups
+// they open.
+#include <memory>
+
+#include "engine/render/Texture2D.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Selectable.h"
+#include "ui/BasePanel.h"
+#include "ui/BasePopup.h"
+
+struct LevelSO;
+
+class GameplayPanel : public BasePanel {
+public:
+    // Set in the scene
+    engine::Ref<engine::Button> _backButton;
+    engine::Ref<engine::Button> _nextButton;
+    engine::Ref<engine::Button> _hintButton;
+    engine::Ref<engine::Text> _timeText;
+    std::shared_ptr<engine::Sprite> _hintNoAdsSprite;
+    engine::Ref<engine::CanvasGroup> _buttonsGroup;
+    // The level-complete, hint, pause and skip-level popups. Until the popups themselves are part of the
+    // game these are plain popups: they open and keep what they were opened with.
+    engine::Ref<BasePopup> _completePopup;
+    engine::Ref<BasePopup> _hintPopup;
+    engine::Ref<BasePopup> _pausePopup;
+    engine::Ref<BasePopup> _skipLevelPopup;
+
+    void Start() override;
+
+    // "mm:ss" of the duration, hours dropped (180 shows 03:00, 3600 shows 00:00).
+    void UpdateTimeRemaining(float seconds);
+    // Locks the buttons at once and fades them out over 0.5 s.
+    void HideButtons();
+    // Opens the level-complete popup with the level, its picture and the stars of this visit. The popup
+    // is opened with them as its data (level, texture, star) until it can take them itself.
+    void ShowLevelComplete(const LevelSO* level, std::shared_ptr<engine::Texture2D> texture, int star);
+
+    bool isHinted() const { return _isHinted; }
+
+private:
+    void OnBackClicked();
+    void OnNextClicked();
+    void OnHintClicked();
+    static void ButtonFeedback(const char* buttonName);
+
+    bool _isHinted = false;
+};
