@@ -4,7 +4,7 @@
 
 #include "content/LevelScenes.h"
 #include "core/LevelScene.h"
-#include "core/PicturePuzzleController.h"
+#include "kit/PicturePuzzleController.h"
 #include "engine/input/FingerSelectable.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/Renderer.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/PicturePuzzleController.h"
+#include "kit/PicturePuzzleController.h"
 #include "engine/input/FingerSelectable.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/Renderer.h"

@@ -1,4 +1,4 @@
-#include "core/PicturePuzzleController.h"
+#include "kit/PicturePuzzleController.h"
 
 #include "engine/pool/ObjectPool.h"
 #include "kit/ItemBox.h"

@@ -1,4 +1,4 @@
-#include "core/PuzzleController.h"
+#include "kit/PuzzleController.h"
 
 #include <algorithm>
 

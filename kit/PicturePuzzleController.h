@@ -3,7 +3,7 @@
 // picture in place of the boxes at the end.
 #include <vector>
 
-#include "core/PuzzleController.h"
+#include "kit/PuzzleController.h"
 #include "kit/SlotData.h"
 
 class PicturePuzzleController : public PuzzleController {
