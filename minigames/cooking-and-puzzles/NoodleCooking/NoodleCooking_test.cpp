@@ -33,6 +33,9 @@ protected:
         FirstTouch();
     }
 
+    static void ExpectNear(Vector3 actual, Vector3 expected) {
+        EXPECT_NEAR((actual - expected).magnitude(), 0.0f, 1e-3f) << actual.x << ", " << actual.y;
+    }
     NoodleBox* box() const { return controller->_noodleBox.get(); }
     Plug* plug() const { return controller->_plug.get(); }
     bool InSecondStage() const { return controller->_secondStep->activeSelf(); }
@@ -101,6 +104,9 @@ TEST_F(NoodleCookingTest, PlayedFromTheFirstTouchToItsWin) {
     // The dried vegetables go in once the sauce is.
     finger.Drag(box()->_spice->transform()->position(), Layout::kNoodleBox, 12);
     EXPECT_TRUE(StepUntil([this] { return !box()->_spice->gameObject()->activeSelf(); }, 60 * 5));
+    Transform* vegetables = box()->_spice->_driedVegetable.get();
+    EXPECT_EQ(vegetables->parent(), box()->vegetablePoint.get()) << "the vegetables stay in the cup";
+    EXPECT_NEAR(vegetables->localPosition().magnitude(), 0.0f, 1e-3f);
     PlaceToppings(Layout::kToppingCount);
     EXPECT_TRUE(box()->CanWater());
 
@@ -246,6 +252,25 @@ TEST_F(NoodleSecondStageTest, TheKettleOverACupThatIsNotReadyLogsAndGoesBack) {
     ReleaseKettleAboveCup();
     EXPECT_EQ(Lines("Step failed!"), 2);
     ExpectWin(60 * 7);
+}
+
+TEST_F(NoodleSecondStageTest, TheSauceIsCutOpenFlowsInAndThePacketLeaves) {
+    Sauce* sauce = box()->_sauce.get();
+    auto* whole = sauce->GetComponent<SpriteRenderer>();
+    auto* cut = sauce->transform()->Find("CutPacket")->GetComponent<SpriteRenderer>();
+    finger.Drag(sauce->transform()->position(), Layout::kNoodleBox, 12);
+    StepSeconds(0.6, true);
+    ExpectNear(sauce->transform()->position(), Layout::kNoodleBox + sauce->_offset);
+    ASSERT_TRUE(StepUntil([this] { return box()->_toppingBox->enabled(); }, 60 * 4));
+    // The flow has been revealed; the whole packet has given way to the cut one.
+    EXPECT_NEAR(sauce->_mask->localScale().y, 1.0f, 1e-3f);
+    EXPECT_NEAR(whole->color.a, 0.0f, 1e-3f);
+    EXPECT_NEAR(cut->color.a, 1.0f, 1e-3f);
+    StepSeconds(2.1, true);
+    EXPECT_FALSE(sauce->gameObject()->activeSelf());
+    EXPECT_TRUE(box()->HasSauce);
+    EXPECT_NEAR(box()->_sauceSR->color.a, 1.0f, 1e-3f);
+    EXPECT_NEAR(box()->_sauceSR->transform()->localScale().x, 1.0f, 1e-3f);
 }
 
 TEST_F(NoodleSecondStageTest, ToppingsAndDriedVegetablesWaitForTheSauce) {
