@@ -29,6 +29,22 @@ const Color kCupColor{0.98f, 0.96f, 0.9f, 1};
 const Color kSauceColor{0.7f, 0.3f, 0.15f, 1};
 const Color kGreen{0.4f, 0.75f, 0.3f, 1};
 
+// Keeps the cable's loose end on the plug.
+class CableEnd : public Component {
+public:
+    Ref<LineRenderer> cable;
+    void LateUpdate() override {
+        LineRenderer* line = cable.get();
+        Vector3 end = transform()->position();
+        if (!line || end == _last) return;
+        line->SetPosition(1, end);
+        _last = end;
+    }
+
+private:
+    Vector3 _last{1e9f, 0, 0};
+};
+
 std::shared_ptr<Sprite> ShapeSprite(Vector2 size, Color color, const std::string& label = {},
                                     ShapeKind kind = ShapeKind::RoundedRectangle) {
     ShapeSpec spec;
@@ -77,8 +93,10 @@ Cup* MakeCup(int i, Transform* stage, int pourMask) {
     SpriteRenderer* visual = Shape("Visual", go->transform(), {}, {1.4f, 1.8f}, kWater, 0, "Water");
     visual->SetSortingLayerName("DeselectedItem");
     cup->_visual = visual->transform();
+    // The stream falls straight from the tipped cup's mouth into the kettle.
     GameObject* stream =
-        Shape("Water", go->transform(), {0.9f, -1.2f, 0}, {0.3f, 2.4f}, kWater, 2)->gameObject();
+        Shape("Water" + std::to_string(i + 1), stage, {}, {0.3f, 1.8f}, kWater, 2)->gameObject();
+    stream->transform()->SetPosition(Layout::kPourTarget + Vector3{1.0f, -1.4f, 0});
     stream->SetActive(false);
     cup->_waterEffect = stream;
     for (int n = 0; n < 2; ++n)
@@ -132,6 +150,7 @@ void BuildFirstStep(NoodleCookingController* controller, Transform* stage) {
     auto* plugSprite = plugObject->AddComponent<SpriteRenderer>();
     plugSprite->sprite = ShapeSprite({0.8f, 0.8f}, Color(0.2f, 0.2f, 0.2f, 1), "Plug");
     plugSprite->SetSortingLayerName("DeselectedItem");
+    plugSprite->sortingOrder = 1;  // over its cable
     Plug* plug = Draggable<Plug>(plugObject, {0.8f, 0.8f});
     plug->_socketLayer = Layers::GetMask({"Socket"});
     plug->_adaptPos = Layout::kSocket;  // the stage sits at the origin
@@ -145,6 +164,7 @@ void BuildFirstStep(NoodleCookingController* controller, Transform* stage) {
     cable->startColor = cable->endColor = Color(0.2f, 0.2f, 0.2f, 1);
     cable->SetSortingLayerName("DeselectedItem");
     plug->_ropeLR = cable;
+    plugObject->AddComponent<CableEnd>()->cable = cable;
     controller->_plug = plug;
 
     for (int i = 0; i < 2; ++i)

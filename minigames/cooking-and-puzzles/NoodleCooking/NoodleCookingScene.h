@@ -15,9 +15,9 @@ inline const engine::Vector3 kSocket{4.2f, -1.5f, 0};
 // Second stage.
 inline const engine::Vector3 kNoodleBox{0, -1.5f, 0};
 inline const engine::Vector3 kLidTap{0, -0.1f, 0};  // the top of the closed cup
-inline const engine::Vector3 kSauce{-3.4f, 5.0f, 0};
-inline const engine::Vector3 kSpice{-1.0f, 5.0f, 0};
-inline const engine::Vector3 kKettle{3.4f, 5.0f, 0};
+inline const engine::Vector3 kSauce{-3.4f, 4.0f, 0};
+inline const engine::Vector3 kSpice{-1.0f, 4.0f, 0};
+inline const engine::Vector3 kKettle{3.3f, 4.0f, 0};
 inline constexpr int kToppingCount = 3;
 inline const engine::Vector3 kTopping[kToppingCount] = {
     {-3.4f, -7.0f, 0}, {-1.2f, -7.0f, 0}, {1.0f, -7.0f, 0}};
