@@ -1,5 +1,3 @@
-#include "minigames/cooking-and-puzzles/JuiceSort/JuiceSortScene.h"
-
 #include <memory>
 #include <string>
 
@@ -139,8 +137,6 @@ Level* MakeLevel(int number, const SubLevel& s) {
     return level;
 }
 
-}  // namespace
-
 void BuildJuiceSortScene() {
     LevelScene::Managers managers = LevelScene::Create();
     managers.camera->backgroundColor = Color(0.98f, 0.91f, 0.80f, 1);
@@ -166,8 +162,8 @@ void BuildJuiceSortScene() {
     }
 }
 
-namespace {
 LevelScenes::Registrar s_scene("JuiceSort", BuildJuiceSortScene);
-}
+
+}  // namespace
 
 }  // namespace Games::JuiceSort

@@ -7,7 +7,6 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/render/RenderSystem.h"
 #include "minigames/cooking-and-puzzles/JuiceSort/JuiceSortController.h"
-#include "minigames/cooking-and-puzzles/JuiceSort/JuiceSortScene.h"
 #include "tests/support/LevelFixture.h"
 
 namespace {
@@ -19,7 +18,7 @@ class JuiceSortTest : public testing_support::LevelFixture {
 protected:
     // Opens the level, touches it and waits for the first bottle and its cups to slide in.
     void Open() {
-        ASSERT_TRUE(LoadLevel(64, BuildJuiceSortScene));
+        ASSERT_TRUE(LoadLevel(64));
         FirstTouch();
         ASSERT_EQ(state(), GameState::Playing);
         SlideIn();
@@ -109,7 +108,7 @@ TEST_F(JuiceSortTest, PlayedThroughItsThreeSubLevelsToTheWin) {
 }
 
 TEST_F(JuiceSortTest, TheSceneCanBeSolvedInEverySubLevel) {
-    ASSERT_TRUE(LoadLevel(64, BuildJuiceSortScene));
+    ASSERT_TRUE(LoadLevel(64));
     for (int n = 1; n <= 3; ++n) {
         Level* level = SubLevel(n);
         EXPECT_EQ(level->_level, n);
