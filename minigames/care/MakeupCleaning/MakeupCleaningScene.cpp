@@ -268,6 +268,7 @@ void BuildMakeupCleaningScene() {
     creamTube->_targetState = PimpleState::Peeled;
 
     auto* mask = TrayTool<MaskTool>("Mask", x0 + 6 * dx, Color(0.6f, 0.85f, 0.6f, 1), "Mask", {8}, faceMask);
+    mask->_selectedRot = {0, 0, 15};  // tilted while held
     GameObject* sheet = Shape("FaceMask", mask->transform(), {}, ShapeKind::Ellipse, {5.6f, 7.4f},
                               Color(0.75f, 0.92f, 0.8f, 0.95f), 0);
     sheet->GetComponent<SpriteRenderer>()->SetSortingLayerName("Item");
