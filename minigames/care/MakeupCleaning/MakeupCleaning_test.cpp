@@ -275,7 +275,9 @@ TEST_F(MakeupCleaningTest, TheMaskLaysOnlyOnTheFaceInItsStep) {
     Vector3 scale = sheet->transform()->localScale();
     finger.Press(Pos(mask));
     ASSERT_TRUE(mask->IsSelected());
-    StepSeconds(0.4, true);
+    // Less than the grow and the turn take, and before the laid mask has faded.
+    StepSeconds(0.2, true);
+    ASSERT_FALSE(game()->IsFinished());
     EXPECT_NEAR(mask->transform()->eulerAngles().z, angle, 1e-3f);
     EXPECT_NEAR(sheet->transform()->localScale().x, scale.x, 1e-3f);
     EXPECT_TRUE(sheet->IsHolded());
