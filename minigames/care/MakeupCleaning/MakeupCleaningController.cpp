@@ -27,14 +27,17 @@ void MakeupCleaningController::Start() {
     for (const auto& item : _makeupItems)
         if (MakeupItem* i = item.get()) i->onDropped.Add(this, &MakeupCleaningController::OnItemDropped);
     for (const auto& pimple : _pimples)
-        if (Pimple* p = pimple.get()) p->onStateChanged.Add(this, &MakeupCleaningController::OnPimpleStateChanged);
+        if (Pimple* p = pimple.get())
+            p->onStateChanged.Add(this, &MakeupCleaningController::OnPimpleStateChanged);
     if (auto* t = Get(_cottonPad)) t->onSelected.Add(this, &MakeupCleaningController::OnCottonPadSelected);
     if (auto* t = Get(_cottonBud)) t->onSelected.Add(this, &MakeupCleaningController::OnCottonBudSelected);
     if (auto* t = Get(_cleanser)) t->onSelected.Add(this, &MakeupCleaningController::OnCleanserSelected);
     if (auto* t = Get(_shower)) t->onSelected.Add(this, &MakeupCleaningController::OnShowerSelected);
-    if (auto* t = Get(_mask)) t->onCompleted.Add(static_cast<CleaningController*>(this), &CleaningController::HandleStepCompleted);
+    if (auto* t = Get(_mask))
+        t->onCompleted.Add(static_cast<CleaningController*>(this), &CleaningController::HandleStepCompleted);
     if (auto* t = Get(_pimplePop)) t->onSelected.Add(this, &MakeupCleaningController::OnPimplePopSelected);
-    if (auto* t = Get(_pimpleCream)) t->onSelected.Add(this, &MakeupCleaningController::OnPimpleCreamSelected);
+    if (auto* t = Get(_pimpleCream))
+        t->onSelected.Add(this, &MakeupCleaningController::OnPimpleCreamSelected);
 }
 
 void MakeupCleaningController::OnDestroy() {
@@ -48,16 +51,17 @@ void MakeupCleaningController::OnDestroy() {
     if (auto* t = Get(_cottonBud)) t->onSelected.Remove(this, &MakeupCleaningController::OnCottonBudSelected);
     if (auto* t = Get(_cleanser)) t->onSelected.Remove(this, &MakeupCleaningController::OnCleanserSelected);
     if (auto* t = Get(_shower)) t->onSelected.Remove(this, &MakeupCleaningController::OnShowerSelected);
-    if (auto* t = Get(_mask)) t->onCompleted.Remove(static_cast<CleaningController*>(this), &CleaningController::HandleStepCompleted);
+    if (auto* t = Get(_mask))
+        t->onCompleted.Remove(static_cast<CleaningController*>(this),
+                              &CleaningController::HandleStepCompleted);
     if (auto* t = Get(_pimplePop)) t->onSelected.Remove(this, &MakeupCleaningController::OnPimplePopSelected);
     if (auto* t = Get(_pimpleCream))
         t->onSelected.Remove(this, &MakeupCleaningController::OnPimpleCreamSelected);
 }
 
 bool MakeupCleaningController::AllPimples(bool (*test)(const Pimple&)) const {
-    return std::all_of(_pimples.begin(), _pimples.end(), [test](const Ref<Pimple>& p) {
-        return !p || test(*p.get());
-    });
+    return std::all_of(_pimples.begin(), _pimples.end(),
+                       [test](const Ref<Pimple>& p) { return !p || test(*p.get()); });
 }
 
 void MakeupCleaningController::OnItemDropped() {
@@ -123,7 +127,8 @@ void MakeupCleaningController::OnShowerSelected(bool selected) {
 void MakeupCleaningController::OnPimplePopSelected(bool selected) {
     if (selected) return;
     Common::DraggableTool* pop = _pimplePop.get();
-    if (pop->IsCompleted() && AllPimples([](const Pimple& p) { return p.CurrentState() == PimpleState::Peeled; }))
+    if (pop->IsCompleted() &&
+        AllPimples([](const Pimple& p) { return p.CurrentState() == PimpleState::Peeled; }))
         HandleStepCompleted();
     pop->OnBack(true);
 }
@@ -131,7 +136,8 @@ void MakeupCleaningController::OnPimplePopSelected(bool selected) {
 void MakeupCleaningController::OnPimpleCreamSelected(bool selected) {
     if (selected) return;
     Common::DraggableTool* cream = _pimpleCream.get();
-    if (cream->IsCompleted() && AllPimples([](const Pimple& p) { return p.IsHealed(); })) HandleStepCompleted();
+    if (cream->IsCompleted() && AllPimples([](const Pimple& p) { return p.IsHealed(); }))
+        HandleStepCompleted();
     cream->OnBack(true);
 }
 

@@ -45,7 +45,6 @@ private:
     // Shows the closed eyes when `tool` is picked up in `step`, hides them at its release.
     void UpdateClosedEyes(bool selected, int step);
     bool AllPimples(bool (*test)(const Pimple&)) const;
-
 };
 
 }  // namespace Games::MakeupCleaning

@@ -28,8 +28,16 @@ const Vector3 kFace{0, 1.5f, 0};
 constexpr float kTrayY = -7.4f;
 
 // Draw order on the face, back to front.
-enum Order { kFaceOrder, kFeatureOrder, kPimpleOrder, kMakeupOrder, kEyelinerOrder, kFoamOrder, kEyesShut,
-             kAccessoryOrder };
+enum Order {
+    kFaceOrder,
+    kFeatureOrder,
+    kPimpleOrder,
+    kMakeupOrder,
+    kEyelinerOrder,
+    kFoamOrder,
+    kEyesShut,
+    kAccessoryOrder
+};
 
 enum PaintGroup { kMakeupGroup = 1, kEyelinerGroup = 2, kFoamGroup = 3 };
 
@@ -49,7 +57,8 @@ GameObject* Shape(const std::string& name, Transform* parent, Vector3 local, Sha
 }
 
 // A texture of w × h world units whose texels are `color` wherever `inside` holds (local units, centred).
-std::shared_ptr<Texture2D> Drawn(float w, float h, Color color, const std::function<bool(float, float)>& inside) {
+std::shared_ptr<Texture2D> Drawn(float w, float h, Color color,
+                                 const std::function<bool(float, float)>& inside) {
     int tw = static_cast<int>(w * kTexelsPerUnit), th = static_cast<int>(h * kTexelsPerUnit);
     auto texture = Texture2D::Create(tw, th);
     Color32 c = Color32::From(color);
@@ -74,8 +83,9 @@ bool InEllipse(float x, float y, float cx, float cy, float rx, float ry) {
     GameObject* go = GameObject::Create(name, face);
     go->transform()->SetLocalPosition(local);
     int tw = texture->width(), th = texture->height();
-    auto quad = Sprite::Create(Texture2D::Create(tw, th), Rect(0, 0, static_cast<float>(tw), static_cast<float>(th)),
-                               {0.5f, 0.5f}, static_cast<float>(kTexelsPerUnit));
+    auto quad =
+        Sprite::Create(Texture2D::Create(tw, th), Rect(0, 0, static_cast<float>(tw), static_cast<float>(th)),
+                       {0.5f, 0.5f}, static_cast<float>(kTexelsPerUnit));
     auto* r = go->AddComponent<SpriteRenderer>();
     r->sprite = quad;
     r->sortingOrder = order;
@@ -198,8 +208,8 @@ void BuildMakeupCleaningScene() {
     auto linerArt = Drawn(4.4f, 1.0f, Color(0.1f, 0.1f, 0.15f, 1), [](float x, float y) {
         return std::fabs(y - 0.15f) < 0.12f && (std::fabs(x + 1.3f) < 0.75f || std::fabs(x - 1.3f) < 0.75f);
     });
-    auto* eyeliner = Layer("Eyeliner", face, {0, 1.2f, 0}, 4.4f, 1.0f, linerArt, Color::white(), kEyelinerGroup,
-                           kEyelinerOrder);
+    auto* eyeliner = Layer("Eyeliner", face, {0, 1.2f, 0}, 4.4f, 1.0f, linerArt, Color::white(),
+                           kEyelinerGroup, kEyelinerOrder);
     // Starts clear; the cleanser paints it and, once done, it becomes the whole foam look.
     auto foamArt = Drawn(6.0f, 8.0f, Color(1, 1, 1, 0.92f),
                          [](float x, float y) { return InEllipse(x, y, 0, 0, 2.9f, 3.9f); });
@@ -231,22 +241,25 @@ void BuildMakeupCleaningScene() {
     pad->_painters = {Brush(pad, 0.55f, kMakeupGroup, BlendMode::Erase)};
     pad->_changeCounters = {makeup->ChangeCounter()};
 
-    auto* bud = TrayTool<Common::CleaningTool>("CottonBud", x0 + dx, Color(0.85f, 0.9f, 1, 1), "Bud", {3}, faceMask);
+    auto* bud =
+        TrayTool<Common::CleaningTool>("CottonBud", x0 + dx, Color(0.85f, 0.9f, 1, 1), "Bud", {3}, faceMask);
     bud->_isEreased = true;
     bud->_required = 10;
     bud->_painters = {Brush(bud, 0.25f, kEyelinerGroup, BlendMode::Erase)};
     bud->_changeCounters = {eyeliner->ChangeCounter()};
 
-    auto* cleanser = TrayTool<MakeupTool>("Cleanser", x0 + 2 * dx, Color(0.55f, 0.85f, 0.8f, 1), "Soap", {4}, faceMask);
+    auto* cleanser =
+        TrayTool<MakeupTool>("Cleanser", x0 + 2 * dx, Color(0.55f, 0.85f, 0.8f, 1), "Soap", {4}, faceMask);
     cleanser->_required = 90;
     cleanser->_painters = {Brush(cleanser, 0.8f, kFoamGroup, BlendMode::Paint, Color(1, 1, 1, 0.92f))};
     cleanser->_changeCounters = {foam->ChangeCounter()};
-    GameObject* lather = Shape("Lather", cleanser->transform(), {0, 0.75f, 0}, ShapeKind::Ellipse, {0.9f, 0.5f},
-                               Color::white(), 1);
+    GameObject* lather = Shape("Lather", cleanser->transform(), {0, 0.75f, 0}, ShapeKind::Ellipse,
+                               {0.9f, 0.5f}, Color::white(), 1);
     lather->SetActive(false);
     cleanser->_piece = lather->transform();
 
-    auto* shower = TrayTool<MakeupTool>("Shower", x0 + 3 * dx, Color(0.45f, 0.65f, 0.95f, 1), "Water", {5}, faceMask);
+    auto* shower =
+        TrayTool<MakeupTool>("Shower", x0 + 3 * dx, Color(0.45f, 0.65f, 0.95f, 1), "Water", {5}, faceMask);
     shower->_isEreased = true;
     shower->_required = 10;
     shower->_painters = {Brush(shower, 0.8f, kFoamGroup, BlendMode::Erase)};
@@ -256,13 +269,14 @@ void BuildMakeupCleaningScene() {
     spray->SetActive(false);
     shower->_piece = spray->transform();
 
-    auto* pop = TrayTool<PimpleTool>("PimplePop", x0 + 4 * dx, Color(0.8f, 0.8f, 0.85f, 1), "Pop", {6}, faceMask);
+    auto* pop =
+        TrayTool<PimpleTool>("PimplePop", x0 + 4 * dx, Color(0.8f, 0.8f, 0.85f, 1), "Pop", {6}, faceMask);
     pop->_head = pop->transform();
     pop->_layerMask = pimpleMask;
     pop->_targetState = PimpleState::None;
 
-    auto* creamTube = TrayTool<PimpleTool>("PimpleCream", x0 + 5 * dx, Color(0.95f, 0.95f, 0.8f, 1), "Cream", {7},
-                                           faceMask);
+    auto* creamTube = TrayTool<PimpleTool>("PimpleCream", x0 + 5 * dx, Color(0.95f, 0.95f, 0.8f, 1), "Cream",
+                                           {7}, faceMask);
     creamTube->_head = creamTube->transform();
     creamTube->_layerMask = pimpleMask;
     creamTube->_targetState = PimpleState::Peeled;

@@ -7,6 +7,7 @@
 #include "engine/audio/Haptics.h"
 #include "minigames/care/MakeupCleaning/MakeupCleaningController.h"
 #include "minigames/care/MakeupCleaning/MakeupCleaningScene.h"
+#include "minigames/care/MakeupCleaning/MakeupTool.h"
 #include "minigames/care/MakeupCleaning/PimpleTool.h"
 #include "tests/support/LevelFixture.h"
 
@@ -67,7 +68,9 @@ protected:
         for (const auto& item : controller->_makeupItems) finger.Tap(Pos(item.get()));
         StepUntil([this] { return CurrentStep() == 2; }, 600);
     }
-    void WipeMakeup() { Use(controller->_cottonPad.get(), Rows(Pos(controller->_makeupTexture.get()), 5.2f, 3.0f, 0.5f), 120); }
+    void WipeMakeup() {
+        Use(controller->_cottonPad.get(), Rows(Pos(controller->_makeupTexture.get()), 5.2f, 3.0f, 0.5f), 120);
+    }
     void WipeEyeliner() {
         Vector3 c = Pos(controller->_eyelinerTexture.get());
         Use(controller->_cottonBud.get(), {c + Vector3{-2.3f, 0.15f, 0}, c + Vector3{2.3f, 0.15f, 0}}, 40);
@@ -94,7 +97,8 @@ TEST_F(MakeupCleaningTest, PlayedFromTheFirstTouchToItsWin) {
     EXPECT_FLOAT_EQ(controller->_makeupTexture->Paintable()->materialColor().a, 0.0f) << "the rest fades";
 
     WipeEyeliner();
-    ASSERT_EQ(CurrentStep(), 4) << "eyeliner left: " << controller->_eyelinerTexture->ChangeCounter()->Ratio();
+    ASSERT_EQ(CurrentStep(), 4) << "eyeliner left: "
+                                << controller->_eyelinerTexture->ChangeCounter()->Ratio();
 
     Lather();
     ASSERT_EQ(CurrentStep(), 5) << "foam: " << controller->_foamTexture->ChangeCounter()->Ratio();
@@ -199,6 +203,23 @@ TEST_F(MakeupCleaningTest, ClosedEyesOnlyWhileLatheringOrRinsingInTheirSteps) {
         finger.Release();
         EXPECT_FALSE(controller->_closedEyes->activeSelf()) << "open again at the release";
         StepSeconds(0.5, true);
+    }
+}
+
+TEST_F(MakeupCleaningTest, TheCleanserAndShowerShowTheirPieceOnlyWhileHeld) {
+    Load();
+    for (Common::CleaningTool* tool : {controller->_cleanser.get(), controller->_shower.get()}) {
+        SCOPED_TRACE(tool->gameObject()->name());
+        Transform* piece = dynamic_cast<MakeupTool*>(tool)->_piece.get();
+        ASSERT_FALSE(piece->gameObject()->activeSelf());
+        finger.Press(Pos(tool));
+        EXPECT_TRUE(piece->gameObject()->activeSelf());
+        StepSeconds(0.35, true);
+        EXPECT_NEAR(piece->localScale().x, 1.0f, 1e-3f) << "popped out";
+        finger.Release();
+        EXPECT_TRUE(piece->gameObject()->activeSelf()) << "it shrinks away first";
+        StepSeconds(0.35, true);
+        EXPECT_FALSE(piece->gameObject()->activeSelf());
     }
 }
 

@@ -9,21 +9,21 @@ void Pimple::Show(size_t look, bool show) {
 
 void Pimple::UpdateState() {
     switch (_state) {
-    case PimpleState::None:
-        _state = PimpleState::Peeled;
-        Show(1, false);
-        break;
-    case PimpleState::Peeled:
-        _state = PimpleState::Applied;
-        Show(1, false);
-        Show(2, true);
-        break;
-    case PimpleState::Applied:
-        _state = PimpleState::Completed;
-        break;
-    case PimpleState::Completed:
-        engine::Debug::LogError("Pimple is completed!", this);
-        return;
+        case PimpleState::None:
+            _state = PimpleState::Peeled;
+            Show(1, false);
+            break;
+        case PimpleState::Peeled:
+            _state = PimpleState::Applied;
+            Show(1, false);
+            Show(2, true);
+            break;
+        case PimpleState::Applied:
+            _state = PimpleState::Completed;
+            break;
+        case PimpleState::Completed:
+            engine::Debug::LogError("Pimple is completed!", this);
+            return;
     }
     onStateChanged.Invoke(_state);
 }

@@ -10,7 +10,8 @@ void PimpleHealer::Start() {
 }
 
 void PimpleHealer::OnDestroy() {
-    if (Pimple* pimple = _pimple.get()) pimple->onStateChanged.Remove(this, &PimpleHealer::HandleStateChanged);
+    if (Pimple* pimple = _pimple.get())
+        pimple->onStateChanged.Remove(this, &PimpleHealer::HandleStateChanged);
 }
 
 void PimpleHealer::HandleStateChanged(PimpleState state) {

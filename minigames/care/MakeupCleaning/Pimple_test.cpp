@@ -23,9 +23,12 @@ protected:
         go->SetLayer(layer);
         go->AddComponent<CircleCollider2D>()->SetRadius(0.2f);
         auto* pimple = go->AddComponent<Pimple>();
-        for (const char* name : {"Bump", "Head", "Cream"}) pimple->_steps.emplace_back(GameObject::Create(name, go));
+        for (const char* name : {"Bump", "Head", "Cream"})
+            pimple->_steps.emplace_back(GameObject::Create(name, go));
         pimple->_steps[2]->SetActive(false);
-        pimple->onStateChanged.Add([this, pimple](PimpleState s) { heard.push_back({s, pimple->IsHealed()}); });
+        pimple->onStateChanged.Add([this, pimple](PimpleState s) {
+            heard.push_back({s, pimple->IsHealed()});
+        });
         return pimple;
     }
     static std::vector<bool> Looks(const Pimple* p) {
