@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "content/LevelScenes.h"
+#include "core/AudioSetup.h"
 #include "core/LevelScene.h"
 #include "engine/paint/Paint.h"
 #include "engine/physics/Collider2D.h"
@@ -147,6 +148,8 @@ MakeupItem* Accessory(const std::string& name, Transform* face, Vector3 rest, Ve
     item->_startPos = rest;
     item->_startRot = {0, 0, 0};
     item->_startDelay = delay;
+    item->_selectSfx = AudioSetup::PlaceholderClip("SFX_Accessory_Pick", 0.15, 660.0f);
+    item->_dropSfx = AudioSetup::PlaceholderClip("SFX_Accessory_Drop", 0.25, 330.0f);
     return item;
 }
 
@@ -274,6 +277,7 @@ void BuildMakeupCleaningScene() {
     pop->_head = pop->transform();
     pop->_layerMask = pimpleMask;
     pop->_targetState = PimpleState::None;
+    pop->_peelSfx = AudioSetup::PlaceholderClip("SFX_Pimple_Pop", 0.12, 880.0f);
 
     auto* creamTube = TrayTool<PimpleTool>("PimpleCream", x0 + 5 * dx, Color(0.95f, 0.95f, 0.8f, 1), "Cream",
                                            {7}, faceMask);

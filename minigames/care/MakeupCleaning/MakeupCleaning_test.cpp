@@ -4,6 +4,8 @@
 
 #include <vector>
 
+#include "core/AudioController.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/audio/Haptics.h"
 #include "minigames/care/MakeupCleaning/MakeupCleaningController.h"
 #include "minigames/care/MakeupCleaning/MakeupCleaningScene.h"
@@ -146,6 +148,9 @@ TEST_F(MakeupCleaningTest, AnAccessoryIsTakenOffOnce) {
     MakeupItem* glasses = controller->_makeupItems.front().get();
     finger.Press(Pos(glasses));
     finger.MoveTo(Pos(glasses) + Vector3{0, -3, 0}, 5);
+    int landed = 0;
+    glasses->onDropped.Add([&] { ++landed; });
+    const float fall = (Pos(glasses).y + 15.0f) / glasses->_dropSpeed;
     finger.Release();
     EXPECT_TRUE(glasses->IsDropped());
     StepSeconds(0.3, true);
@@ -153,6 +158,13 @@ TEST_F(MakeupCleaningTest, AnAccessoryIsTakenOffOnce) {
     finger.Press(Pos(glasses));
     EXPECT_FALSE(glasses->selectable()->IsSelected());
     finger.Release();
+    // It falls to the bottom edge at its speed.
+    StepSeconds(fall - 0.45, true);
+    EXPECT_GT(Pos(glasses).y, -15.0f);
+    EXPECT_EQ(landed, 0);
+    StepSeconds(0.2, true);
+    EXPECT_FLOAT_EQ(Pos(glasses).y, -15.0f);
+    EXPECT_EQ(landed, 1);
 }
 
 TEST_F(MakeupCleaningTest, ARightToolOutOfItsStepCompletesNothingAndGoesBack) {
@@ -226,15 +238,21 @@ TEST_F(MakeupCleaningTest, TheCleanserAndShowerShowTheirPieceOnlyWhileHeld) {
 TEST_F(MakeupCleaningTest, PoppingCompletesOnlyOnceEveryPimpleIsPeeled) {
     Load();
     SkipTo(6);
+    auto* pop = dynamic_cast<PimpleTool*>(controller->_pimplePop.get());
+    // A pop long enough to still be playing at the end, so every one is counted.
+    pop->_peelSfx = AudioClip::Silence("SFX_Test_Pop", 30.0);
+    AudioSource* sfx = AudioController::Instance()->_sfxSource.get();
     auto path = PimplePath();
-    Use(controller->_pimplePop.get(), {path[0], path[1]});
+    Use(pop, {path[0], path[1]});
     EXPECT_EQ(controller->_pimples[2]->CurrentState(), PimpleState::None);
     EXPECT_EQ(CurrentStep(), 6) << "one pimple is left";
+    EXPECT_EQ(sfx->oneShotCount(), 2) << "a pop for each pimple";
 
     // Over all three again: the two popped ones stay as they are.
-    Use(controller->_pimplePop.get(), path);
+    Use(pop, path);
     for (const auto& p : controller->_pimples) EXPECT_EQ(p->CurrentState(), PimpleState::Peeled);
     EXPECT_EQ(CurrentStep(), 7);
+    EXPECT_EQ(sfx->oneShotCount(), 3);
 
     // The cream goes on each pimple once, however often the tube passes.
     std::vector<PimpleState> seen;
