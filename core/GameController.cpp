@@ -4,18 +4,18 @@
 #include <string>
 #include <vector>
 
+#include "core/AdsCalls.h"
 #include "core/AudioController.h"
 #include "core/DataManager.h"
+#include "core/DragController.h"
 #include "core/LevelController.h"
 #include "engine/input/Input.h"
-#include "engine/input/TouchController.h"
 #include "engine/platform/Analytics.h"
 #include "engine/platform/Attribution.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Screen.h"
-#include "services/AdsManager.h"
 #include "services/AnalyticsManager.h"
 #include "services/RemoteConfigControl.h"
 #include "ui/GameplayPanel.h"
@@ -25,15 +25,6 @@ using engine::platform::Platform;
 using engine::platform::ProgressionStatus;
 
 namespace {
-
-// DragController.EnableSelect, until the kit's drag switch is part of the game: letting go first, so
-// whatever a finger holds is dropped before touch goes off.
-void EnableSelect(bool enabled) {
-    engine::TouchController* touch = engine::TouchController::current();
-    if (!touch) return;
-    if (!enabled) touch->ReleaseAllFingers();
-    touch->SetEnabled(enabled);
-}
 
 // Both names of each event carry the same values.
 void LogTwice(const std::string& eventName, const std::vector<Parameter>& parameters) {
@@ -75,7 +66,7 @@ void GameController::Start() {
     LogTwice("Game_Start", {Parameter("GameName", name), Parameter("RetryCount", _retryCount)});
     LogTwice("Level_Start", {Parameter("Level", level), Parameter("RetryCount", _retryCount)});
     AddProgression(ProgressionStatus::Start, name, data->CurrentLevel(), _retryCount);
-    AdsManager::Instance()->HideMRec();
+    AdsCalls::HideMRec();
 }
 
 void GameController::OnEnable() {
@@ -107,14 +98,14 @@ void GameController::HandleGameStateChanged(GameState previous, GameState curren
             AudioController* audio = AudioController::Instance();
             // A second pause must not note the muted level as the one to come back to.
             if (!audio->isSFXPaused()) audio->PauseSFX();
-            EnableSelect(false);
+            DragController::Instance()->EnableSelect(false);
             break;
         }
         case GameState::Playing:
             if (previous == GameState::Pausing) {
                 engine::Time::SetTimeScale(1);
                 AudioController::Instance()->ResumeSFX();
-                if (!_isFinished) EnableSelect(true);
+                if (!_isFinished) DragController::Instance()->EnableSelect(true);
             } else {
                 _currentStar = 3;
                 _startTime = engine::Time::Now();
@@ -133,7 +124,7 @@ void GameController::HandleGameStateChanged(GameState previous, GameState curren
 void GameController::GameWin() {
     if (_isFinished) return;
     _isFinished = true;
-    EnableSelect(false);
+    DragController::Instance()->EnableSelect(false);
 
     DataManager* data = _dataManager ? _dataManager.get() : DataManager::Instance();
     data->SaveLevelComplete(_currentStar);

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <any>
 #include <cmath>
 
 #include "core/AudioController.h"
@@ -55,13 +54,13 @@ protected:
             if (e[0] == name) return e;
         return json();
     }
-    // The end-sequence popup's data: level, texture, star.
-    std::shared_ptr<Texture2D> ResultTexture() {
-        const auto& datas = panel()->_completePopup->datas();
-        if (datas.size() != 3) return nullptr;
-        return std::any_cast<std::shared_ptr<Texture2D>>(datas[1]);
+    // What the end sequence opened the level-complete popup with.
+    std::shared_ptr<Texture2D> ResultTexture() { return panel()->_completePopup->_captureRawImage->texture; }
+    int ResultStar() {
+        int shown = 0;
+        for (auto& star : panel()->_completePopup->_stars) shown += star && star->activeSelf();
+        return shown;
     }
-    int ResultStar() { return std::any_cast<int>(panel()->_completePopup->datas().at(2)); }
 };
 
 TEST_F(LevelFlow, TheFirstTouchStartsTheLevelOnceFromNoneOrStart) {
@@ -98,6 +97,7 @@ TEST_F(LevelFlow, StartSendsTheCountedPlayInFourEventsAndAProgression) {
     EXPECT_EQ(events[3], json::array({"Level_Start_1", level}));
     EXPECT_EQ(fakes->gameAnalytics.calls.Args("AddProgressionEvent"),
               std::vector<json>{json::array({"Start", name, 3, 1})});
+    EXPECT_EQ(fakes->mediation.calls.Count("HideMRec"), 1);
 
     // The next visit of the same level counts again.
     ASSERT_TRUE(Load(3));
@@ -260,7 +260,8 @@ TEST_F(LevelFlow, TheEndSequenceFadesTheButtonsCompletesAndCapturesASquareOfTheS
     EXPECT_EQ(texture->width(), Screen::width());
     EXPECT_EQ(texture->height(), Screen::width());
     EXPECT_EQ(texture->GetPixel32(540, 540).a, 255) << "the middle of the screen was read";
-    EXPECT_EQ(std::any_cast<const LevelSO*>(panel()->_completePopup->datas()[0]), data->CurrentGame());
+    EXPECT_EQ(panel()->_completePopup->currentLevel(), data->CurrentGame());
+    EXPECT_EQ(ResultStar(), 3);
 }
 
 TEST_F(LevelFlow, ASkipGoesStraightFromTheSkipHookToTheCapture) {
@@ -268,9 +269,9 @@ TEST_F(LevelFlow, ASkipGoesStraightFromTheSkipHookToTheCapture) {
     FirstTouch();
     game()->GameSkip();
     ASSERT_TRUE(StepUntil([&] { return counting()->skipped == 1; }, 60));
-    // The frame that ran the skip hook has also captured the screen and asked for the popup.
-    EXPECT_EQ(panel()->_completePopup->datas().size(), 3u);
-    ASSERT_TRUE(StepUntilResult(1));
+    // The frame that ran the skip hook has also captured the screen and opened the popup.
+    EXPECT_TRUE(panel()->_completePopup->gameObject()->activeSelf());
+    EXPECT_TRUE(ResultTexture());
     EXPECT_EQ(counting()->completed, 0);
     EXPECT_EQ(counting()->skipped, 1);
 
@@ -382,6 +383,9 @@ TEST_F(LevelFlow, TheSkipButtonOpensItsPopupAndAnUnavailableAdvertLeavesTheHintU
     EXPECT_EQ(
         Events().back(),
         json::array({"Button_Click", json::array({json::array({"ButtonName", "GameplayPanel_Skip"})})}));
+
+    panel()->_skipLevelPopup->Hide();
+    Step();
 
     // The advertising network has not started: no advert is ready.
     fakes->analytics.calls.Clear();

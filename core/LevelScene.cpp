@@ -3,6 +3,11 @@
 #include "core/AudioSetup.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "ui/HintPopup.h"
+#include "ui/PausePopup.h"
+#include "ui/PopupSetup.h"
+#include "ui/SkipLevelPopup.h"
+#include "ui/StickerWidgets.h"
 
 namespace LevelScene {
 
@@ -36,16 +41,8 @@ engine::Button* AddButton(const char* name, const char* label, engine::Transform
     return button;
 }
 
-engine::Ref<BasePopup> AddPopup(const char* name, engine::Transform* parent) {
-    engine::RectTransform* rect = Stretched(name, parent);
-    auto* popup = rect->gameObject()->AddComponent<BasePopup>();
-    rect->gameObject()->SetActive(false);
-    return popup;
-}
-
-GameplayPanel* CreateUI(engine::Transform*& uiRoot, UIController*& ui) {
+GameplayPanel* CreateUI(UIController*& ui) {
     engine::RectTransform* root = engine::CreateUIObject("UIController");
-    uiRoot = root;
     root->gameObject()->AddComponent<engine::Canvas>();
     root->gameObject()->AddComponent<engine::GraphicRaycaster>();
     ui = root->gameObject()->AddComponent<UIController>();
@@ -69,10 +66,12 @@ GameplayPanel* CreateUI(engine::Transform*& uiRoot, UIController*& ui) {
     panel->_timeText = time;
 
     // Above the panel, closed until a button or the end of the level opens them.
-    panel->_pausePopup = AddPopup("PausePopup", root);
-    panel->_skipLevelPopup = AddPopup("SkipLevelPopup", root);
-    panel->_hintPopup = AddPopup("HintPopup", root);
-    panel->_completePopup = AddPopup("LevelCompletePopup", root);
+    panel->_pausePopup = PopupSetup::CreatePausePopup(root);
+    panel->_skipLevelPopup = PopupSetup::CreateSkipLevelPopup(root);
+    panel->_hintPopup = PopupSetup::CreateHintPopup(root);
+    panel->_completePopup = PopupSetup::CreateLevelCompletePopup(root);
+    // Opened by the skip popup when the stickers are short.
+    StickerWidgets::CreateStickerShopPanel(root);
     return panel;
 }
 
@@ -87,12 +86,16 @@ Managers Create() {
     m.camera->orthographicSize = kCameraSize;
 
     // Per scene and enabled at load: a won level switches touch off and nothing switches it back.
-    m.touch = engine::GameObject::Create("LeanTouch")->AddComponent<engine::TouchController>();
+    auto* touchObject = engine::GameObject::Create("LeanTouch");
+    m.touch = touchObject->AddComponent<engine::TouchController>();
+    m.dragController = touchObject->AddComponent<DragController>();
+    m.dragController->_leanTouch = m.touch;
+    m.sortingOrder =
+        engine::GameObject::Create("SortingOrderController")->AddComponent<SortingOrderController>();
 
     m.audio = AudioSetup::CreateAudioController();
 
-    engine::Transform* uiRoot = nullptr;
-    m.gameplayPanel = CreateUI(uiRoot, m.ui);
+    m.gameplayPanel = CreateUI(m.ui);
 
     m.gameController = engine::GameObject::Create("GameController")->AddComponent<GameController>();
     return m;

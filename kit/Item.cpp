@@ -129,9 +129,9 @@ void Item::OnHolded(SlotData* slot) {
 
 void Item::OnDropped() {
     _isHolded = false;
-    if (ItemBox* box = currentBox.get()) {
+    if (currentBox) {
+        currentBox->RemoveItem(this);
         currentBox = nullptr;
-        box->RemoveItem(this);
     }
     engine::Transform* t = transform();
     t->SetParent(_parent.get(), true);

@@ -264,6 +264,7 @@ TEST_P(SlotRuleTest, TheDropSettlesWhereTheRuleSays) {
         EXPECT_EQ(box->GetIndex(others[i]), slot);
         ExpectNear(others[i]->transform()->position(), c.slots[static_cast<size_t>(slot)]);
     }
+    ExpectNoErrors();
 }
 
 INSTANTIATE_TEST_SUITE_P(Rules, SlotRuleTest, ::testing::ValuesIn(kCases),

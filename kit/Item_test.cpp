@@ -2,6 +2,7 @@
 // changeable and throwable kinds.
 #include <functional>
 
+#include "core/AudioSetup.h"
 #include "core/SortingOrderController.h"
 #include "kit/ChangeableItem.h"
 #include "kit/CloseableBox.h"
@@ -502,20 +503,28 @@ TEST_F(ItemTest, AThrowableItemFliesOnAndVanishes) {
         const char* what;
         Vector3 to;
         Vector3 landsAt;
+        float heldAngle = 0;
+        float scaleFactor = 1;
     };
     const Case cases[] = {
         {"thrown right", {1, -3, 0}, {16, -3, 0}},
         {"thrown up and left", {-0.6f, -2.2f, 0}, {-0.6f - 9, -2.2f + 12, 0}},
         {"not moved: stays", kStart, kStart},
+        // The flight is measured in the item's own turned and scaled space.
+        {"thrown right while turned and grown", {1, -3, 0}, {1, -3 + 30, 0}, 90, 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         auto* item = MakeItem<ThrowableItem>("Ball", kStart);
-        item->_scaleFactor = 1;
+        item->_scaleFactor = c.scaleFactor;
+        item->_selectedAngle = c.heldAngle;
         std::vector<bool> selections;
         item->onSelected.Add([&](bool s) { selections.push_back(s); });
         Step();
-        DragItemTo(item, c.to, 6);
+        finger.Press(kStart);
+        finger.Hold(20);  // past the pick-up tween
+        finger.MoveTo(c.to, 6);
+        finger.Release();
         EXPECT_EQ(selections, (std::vector<bool>{true, false}));
         StepSeconds(0.45, true);
         EXPECT_TRUE(item->gameObject()->activeSelf());
@@ -575,6 +584,26 @@ TEST_F(ItemTest, BackTweensToTheStartPoseAndKeepsTheBox) {
     EXPECT_EQ(box->GetIndex(item), 0);
     EXPECT_EQ(item->transform()->parent(), box->transform());
     ExpectNear(item->transform()->localPosition(), kStart);
+}
+
+TEST_F(ItemTest, PickUpPlacementAndClosingPlayTheirSoundsAsEffects) {
+    AudioController* audio = AudioSetup::CreateAudioController();
+    auto* chest = MakeBox<CloseableBox>("Chest", {0, 0, 0}, "box", {{0, 0, 0}});
+    chest->_closeObj = engine::GameObject::Create("Closed", chest->gameObject());
+    chest->_closedSfx = AudioSetup::PlaceholderClip("SFX_Test_Lid", 2.0, 300);
+    Item* item = MakeItem("Gem", kStart);
+    item->_selectSfx = AudioSetup::PlaceholderClip("SFX_Test_Pick", 2.0, 500);
+    item->_holdedSfx = AudioSetup::PlaceholderClip("SFX_Test_Place", 2.0, 700);
+    Step();
+    engine::AudioSource* sfx = audio->_sfxSource.get();
+    finger.Press(kStart);
+    EXPECT_EQ(sfx->oneShotCount(), 1);
+    finger.MoveTo(kOverBox, 4);
+    finger.Release();
+    EXPECT_EQ(sfx->oneShotCount(), 2);
+    Settle();
+    EXPECT_TRUE(chest->IsClosed());
+    EXPECT_EQ(sfx->oneShotCount(), 3);
 }
 
 }  // namespace

@@ -8,9 +8,9 @@ namespace Games::Common {
 using engine::Vector3;
 
 void ThrowableItem::LeaveBox() {
-    if (ItemBox* box = currentBox.get()) {
+    if (currentBox) {
+        currentBox->RemoveItem(this);
         currentBox = nullptr;
-        box->RemoveItem(this);
     }
 }
 

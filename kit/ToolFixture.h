@@ -1,6 +1,7 @@
 #pragma once
-// Test scenes for the tools: a camera (x in [-2.8, 2.8], y in [-5, 5]), a cleaning level controller, and
-// tools built the way scenes build them (sprite, box collider, finger-selectable, finger drag).
+// Test scenes for the tools: the kit's scene (a camera over x in [-2.8, 2.8], y in [-5, 5]), a cleaning
+// level controller, and tools built the way scenes build them (sprite, box collider, finger-selectable,
+// finger drag).
 #include <gtest/gtest.h>
 
 #include <string>
@@ -15,20 +16,16 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Shapes.h"
 #include "kit/DragTranslate.h"
-#include "tests/support/EngineFixture.h"
+#include "kit/KitFixture.h"
 
 namespace kit_test {
 
 using namespace engine;
 
-class ToolFixture : public testing_support::EngineFixture {
+class ToolFixture : public Games::Common::KitFixture {
 protected:
     void SetUp() override {
-        EngineFixture::SetUp();
-        auto* cam = GameObject::Create("Main Camera");
-        cam->SetTag("MainCamera");
-        cam->transform()->SetPosition({0, 0, -10});
-        cam->AddComponent<Camera>();
+        KitFixture::SetUp();
         Haptics::ClearCalls();
         SetStep(1);
     }

@@ -30,7 +30,7 @@ void GameplayPanel::ShowLevelComplete(const LevelSO* level, std::shared_ptr<engi
         engine::Debug::LogError("The gameplay panel has no level-complete popup", this);
         return;
     }
-    _completePopup->Show({}, {}, 0, {std::any(level), std::any(std::move(texture)), std::any(star)});
+    _completePopup->Init(level, std::move(texture), star);
 }
 
 void GameplayPanel::ButtonFeedback(const char* buttonName) {

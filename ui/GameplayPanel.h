@@ -9,6 +9,7 @@
 #include "engine/ui/Selectable.h"
 #include "ui/BasePanel.h"
 #include "ui/BasePopup.h"
+#include "ui/LevelCompletePopup.h"
 
 struct LevelSO;
 
@@ -21,9 +22,8 @@ public:
     engine::Ref<engine::Text> _timeText;
     std::shared_ptr<engine::Sprite> _hintNoAdsSprite;
     engine::Ref<engine::CanvasGroup> _buttonsGroup;
-    // The level-complete, hint, pause and skip-level popups. Until the popups themselves are part of the
-    // game these are plain popups: they open and keep what they were opened with.
-    engine::Ref<BasePopup> _completePopup;
+    engine::Ref<LevelCompletePopup> _completePopup;
+    // The hint, pause and skip-level popups: only opened from here.
     engine::Ref<BasePopup> _hintPopup;
     engine::Ref<BasePopup> _pausePopup;
     engine::Ref<BasePopup> _skipLevelPopup;
@@ -34,8 +34,8 @@ public:
     void UpdateTimeRemaining(float seconds);
     // Locks the buttons at once and fades them out over 0.5 s.
     void HideButtons();
-    // Opens the level-complete popup with the level, its picture and the stars of this visit. The popup
-    // is opened with them as its data (level, texture, star) until it can take them itself.
+    // Opens the level-complete popup with the level, its picture (the popup takes it over) and the stars
+    // of this visit.
     void ShowLevelComplete(const LevelSO* level, std::shared_ptr<engine::Texture2D> texture, int star);
 
     bool isHinted() const { return _isHinted; }

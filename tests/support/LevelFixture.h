@@ -3,7 +3,7 @@
 // outside services, and a level scene loaded from its builder and played from the first touch.
 //
 //   TEST_F(DeskCleaningTest, PlayedToItsWin) {
-//       ASSERT_TRUE(LoadLevel(1, BuildDeskCleaningScene));
+//       ASSERT_TRUE(LoadLevel(1));  // the scene registered for level 1's namespace
 //       FirstTouch();
 //       finger.Drag(...);
 //       ExpectWin();
@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 
+#include "content/LevelScenes.h"
 #include "core/DataManager.h"
 #include "core/GameController.h"
 #include "core/GameManager.h"
@@ -64,6 +65,17 @@ protected:
         std::string name = "Level" + std::to_string(levelId);
         engine::SceneManager::AddToBuildList(name, builder);
         return LoadScene(name);
+    }
+    // Selects the level record with that id and loads the scene its namespace registered (the mini-game
+    // library must be linked whole, as the mini-game tests are).
+    bool LoadLevel(int levelId) {
+        for (const auto& level : data->LevelConfigs()) {
+            if (level->id != levelId) continue;
+            if (LevelScenes::AddToBuildList({level}).empty()) return false;
+            data->SaveLevelSelect(level.get());
+            return LoadScene(LevelScenes::SceneName(*level));
+        }
+        return false;
     }
     // A plain level scene: the managers and a bare level controller.
     bool LoadPlainLevel(int levelId = 1) {

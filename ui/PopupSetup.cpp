@@ -1,0 +1,244 @@
+#include "ui/PopupSetup.h"
+
+#include <cmath>
+#include <string>
+
+#include "engine/render/Shapes.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Dropdown.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Slider.h"
+#include "ui/HintPopup.h"
+#include "ui/LevelCompletePopup.h"
+#include "ui/PausePopup.h"
+#include "ui/SettingPopup.h"
+#include "ui/SkipLevelPopup.h"
+#include "ui/StickerWidgets.h"
+#include "ui/UIMessage.h"
+#include "ui/UnlockLevelPopup.h"
+#include "ui/UnlockNormalLevelPopup.h"
+
+namespace PopupSetup {
+
+namespace {
+
+using engine::Color;
+using engine::RectTransform;
+using engine::Transform;
+using engine::Vector2;
+
+const Color kWindow(0.99f, 0.96f, 0.9f, 1);
+const Color kGreen(0.45f, 0.8f, 0.45f, 1);
+const Color kBlue(0.45f, 0.65f, 0.95f, 1);
+const Color kOrange(0.98f, 0.7f, 0.35f, 1);
+const Color kGrey(0.8f, 0.8f, 0.8f, 1);
+const Color kStar(1.0f, 0.82f, 0.2f, 1);
+
+RectTransform* Rect(const std::string& name, Transform* parent, Vector2 size, Vector2 pos) {
+    RectTransform* rect = engine::CreateUIObject(name, parent);
+    rect->SetSizeDelta(size);
+    rect->SetAnchoredPosition(pos);
+    return rect;
+}
+
+RectTransform* Stretched(const std::string& name, Transform* parent) {
+    RectTransform* rect = engine::CreateUIObject(name, parent);
+    rect->SetAnchors({0, 0}, {1, 1});
+    rect->SetSizeDelta({0, 0});
+    return rect;
+}
+
+engine::Image* AddImage(RectTransform* rect, Color color, bool raycast = true) {
+    auto* image = rect->gameObject()->AddComponent<engine::Image>();
+    image->color = color;
+    image->raycastTarget = raycast;
+    return image;
+}
+
+engine::Text* AddText(RectTransform* rect, const std::string& text, int fontSize = 48) {
+    auto* label = rect->gameObject()->AddComponent<engine::Text>();
+    label->text = text;
+    label->fontSize = fontSize;
+    label->raycastTarget = false;
+    return label;
+}
+
+engine::Text* Label(const std::string& name, Transform* parent, const std::string& text, Vector2 size,
+                    Vector2 pos, int fontSize = 48) {
+    return AddText(Rect(name, parent, size, pos), text, fontSize);
+}
+
+engine::Button* AddButton(const std::string& name, const std::string& label, Transform* parent, Vector2 pos,
+                          Color color, Vector2 size = {300, 130}) {
+    RectTransform* rect = Rect(name, parent, size, pos);
+    auto* button = rect->gameObject()->AddComponent<engine::Button>();
+    button->targetGraphic = AddImage(rect, color);
+    AddText(Stretched("Label", rect), label);
+    return button;
+}
+
+// A full-screen dim backdrop that takes the presses meant for what lies under it, and a window on it.
+template <typename T>
+T* AddPopup(const std::string& name, Transform* parent, RectTransform*& window, Vector2 windowSize,
+            const std::string& title) {
+    RectTransform* root = Stretched(name, parent);
+    AddImage(root, Color(0, 0, 0, 0.6f));
+    T* popup = root->gameObject()->template AddComponent<T>();
+    window = Rect("Window", root, windowSize, {0, 0});
+    AddImage(window, kWindow);
+    Label("Title", window, title, {windowSize.x - 80, 120}, {0, windowSize.y / 2 - 90}, 64);
+    root->gameObject()->SetActive(false);
+    return popup;
+}
+
+engine::Slider* AddSlider(const std::string& name, Transform* parent, Vector2 pos) {
+    RectTransform* rect = Rect(name, parent, {520, 50}, pos);
+    AddImage(rect, kGrey);
+    auto* slider = rect->gameObject()->AddComponent<engine::Slider>();
+    RectTransform* fill = engine::CreateUIObject("Fill", rect);
+    fill->SetAnchors({0, 0}, {1, 1});
+    fill->SetSizeDelta({0, 0});
+    AddImage(fill, kBlue, false);
+    RectTransform* handle = engine::CreateUIObject("Handle", rect);
+    handle->SetAnchors({1, 0}, {1, 1});
+    handle->SetSizeDelta({50, 20});
+    AddImage(handle, Color(0.2f, 0.35f, 0.7f, 1), false);
+    slider->fillRect = fill;
+    slider->handleRect = handle;
+    slider->targetGraphic = handle->gameObject()->GetComponent<engine::Image>();
+    return slider;
+}
+
+// The controls the settings and pause popups share.
+template <typename T>
+T* BuildSettings(const std::string& name, Transform* parent, RectTransform*& window, float height) {
+    T* popup = AddPopup<T>(name, parent, window, {900, height}, name == "PausePopup" ? "Paused" : "Settings");
+    const float top = height / 2 - 240;
+    Label("SoundLabel", window, "Sound", {260, 80}, {-300, top});
+    popup->_soundSlider = AddSlider("SoundSlider", window, {120, top});
+    Label("MusicLabel", window, "Music", {260, 80}, {-300, top - 150});
+    popup->_musicSlider = AddSlider("MusicSlider", window, {120, top - 150});
+    Label("VibrationLabel", window, "Vibration", {260, 80}, {-300, top - 300});
+
+    RectTransform* dropRect = Rect("VibrationDropdown", window, {520, 90}, {120, top - 300});
+    auto* drop = dropRect->gameObject()->AddComponent<engine::Dropdown>();
+    drop->targetGraphic = AddImage(dropRect, kGrey);
+    drop->captionText = AddText(Stretched("Caption", dropRect), "");
+    drop->AddOptions({"On", "Off"});
+    popup->_vibrationDropdown = drop;
+
+    popup->_closeButton =
+        AddButton("CloseButton", "X", window, {900 / 2 - 70, height / 2 - 70}, kGrey, {100, 100});
+    return popup;
+}
+
+}  // namespace
+
+LevelCompletePopup* CreateLevelCompletePopup(Transform* parent) {
+    RectTransform* window = nullptr;
+    auto* popup =
+        AddPopup<LevelCompletePopup>("LevelCompletePopup", parent, window, {960, 1500}, "Level Complete!");
+
+    // The bar first, so the capture covers it while it waits below (the delayed showing of the buttons).
+    RectTransform* bar = Rect("BottomBar", window, {900, 180}, {0, -400});
+    popup->_bottomBar = bar;
+    popup->_replayButton = AddButton("ReplayButton", "Replay", bar, {-300, 0}, kOrange, {260, 140});
+    popup->_homeButton = AddButton("HomeButton", "Home", bar, {0, 0}, kBlue, {260, 140});
+    popup->_continueButton = AddButton("ContinueButton", "Continue", bar, {300, 0}, kGreen, {260, 140});
+
+    RectTransform* captureRect = Rect("Capture", window, {600, 600}, {0, 80});
+    auto* capture = captureRect->gameObject()->AddComponent<engine::RawImage>();
+    capture->raycastTarget = false;
+    popup->_captureRawImage = capture;
+
+    engine::ShapeSpec starSpec;
+    starSpec.kind = engine::ShapeKind::Polygon;
+    for (int i = 0; i < 10; ++i) {
+        float angle = engine::Mathf::PI / 2 + i * engine::Mathf::PI / 5;
+        float r = i % 2 == 0 ? 0.5f : 0.22f;
+        starSpec.points.push_back({r * std::cos(angle), r * std::sin(angle)});
+    }
+    starSpec.color = kStar;
+    starSpec.name = "Star";
+    auto starSprite = engine::MakeShapeSprite(starSpec);
+    for (int i = 0; i < 3; ++i) {
+        RectTransform* star =
+            Rect("Star" + std::to_string(i + 1), window, {140, 140}, {(i - 1) * 170.0f, 500});
+        AddImage(star, Color::white(), false)->sprite = starSprite;
+        popup->_stars.push_back(star->gameObject());
+    }
+
+    // The player's own sticker bar: its count runs up as the "+5" lands on it.
+    UIStickerBar* stickerBar = StickerWidgets::CreateStickerBar(window);
+    auto* stickerRect = dynamic_cast<RectTransform*>(stickerBar->transform());
+    stickerRect->SetAnchoredPosition({0, 830});
+    popup->_stickerBar = stickerRect;
+
+    RectTransform* messageRoot = Stretched("MessageUI", window);
+    RectTransform* messageText = Rect("Text", messageRoot, {200, 100}, {0, 0});
+    auto* message = messageRoot->gameObject()->AddComponent<UIMessage>();
+    message->_messageText = AddText(messageText, "", 72);
+    message->_starPos = {0, 300, 0};
+    messageRoot->gameObject()->SetActive(false);
+    popup->_messageUI = message;
+    return popup;
+}
+
+SettingPopup* CreateSettingPopup(Transform* parent) {
+    RectTransform* window = nullptr;
+    return BuildSettings<SettingPopup>("SettingPopup", parent, window, 800);
+}
+
+PausePopup* CreatePausePopup(Transform* parent) {
+    RectTransform* window = nullptr;
+    auto* popup = BuildSettings<PausePopup>("PausePopup", parent, window, 1050);
+    popup->_homeButton = AddButton("HomeButton", "Home", window, {-200, -1050 / 2 + 130}, kBlue);
+    popup->_skipButton = AddButton("SkipButton", "Skip (Ad)", window, {200, -1050 / 2 + 130}, kGreen);
+    return popup;
+}
+
+SkipLevelPopup* CreateSkipLevelPopup(Transform* parent, int stickerRequire) {
+    RectTransform* window = nullptr;
+    auto* popup = AddPopup<SkipLevelPopup>("SkipLevelPopup", parent, window, {900, 800}, "Skip Level?");
+    popup->_stickerRequire = stickerRequire;
+    popup->_skipAdsButton = AddButton("SkipAdsButton", "Free (Ad)", window, {-200, -150}, kGreen);
+    popup->_skipStickerButton = AddButton("SkipStickerButton", "Stickers", window, {200, -150}, kOrange);
+    popup->_requiredStickerText = Label("RequiredSticker", window, "", {300, 80}, {200, -40});
+    popup->_closeButton = AddButton("CloseButton", "X", window, {380, 330}, kGrey, {100, 100});
+    return popup;
+}
+
+HintPopup* CreateHintPopup(Transform* parent) {
+    RectTransform* window = nullptr;
+    auto* popup = AddPopup<HintPopup>("HintPopup", parent, window, {900, 1200}, "Hint");
+    RectTransform* image = Rect("HintImage", window, {700, 700}, {0, 60});
+    popup->_hintImage = AddImage(image, Color::white(), false);
+    popup->_continueButton = AddButton("ContinueButton", "Continue", window, {0, -480}, kGreen);
+    return popup;
+}
+
+UnlockNormalLevelPopup* CreateUnlockNormalLevelPopup(Transform* parent) {
+    RectTransform* window = nullptr;
+    auto* popup = AddPopup<UnlockNormalLevelPopup>("UnlockNormalLevelPopup", parent, window, {900, 1200},
+                                                   "Locked Level");
+    RectTransform* preview = Rect("PreviewImage", window, {500, 500}, {0, 150});
+    popup->_previewImage = AddImage(preview, Color::white(), false);
+    popup->_levelText = Label("LevelText", window, "", {300, 100}, {0, -160}, 72);
+    popup->_descriptionText = Label("DescriptionText", window, "", {800, 90}, {0, -260});
+    popup->_unlockButton = AddButton("UnlockButton", "Unlock (Ad)", window, {0, -440}, kGreen, {380, 130});
+    popup->_closeButton = AddButton("CloseButton", "X", window, {380, 530}, kGrey, {100, 100});
+    return popup;
+}
+
+UnlockLevelPopup* CreateUnlockLevelPopup(Transform* parent) {
+    RectTransform* window = nullptr;
+    auto* popup = AddPopup<UnlockLevelPopup>("UnlockLevelPopup", parent, window, {900, 700}, "Locked Level");
+    Label("Description", window, "Watch an advert to unlock this level", {800, 90}, {0, 40});
+    popup->_unlockButton = AddButton("UnlockButton", "Unlock (Ad)", window, {0, -170}, kGreen, {380, 130});
+    popup->_closeButton = AddButton("CloseButton", "X", window, {380, 280}, kGrey, {100, 100});
+    return popup;
+}
+
+}  // namespace PopupSetup
