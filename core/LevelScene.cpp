@@ -7,6 +7,7 @@
 #include "ui/PausePopup.h"
 #include "ui/PopupSetup.h"
 #include "ui/SkipLevelPopup.h"
+#include "ui/StickerWidgets.h"
 
 namespace LevelScene {
 
@@ -69,6 +70,8 @@ GameplayPanel* CreateUI(UIController*& ui) {
     panel->_skipLevelPopup = PopupSetup::CreateSkipLevelPopup(root);
     panel->_hintPopup = PopupSetup::CreateHintPopup(root);
     panel->_completePopup = PopupSetup::CreateLevelCompletePopup(root);
+    // Opened by the skip popup when the stickers are short.
+    StickerWidgets::CreateStickerShopPanel(root);
     return panel;
 }
 

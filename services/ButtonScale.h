@@ -1,12 +1,16 @@
 #pragma once
-// Makes a button of the rating prompt swell while it is pressed. The button's pointer events call the
-// OnPointer... operations.
+// Makes a button of the rating prompt swell while it is pressed, from the pointer events on its object.
 #include "engine/core/Core.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/EventSystem.h"
 
 namespace KS::Rate {
 
-class ButtonScale : public engine::Component {
+class ButtonScale : public engine::Component,
+                    public engine::IPointerDownHandler,
+                    public engine::IPointerUpHandler,
+                    public engine::IPointerEnterHandler,
+                    public engine::IPointerExitHandler {
 public:
     // Set in the scene
     engine::Ref<engine::Transform> _tfTarget;  // its own transform when left empty
@@ -20,6 +24,10 @@ public:
     void OnPointerUp();
     void OnPointerEnter();
     void OnPointerExit();
+    void OnPointerDown(engine::PointerEventData&) override { OnPointerDown(); }
+    void OnPointerUp(engine::PointerEventData&) override { OnPointerUp(); }
+    void OnPointerEnter(engine::PointerEventData&) override { OnPointerEnter(); }
+    void OnPointerExit(engine::PointerEventData&) override { OnPointerExit(); }
 
 private:
     void ScaleTo(float target);

@@ -16,6 +16,7 @@ void FromJson(const engine::Json::Value& j, UpdateInfo& info) {
 
 void InAppUpdateManager::Awake() {
     if (updatePopup) updatePopup->SetActive(false);
+    if (updateButton) updateButton->onClick.AddListener(this, &InAppUpdateManager::OnUpdateButtonClicked);
     _fetchToken = ReminderLinks::OnFetchDone().Add([this] { HandleFetchDone(); }, this);
 }
 

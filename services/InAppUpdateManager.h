@@ -5,6 +5,7 @@
 
 #include "engine/core/Core.h"
 #include "engine/store/Json.h"
+#include "engine/ui/Selectable.h"
 
 struct UpdateInfo {
     bool isEnabled = false;
@@ -15,7 +16,8 @@ void FromJson(const engine::Json::Value& j, UpdateInfo& info);
 class InAppUpdateManager : public engine::Component {
 public:
     // Set in the scene
-    engine::Ref<engine::GameObject> updatePopup;  // the popup; its update button calls OnUpdateButtonClicked
+    engine::Ref<engine::GameObject> updatePopup;  // the popup, drawn over everything, with no way to close
+    engine::Ref<engine::Button> updateButton;     // bound to OnUpdateButtonClicked when the manager wakes
 
     void Awake() override;
     void OnDestroy() override;

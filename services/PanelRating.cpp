@@ -32,6 +32,28 @@ bool PanelRating::IsRated() {
     return engine::SaveStore::Main().GetBool(kIsRatedKey, false);
 }
 
+void PanelRating::Awake() {
+    for (int i = 0; i < 5; ++i)
+        if (starButtons[i]) starButtons[i]->onClick.AddListener([this, i] { OnStarClick(i); });
+    if (rateButton) rateButton->onClick.AddListener(this, &PanelRating::OnRateClick);
+    if (laterButton) laterButton->onClick.AddListener(this, &PanelRating::OnLaterClick);
+    if (neverButton) neverButton->onClick.AddListener(this, &PanelRating::OnNeverClick);
+    if (noThanksButton) noThanksButton->onClick.AddListener(this, &PanelRating::OnNoThanksClick);
+    if (giveFeedbackButton) giveFeedbackButton->onClick.AddListener(this, &PanelRating::OnGiveFeedbackClick);
+}
+
+void PanelRating::SetGold(int i, bool gold) {
+    _gold[i] = gold;
+    if (!starButtons[i]) return;
+    if (auto* image = dynamic_cast<engine::Image*>(starButtons[i]->targetGraphic.get()))
+        if (auto& sprite = gold ? goldStar : silverStar) image->sprite = sprite;
+}
+
+void PanelRating::SetRateActive(bool active) {
+    _rateActive = active;
+    if (rateButton) rateButton->interactable = active;
+}
+
 void PanelRating::ShowStep(int step) {
     if (firstStep) firstStep->SetActive(step == 1);
     if (secondStep) secondStep->SetActive(step == 2);
@@ -40,8 +62,8 @@ void PanelRating::ShowStep(int step) {
 void PanelRating::Show() {
     gameObject()->SetActive(true);
     StopCoroutine(_lightCO);
-    _gold.fill(false);
-    _rateActive = false;
+    for (int i = 0; i < 5; ++i) SetGold(i, false);
+    SetRateActive(false);
     _selected = -1;
     _reviewStarted = false;
     ShowStep(1);
@@ -67,8 +89,8 @@ void PanelRating::OnStarClick(int index) {
     if (index < 0 || index > 4) return;
     _selected = index;
     StopCoroutine(_lightCO);
-    _gold.fill(false);
-    _rateActive = false;
+    for (int i = 0; i < 5; ++i) SetGold(i, false);
+    SetRateActive(false);
     _lightCO = StartCoroutine(IELightStars(index));
     if (index == 4 && _isForceRateWhenSelect5Star) RateFiveStars();
 }
@@ -76,9 +98,9 @@ void PanelRating::OnStarClick(int index) {
 engine::Routine PanelRating::IELightStars(int index) {
     for (int i = 0; i <= index; ++i) {
         if (i > 0) co_await engine::WaitForSeconds(kStarStep);
-        _gold[i] = true;
+        SetGold(i, true);
     }
-    _rateActive = true;
+    SetRateActive(true);
 }
 
 void PanelRating::OnRateClick() {

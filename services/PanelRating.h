@@ -1,12 +1,16 @@
 #pragma once
 // The older rating panel and its review starter. Nothing in the game opens it; a scene may.
 //
-// Its widgets are wired by the scene: the star buttons call OnStarClick(0..4), the rate, later, never,
-// no-thanks and give-feedback buttons their On...Click; each star shows the gold sprite while starGold(i)
-// holds and the silver one otherwise, the rate button is interactable while rateButtonActive().
+// It binds its own buttons when it wakes: the stars to OnStarClick(0..4), the rate, later, never,
+// no-thanks and give-feedback buttons to their On...Click. Each star shows the gold sprite while
+// starGold(i) holds and the silver one otherwise; the rate button is interactable while rateButtonActive().
 #include <array>
+#include <memory>
 
 #include "engine/core/Core.h"
+#include "engine/render/Texture2D.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Selectable.h"
 
 namespace KS::Rate {
 
@@ -27,6 +31,11 @@ public:
     engine::Ref<engine::GameObject> firstStep;   // the stars
     engine::Ref<engine::GameObject> secondStep;  // the feedback
     engine::Ref<InAppReview> inAppReview;
+    std::array<engine::Ref<engine::Button>, 5> starButtons;  // their target graphics take the star sprites
+    std::shared_ptr<engine::Sprite> goldStar, silverStar;
+    engine::Ref<engine::Button> rateButton, laterButton, neverButton, noThanksButton, giveFeedbackButton;
+
+    void Awake() override;
 
     static bool IsCallShowRate();
     static bool IsRated();
@@ -55,6 +64,8 @@ private:
     void RateFiveStars();
     void RatedAndHide();
     void ShowStep(int step);
+    void SetGold(int i, bool gold);
+    void SetRateActive(bool active);
 
     std::array<bool, 5> _gold{};
     bool _rateActive = false;

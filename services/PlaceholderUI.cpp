@@ -7,8 +7,8 @@ namespace PlaceholderUI {
 using namespace engine;
 
 namespace {
-// Shape sprites at a quarter of their canvas size in pixels: placeholders need no sharper edges.
-constexpr float kShapePixelsPerUnit = 25.0f;
+// Shape sprites at half their canvas size in pixels: placeholders need no sharper edges.
+constexpr float kShapePixelsPerUnit = 50.0f;
 }  // namespace
 
 Canvas* CreateOverlayCanvas(const std::string& name, Transform* parent, int sortingOrder) {

@@ -23,6 +23,20 @@ bool RateManager::IsCallShowRate() {
 
 void RateManager::Awake() {
     s_I = this;
+    if (btnBackdrop) btnBackdrop->onClick.AddListener(this, &RateManager::OnBackdropClick);
+    // Hidden until shown, whatever the scene left on.
+    SetCanvasEnabled(_canvasEnabled);
+    SetAlpha(_alpha);
+}
+
+void RateManager::SetCanvasEnabled(bool enabled) {
+    _canvasEnabled = enabled;
+    if (canvas) canvas->SetEnabled(enabled);
+}
+
+void RateManager::SetAlpha(float alpha) {
+    _alpha = alpha;
+    if (canvasGroup) canvasGroup->alpha = alpha;
 }
 
 void RateManager::Start() {
@@ -61,12 +75,12 @@ void RateManager::ShowPopup() {
     for (auto& star : starsOn)
         if (star) star->SetActive(false);
     _showFB = false;
-    _canvasEnabled = true;
+    SetCanvasEnabled(true);
 
     if (container) container->SetLocalPosition({0, -panelHeight, container->localPosition().z});
     _promptSequence.Kill();
     _promptSequence = engine::DOTween::Sequence();
-    _promptSequence.Append(engine::DOTween::To(0.0f, 1.0f, effectTime, [this](float a) { _alpha = a; }));
+    _promptSequence.Append(engine::DOTween::To(0.0f, 1.0f, effectTime, [this](float a) { SetAlpha(a); }));
     if (container)
         _promptSequence.Join(
             engine::DOLocalMoveY(container.get(), 0, effectTime).SetEase(engine::EaseType::Linear));
@@ -88,9 +102,9 @@ void RateManager::HidePopup() {
     if (container)
         _promptSequence.Append(engine::DOLocalMoveY(container.get(), -panelHeight, effectTime)
                                    .SetEase(engine::EaseType::Linear));
-    _promptSequence.Join(engine::DOTween::To(1.0f, 0.0f, effectTime, [this](float a) { _alpha = a; }));
+    _promptSequence.Join(engine::DOTween::To(1.0f, 0.0f, effectTime, [this](float a) { SetAlpha(a); }));
     _promptSequence.SetTarget(this).SetUpdate(true).OnComplete([this] {
-        _canvasEnabled = false;
+        SetCanvasEnabled(false);
         ReminderLinks::showInterstitial([] { OnHide.Invoke(); }, kClosePlacement);
     });
 }

@@ -2,15 +2,17 @@
 // The rating prompt: asks a paid-group player, at most once ever, for one to five stars. Five stars lead
 // into the store's review flow (or its store page when that cannot run); fewer open a feedback view.
 //
-// The prompt's drawing (canvas, canvas group, buttons) is wired by the scene: the canvas follows
-// canvasEnabled(), the canvas group follows alpha(), the star buttons call OnStarClick(0..4), the
-// backdrop calls OnBackdropClick() and the feedback view's close control calls HidePopup().
+// The prompt draws on its own canvas: the canvas is enabled while the prompt is up and the canvas group
+// carries its alpha. The scene binds the star buttons to OnStarClick(0..4) and the feedback view's
+// controls to HidePopup(); the backdrop button is bound here, to OnBackdropClick().
 #include <optional>
 #include <vector>
 
 #include "engine/core/Core.h"
 #include "engine/platform/Store.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Selectable.h"
 
 namespace KS::Rate {
 
@@ -34,6 +36,9 @@ public:
     engine::Ref<engine::Transform> container;  // the sliding body
     engine::Ref<engine::Transform> topPoint;   // where the star row goes when the feedback view opens
     engine::Ref<engine::GameObject> objSubmitGray, objSubmitGreen;
+    engine::Ref<engine::Canvas> canvas;            // enabled while the prompt is up
+    engine::Ref<engine::CanvasGroup> canvasGroup;  // the prompt's alpha
+    engine::Ref<engine::Button> btnBackdrop;       // closes the prompt once it has opened
     float effectTime = 0.2f;
     float panelHeight = 852;
 
@@ -75,6 +80,8 @@ private:
     // Asks for review information; `forced` opens the store page when that fails and launches on success.
     void PrepareReview(bool forced);
     void SetSubmitLook(bool active);
+    void SetCanvasEnabled(bool enabled);
+    void SetAlpha(float alpha);
 
     static inline engine::Ref<RateManager> s_I;
 

@@ -4,6 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "engine/render/RenderSystem.h"
 #include "engine/store/SaveStore.h"
 #include "services/RateManager.h"
 #include "services/ReminderLinks.h"
@@ -87,6 +92,42 @@ INSTANTIATE_TEST_SUITE_P(
                     // A special level beyond the listed thresholds: the gate stays shut.
                     ContinueCase{"SpecialWithoutThreshold", 17, 60, 0, {20}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A list of eight levels, so that the one after the last would be a special level.
+class ShortList : public LevelCompleteTest, public testing::WithParamInterface<std::pair<int, int>> {
+protected:
+    void SetUp() override {
+        _savedContent = engine::Application::contentPath;
+        std::string pattern = (std::filesystem::temp_directory_path() / "popups_levels_XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        _dir = pattern;
+        std::filesystem::create_directory(_dir / "Levels");
+        for (int id = 1; id <= 8; ++id)
+            std::ofstream(_dir / "Levels" / engine::Format("Level{0:00}.json", id))
+                << engine::Format(R"({{"id": {0}, "levelName": "Game {0}"}})", id);
+        engine::Application::contentPath = _dir.string();
+        LevelCompleteTest::SetUp();
+    }
+    void TearDown() override {
+        LevelCompleteTest::TearDown();
+        engine::Application::contentPath = _savedContent;
+        std::filesystem::remove_all(_dir);
+    }
+    std::string _savedContent;
+    std::filesystem::path _dir;
+};
+
+TEST_P(ShortList, TheLastLevelLeadsToTheFirstOnlyPastTheThresholdOfTheSpecialLevelAfterIt) {
+    auto [otherStars, expectedNext] = GetParam();
+    ASSERT_EQ(data->MaxLevel(), 8);
+    GiveStars(otherStars, 8);
+    Finish(8);
+    EXPECT_EQ(data->GetLevel(popup->nextLevel()), expectedNext);
+    Tap(popup->_continueButton.get());
+    EXPECT_EQ(loads, std::vector<std::string>{expectedNext ? "Level1" : "Home"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Stars, ShortList, testing::Values(std::pair{16, 0}, std::pair{17, 1}));
 
 TEST_F(LevelCompleteTest, AnUnreachedThresholdLeavesTheSpecialLevelItselfPlayableAndLogsAMissingOne) {
     GiveStars(3, 8);
@@ -256,6 +297,41 @@ TEST_F(LevelCompleteTest, AsksTheRatingPromptEachTimeItOpensAndCarriesOnWithoutO
     EXPECT_EQ(KS::Rate::RateManager::CountCallRate(), 2);
     EXPECT_TRUE(rate->IsShow());
     ReminderLinks::Reset();
+}
+
+// Rendered headless to a picture file and read back: the widgets a player needs are where they should be.
+TEST_F(LevelCompleteTest, RendersToAPictureWithTheCaptureTheStarsAndTheButtons) {
+    Finish(4, 2);
+    Step();
+    const std::string path = dataDir + "/level_complete.png";
+    ASSERT_TRUE(engine::ScreenCapture::CaptureScreenshot(path));
+    std::shared_ptr<Texture2D> shot = Texture2D::Load(path);
+    ASSERT_NE(shot, nullptr);
+    auto* canvas = canvasRoot->gameObject()->GetComponent<engine::Canvas>();
+    // At the widget's centre, or near its top left corner, clear of the label on a button.
+    auto at = [&](engine::Component* c, bool corner = false) {
+        engine::Vector3 corners[4];
+        dynamic_cast<engine::RectTransform*>(c->transform())->GetWorldCorners(corners);
+        engine::Vector3 point =
+            corner ? corners[1] + (corners[3] - corners[1]) * 0.1f : c->transform()->position();
+        engine::Vector2 p = canvas->WorldToScreen(point);
+        return shot->GetPixel32(static_cast<int>(p.x), static_cast<int>(p.y));
+    };
+    auto near = [](engine::Color32 a, engine::Color32 b) {
+        return std::abs(a.r - b.r) < 24 && std::abs(a.g - b.g) < 24 && std::abs(a.b - b.b) < 24;
+    };
+    EXPECT_TRUE(near(at(popup->_captureRawImage.get()), {200, 10, 10, 255})) << "the capture";
+    EXPECT_TRUE(near(at(popup->_continueButton.get(), true),
+                     engine::Color32::From(engine::Color(0.45f, 0.8f, 0.45f, 1))))
+        << "the continue button";
+    EXPECT_TRUE(near(at(popup->_homeButton.get(), true),
+                     engine::Color32::From(engine::Color(0.45f, 0.65f, 0.95f, 1))));
+    EXPECT_TRUE(near(at(popup->_replayButton.get(), true),
+                     engine::Color32::From(engine::Color(0.98f, 0.7f, 0.35f, 1))));
+    const engine::Color32 star = engine::Color32::From(engine::Color(1.0f, 0.82f, 0.2f, 1));
+    EXPECT_TRUE(near(at(popup->_stars[0]->transform()), star));
+    EXPECT_TRUE(near(at(popup->_stars[1]->transform()), star));
+    EXPECT_FALSE(near(at(popup->_stars[2]->transform()), star)) << "two stars of three";
 }
 
 }  // namespace

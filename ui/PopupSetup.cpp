@@ -15,6 +15,7 @@
 #include "ui/PausePopup.h"
 #include "ui/SettingPopup.h"
 #include "ui/SkipLevelPopup.h"
+#include "ui/StickerWidgets.h"
 #include "ui/UIMessage.h"
 #include "ui/UnlockLevelPopup.h"
 #include "ui/UnlockNormalLevelPopup.h"
@@ -169,10 +170,11 @@ LevelCompletePopup* CreateLevelCompletePopup(Transform* parent) {
         popup->_stars.push_back(star->gameObject());
     }
 
-    RectTransform* stickerBar = Rect("StickerBar", window, {300, 90}, {300, 660});
-    AddImage(stickerBar, kOrange, false);
-    AddText(Stretched("Label", stickerBar), "Stickers");
-    popup->_stickerBar = stickerBar;
+    // The player's own sticker bar: its count runs up as the "+5" lands on it.
+    UIStickerBar* stickerBar = StickerWidgets::CreateStickerBar(window);
+    auto* stickerRect = dynamic_cast<RectTransform*>(stickerBar->transform());
+    stickerRect->SetAnchoredPosition({0, 830});
+    popup->_stickerBar = stickerRect;
 
     RectTransform* messageRoot = Stretched("MessageUI", window);
     RectTransform* messageText = Rect("Text", messageRoot, {200, 100}, {0, 0});

@@ -2,10 +2,13 @@
 // game controller.
 #include <gtest/gtest.h>
 
+#include "core/SceneLoaderManager.h"
 #include "tests/support/LevelFixture.h"
+#include "ui/HintPopup.h"
+#include "ui/LevelCompletePopup.h"
 #include "ui/PausePopup.h"
-#include "ui/PopupSetup.h"
 #include "ui/SkipLevelPopup.h"
+#include "ui/StickerWidgets.h"
 
 namespace {
 
@@ -13,16 +16,20 @@ class PopupsInLevel : public testing_support::LevelFixture {
 protected:
     void SetUp() override {
         LevelFixture::SetUp();
+        // The start-up leaves the scene loader behind on an object of its own that outlives scenes.
+        auto* loader = engine::GameObject::Create("SceneLoaderManager");
+        loader->SetActive(false);
+        loader->AddComponent<SceneLoaderManager>()->m_IsPersistent = true;
+        loader->SetActive(true);
         ads->_typeAds = AdsManager::Rewarded;
         ads->Init();
-        ASSERT_TRUE(StepUntil([&] { return fakes->mediation.IsRewardedAdReady(AdsManager::RewardedAdUnitId()); },
-                              120));
+        ASSERT_TRUE(StepUntil(
+            [&] { return fakes->mediation.IsRewardedAdReady(AdsManager::RewardedAdUnitId()); }, 120));
         ASSERT_TRUE(LoadLevel(1, [] {
             LevelScene::Managers m = LevelScene::Create();
             engine::GameObject::Create("LevelController")->AddComponent<LevelController>();
-            engine::Transform* root = m.ui->transform();
-            m.gameplayPanel->_pausePopup = PopupSetup::CreatePausePopup(root);
-            m.gameplayPanel->_skipLevelPopup = PopupSetup::CreateSkipLevelPopup(root, 10);
+            // The sticker panel the skip popup opens when the player is short of stickers.
+            StickerWidgets::CreateStickerShopPanel(m.ui->transform());
         }));
         FirstTouch();
         ASSERT_EQ(state(), GameState::Playing);
@@ -60,6 +67,66 @@ TEST_F(PopupsInLevel, AWinThatLandsWhileTheSkipPopupIsOpenKeepsItsStarsAndCostsN
     EXPECT_EQ(data->CurrentSticker(), 30);
     EXPECT_FALSE(game()->IsSkipped());
     EXPECT_EQ(game()->CurrentStar(), 3);
+}
+
+TEST_F(PopupsInLevel, WithoutANetworkTheFirstHintStaysUnpaidThenAnAdvertOpensItAndTheLevelWaits) {
+    fakes->device.network = engine::platform::NetworkReachability::NotReachable;
+    int disconnected = 0;
+    int token = AdsManager::OnDisconnected.Add([&] { ++disconnected; });
+    TapUI(panel()->_hintButton.get());
+    Step(3);
+    AdsManager::OnDisconnected.Remove(token);
+    EXPECT_EQ(disconnected, 1);
+    EXPECT_FALSE(IsOpen(panel()->_hintPopup));
+    EXPECT_FALSE(panel()->isHinted());
+    EXPECT_EQ(state(), GameState::Playing);
+
+    fakes->device.network = engine::platform::NetworkReachability::ReachableViaLocalAreaNetwork;
+    TapUI(panel()->_hintButton.get());
+    Step(3);
+    ASSERT_TRUE(IsOpen(panel()->_hintPopup));
+    EXPECT_EQ(state(), GameState::Pausing);
+    auto* hint = dynamic_cast<HintPopup*>(panel()->_hintPopup.get());
+    EXPECT_EQ(hint->_hintImage->sprite->name, data->CurrentGame()->hintCapture);
+    TapUI(hint->_continueButton.get());
+    Step();
+    EXPECT_EQ(state(), GameState::Playing);
+    EXPECT_FALSE(IsOpen(panel()->_hintPopup));
+}
+
+TEST_F(PopupsInLevel, TooFewStickersOpenTheStickerPanelOverTheSkipPopup) {
+    data->SaveSticker(4);
+    TapUI(panel()->_nextButton.get());
+    Step();
+    TapUI(dynamic_cast<SkipLevelPopup*>(panel()->_skipLevelPopup.get())->_skipStickerButton.get());
+    Step(2);
+    auto* shop = engine::FindObjectOfType<UIController>()->Get<StickerShopPanel>();
+    ASSERT_NE(shop, nullptr);
+    EXPECT_TRUE(shop->IsShowed);
+    EXPECT_TRUE(IsOpen(panel()->_skipLevelPopup));
+    EXPECT_EQ(state(), GameState::Pausing);
+    EXPECT_FALSE(game()->IsFinished());
+    EXPECT_EQ(data->CurrentSticker(), 4);
+}
+
+TEST_F(PopupsInLevel, ContinueAfterTheWinLoadsTheNextLevelBehindTheCurtainAndStartsIt) {
+    int builtLevel2 = 0;
+    engine::SceneManager::AddToBuildList("Level2", [&] {
+        ++builtLevel2;
+        LevelScene::Create();
+        engine::GameObject::Create("LevelController")->AddComponent<LevelController>();
+    });
+    game()->GameWin();
+    ASSERT_TRUE(StepUntilResult());
+    LevelCompletePopup* complete = panel()->_completePopup.get();
+    EXPECT_EQ(data->GetLevel(complete->nextLevel()), 2);
+    ASSERT_NE(complete->_captureRawImage->texture, nullptr) << "the end sequence handed over its capture";
+    EXPECT_EQ(complete->_captureRawImage->texture->width(), complete->_captureRawImage->texture->height());
+    TapUI(complete->_continueButton.get());
+    ASSERT_TRUE(StepUntil([&] { return builtLevel2 == 1 && state() == GameState::Start; }, 600));
+    EXPECT_EQ(data->CurrentLevel(), 2);
+    EXPECT_TRUE(data->PlayerData().unlockedLevels.contains(2));
+    EXPECT_FALSE(game()->IsFinished()) << "a fresh visit";
 }
 
 }  // namespace

@@ -18,6 +18,8 @@ const Color kBackColor(0.45f, 0.5f, 0.62f, 1);
 
 UIStickerBar* CreateStickerBar(Transform* parent) {
     Button* button = CreateButton("StickerBar", parent, "", {320, 110}, kBarColor);
+    // Wired before it wakes: on a live screen its first enable already shows the count.
+    button->gameObject()->SetActive(false);
     Transform* t = button->transform();
     RectTransform* icon =
         CreateShape("Icon", t, {80, 80}, kStickerColor, ShapeKind::Ellipse)->rectTransform();
@@ -31,6 +33,7 @@ UIStickerBar* CreateStickerBar(Transform* parent) {
     auto* bar = button->gameObject()->AddComponent<UIStickerBar>();
     bar->_button = button;
     bar->_amountText = amount;
+    button->gameObject()->SetActive(true);
     return bar;
 }
 

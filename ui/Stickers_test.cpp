@@ -108,6 +108,13 @@ TEST_F(Stickers, TheBarRunsUpToEachNewCountFromTheCountBeforeItOnUnscaledTime) {
     EXPECT_EQ(BarText(), "2");
 }
 
+TEST_F(Stickers, ABarAddedToALiveScreenShowsTheCountAtOnce) {
+    data->SaveSticker(42);
+    Canvas* screen = PlaceholderUI::CreateOverlayCanvas("Live", nullptr, 1);
+    UIStickerBar* live = StickerWidgets::CreateStickerBar(screen->transform());
+    EXPECT_EQ(live->_amountText->text, "42");
+}
+
 TEST_F(Stickers, AHiddenBarIgnoresChangesAndShowsTheCountWhenEnabledAgain) {
     bar->gameObject()->SetActive(false);
     data->SaveSticker(7);
