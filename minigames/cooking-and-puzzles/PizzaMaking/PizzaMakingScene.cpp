@@ -50,13 +50,13 @@ const Color kCheeseColor(1.0f, 0.9f, 0.45f, 1);
 
 std::shared_ptr<Sprite> ShapeSprite(ShapeKind kind, Vector2 size, Color color, const std::string& label = {},
                                     Vector2 pivot = {0.5f, 0.5f}) {
-    ShapeSpec spec;
-    spec.kind = kind;
-    spec.size = size;
-    spec.color = color;
-    spec.label = label;
-    spec.pivot = pivot;
-    return MakeShapeSprite(spec);
+    ShapeSpec shape;
+    shape.kind = kind;
+    shape.size = size;
+    shape.color = color;
+    shape.label = label;
+    shape.pivot = pivot;
+    return MakeShapeSprite(shape);
 }
 
 GameObject* Shape(const std::string& name, Transform* parent, Vector3 local, std::shared_ptr<Sprite> sprite,
@@ -167,8 +167,8 @@ Common::Item* Topping(const std::string& name, Transform* bowl, float x, Color c
     go->AddComponent<Common::DragTranslate>();
     auto* item = go->AddComponent<Common::Item>();
     item->_boxId = boxId;
-    for (int i = 0; i < kPiecesPerKind; ++i) item->_indexSlots.push_back(i);
-    // A placed piece stays put: picking it up again would bake the pizza a second time.
+    for (int i = 0; i < kToppingsPerKind; ++i) item->_indexSlots.push_back(i);
+    // A placed topping stays put: picking it up again would bake the pizza a second time.
     item->_deselectableWhenHolded = true;
     item->_backToBeginState = true;
     return item;
@@ -185,7 +185,7 @@ Common::ItemBox* ToppingBox(const std::string& id, Transform* pizza, Vector3 (*s
     auto* box = go->AddComponent<Common::ItemBox>();
     box->id = id;
     shadowGroup = GameObject::Create(id + "Shadows", pizza);
-    for (int i = 0; i < kPiecesPerKind; ++i) {
+    for (int i = 0; i < kToppingsPerKind; ++i) {
         box->_slots.push_back(Common::SlotData(slot(i), {}, Vector3::one(), 0));
         shadows.push_back(Shape(id + "Shadow" + std::to_string(i), shadowGroup->transform(), slot(i),
                                 ShapeSprite(ShapeKind::Ellipse, {0.9f, 0.9f}, Color(0, 0, 0, 0.25f)),
@@ -334,7 +334,7 @@ void BuildScene() {
     Bowl* salamiBowl = MakeBowl("SalamiBowl", -2.3f, Color(0.55f, 0.75f, 0.9f, 1));
     Bowl* mushroomBowl = MakeBowl("MushroomBowl", 2.3f, Color(0.6f, 0.85f, 0.6f, 1));
     controller->_bowls = {salamiBowl, mushroomBowl};
-    for (int i = 0; i < kPiecesPerKind; ++i) {
+    for (int i = 0; i < kToppingsPerKind; ++i) {
         float x = -0.9f + 0.9f * static_cast<float>(i);
         controller->_salamiItems.push_back(Topping("Salami" + std::to_string(i), salamiBowl->transform(), x,
                                                    Color(0.75f, 0.2f, 0.2f, 1), "S", "Salami"));
