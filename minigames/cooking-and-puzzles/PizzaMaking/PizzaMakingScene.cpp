@@ -215,9 +215,10 @@ Cutter* MakeCutter(int index, float targetAngle, Transform* cookedPizza) {
     GameObject* line =
         Shape("Line", go->transform(), {0, 0.5f, 0},
               ShapeSprite(ShapeKind::Rectangle, {0.08f, 8.0f}, Color::white(), {}, {0.5f, 0}), kCutterOrder);
+    // Stretched to 8.5 times its height, the mark runs across the pizza.
     GameObject* slice =
-        Shape("Slice", go->transform(), {0, 0.5f, 0},
-              ShapeSprite(ShapeKind::Rectangle, {0.12f, 1.0f}, Color(0.45f, 0.25f, 0.1f, 1), {}, {0.5f, 0}),
+        Shape("Slice", go->transform(), {0, kCutterDistance - 3.2f, 0},
+              ShapeSprite(ShapeKind::Rectangle, {0.12f, 0.75f}, Color(0.45f, 0.25f, 0.1f, 1), {}, {0.5f, 0}),
               kCutterOrder - 1);
     slice->transform()->SetLocalScale({1, 0.01f, 1});
     auto* cutter = go->AddComponent<Cutter>();
@@ -274,7 +275,10 @@ void BuildScene() {
     controller->_starVfxPrefab = Template::Find(kStarName);
 
     // The raw pizza: dough, the two layers, the topping boxes and their marks.
-    GameObject* pizza = GameObject::Create("Pizza");
+    // Under a table high enough that its lift to local height 10 takes it out of view.
+    GameObject* table = GameObject::Create("Table");
+    table->transform()->SetPosition({0, 3.5f, 0});
+    GameObject* pizza = GameObject::Create("Pizza", table->transform());
     pizza->transform()->SetPosition(kPizzaCenter);
     controller->_pizza = pizza->transform();
     auto doughSprites = DoughSprites();

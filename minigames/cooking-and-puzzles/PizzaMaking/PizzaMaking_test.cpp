@@ -165,6 +165,8 @@ TEST_F(PizzaMakingTest, PlayedFromTheDoughToTheThirdCut) {
     ASSERT_TRUE(StepUntil([&] { return controller->_cutters[0]->gameObject()->activeSelf(); }, 600));
     EXPECT_NEAR(controller->_cookedPizza->localPosition().y, 0.23f, 1e-4f);
     EXPECT_NEAR(controller->_pizza->localPosition().y, 10.0f, 1e-4f);
+    EXPECT_GT(controller->_pizza->position().y - kPizzaRadius, LevelScene::kCameraSize)
+        << "lifted out of view";
     for (auto& bowl : controller->_bowls) EXPECT_EQ(bowl->transform()->localPosition(), bowl->_hidePos);
 
     for (int i = 0; i < kCutterCount; ++i) {
