@@ -50,13 +50,13 @@ const Color kCheeseColor(1.0f, 0.9f, 0.45f, 1);
 
 std::shared_ptr<Sprite> ShapeSprite(ShapeKind kind, Vector2 size, Color color, const std::string& label = {},
                                     Vector2 pivot = {0.5f, 0.5f}) {
-    ShapeSpec spec;
-    spec.kind = kind;
-    spec.size = size;
-    spec.color = color;
-    spec.label = label;
-    spec.pivot = pivot;
-    return MakeShapeSprite(spec);
+    ShapeSpec shape;
+    shape.kind = kind;
+    shape.size = size;
+    shape.color = color;
+    shape.label = label;
+    shape.pivot = pivot;
+    return MakeShapeSprite(shape);
 }
 
 GameObject* Shape(const std::string& name, Transform* parent, Vector3 local, std::shared_ptr<Sprite> sprite,
@@ -167,8 +167,8 @@ Common::Item* Topping(const std::string& name, Transform* bowl, float x, Color c
     go->AddComponent<Common::DragTranslate>();
     auto* item = go->AddComponent<Common::Item>();
     item->_boxId = boxId;
-    for (int i = 0; i < kPiecesPerKind; ++i) item->_indexSlots.push_back(i);
-    // A placed piece stays put: picking it up again would bake the pizza a second time.
+    for (int i = 0; i < kToppingsPerKind; ++i) item->_indexSlots.push_back(i);
+    // A placed topping stays put: picking it up again would bake the pizza a second time.
     item->_deselectableWhenHolded = true;
     item->_backToBeginState = true;
     return item;
@@ -185,7 +185,7 @@ Common::ItemBox* ToppingBox(const std::string& id, Transform* pizza, Vector3 (*s
     auto* box = go->AddComponent<Common::ItemBox>();
     box->id = id;
     shadowGroup = GameObject::Create(id + "Shadows", pizza);
-    for (int i = 0; i < kPiecesPerKind; ++i) {
+    for (int i = 0; i < kToppingsPerKind; ++i) {
         box->_slots.push_back(Common::SlotData(slot(i), {}, Vector3::one(), 0));
         shadows.push_back(Shape(id + "Shadow" + std::to_string(i), shadowGroup->transform(), slot(i),
                                 ShapeSprite(ShapeKind::Ellipse, {0.9f, 0.9f}, Color(0, 0, 0, 0.25f)),
@@ -215,9 +215,10 @@ Cutter* MakeCutter(int index, float targetAngle, Transform* cookedPizza) {
     GameObject* line =
         Shape("Line", go->transform(), {0, 0.5f, 0},
               ShapeSprite(ShapeKind::Rectangle, {0.08f, 8.0f}, Color::white(), {}, {0.5f, 0}), kCutterOrder);
+    // Stretched to 8.5 times its height, the mark runs across the pizza.
     GameObject* slice =
-        Shape("Slice", go->transform(), {0, 0.5f, 0},
-              ShapeSprite(ShapeKind::Rectangle, {0.12f, 1.0f}, Color(0.45f, 0.25f, 0.1f, 1), {}, {0.5f, 0}),
+        Shape("Slice", go->transform(), {0, kCutterDistance - 3.2f, 0},
+              ShapeSprite(ShapeKind::Rectangle, {0.12f, 0.75f}, Color(0.45f, 0.25f, 0.1f, 1), {}, {0.5f, 0}),
               kCutterOrder - 1);
     slice->transform()->SetLocalScale({1, 0.01f, 1});
     auto* cutter = go->AddComponent<Cutter>();
@@ -274,7 +275,10 @@ void BuildScene() {
     controller->_starVfxPrefab = Template::Find(kStarName);
 
     // The raw pizza: dough, the two layers, the topping boxes and their marks.
-    GameObject* pizza = GameObject::Create("Pizza");
+    // Under a table high enough that its lift to local height 10 takes it out of view.
+    GameObject* table = GameObject::Create("Table");
+    table->transform()->SetPosition({0, 3.5f, 0});
+    GameObject* pizza = GameObject::Create("Pizza", table->transform());
     pizza->transform()->SetPosition(kPizzaCenter);
     controller->_pizza = pizza->transform();
     auto doughSprites = DoughSprites();
@@ -334,7 +338,7 @@ void BuildScene() {
     Bowl* salamiBowl = MakeBowl("SalamiBowl", -2.3f, Color(0.55f, 0.75f, 0.9f, 1));
     Bowl* mushroomBowl = MakeBowl("MushroomBowl", 2.3f, Color(0.6f, 0.85f, 0.6f, 1));
     controller->_bowls = {salamiBowl, mushroomBowl};
-    for (int i = 0; i < kPiecesPerKind; ++i) {
+    for (int i = 0; i < kToppingsPerKind; ++i) {
         float x = -0.9f + 0.9f * static_cast<float>(i);
         controller->_salamiItems.push_back(Topping("Salami" + std::to_string(i), salamiBowl->transform(), x,
                                                    Color(0.75f, 0.2f, 0.2f, 1), "S", "Salami"));

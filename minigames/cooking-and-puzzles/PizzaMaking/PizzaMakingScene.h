@@ -7,12 +7,12 @@ namespace Games::PizzaMaking {
 
 inline constexpr engine::Vector3 kPizzaCenter{0, 0.23f, 0};
 inline constexpr float kPizzaRadius = 3.0f;
-inline constexpr int kPiecesPerKind = 3;
+inline constexpr int kToppingsPerKind = 3;
 inline constexpr int kCutterCount = 3;
 // Distance of a cutter from the pizza's centre, on the side its cut starts from.
 inline constexpr float kCutterDistance = 4.5f;
 
-// Where a topping slot lies in world units (salami or mushroom, slot 0..kPiecesPerKind-1).
+// Where a topping slot lies in world units (salami or mushroom, slot 0..kToppingsPerKind-1).
 engine::Vector3 SalamiSlot(int index);
 engine::Vector3 MushroomSlot(int index);
 

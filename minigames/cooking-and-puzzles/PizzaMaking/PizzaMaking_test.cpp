@@ -66,15 +66,15 @@ protected:
         finger.Release();
         StepSeconds(0.6, true);  // the tool returns
     }
-    void PlacePiece(Games::Common::Item* piece, Vector3 slot) {
-        finger.Drag(PositionOf(piece), slot, 12);
+    void PlaceTopping(Games::Common::Item* topping, Vector3 slot) {
+        finger.Drag(PositionOf(topping), slot, 12);
         StepSeconds(0.6, true);
     }
     void PlaceAll(int skipLastSalami = 0) {
-        for (int i = 0; i < kPiecesPerKind; ++i)
-            PlacePiece(controller->_mushroomItems[i].get(), MushroomSlot(i));
-        for (int i = 0; i < kPiecesPerKind - skipLastSalami; ++i)
-            PlacePiece(controller->_salamiItems[i].get(), SalamiSlot(i));
+        for (int i = 0; i < kToppingsPerKind; ++i)
+            PlaceTopping(controller->_mushroomItems[i].get(), MushroomSlot(i));
+        for (int i = 0; i < kToppingsPerKind - skipLastSalami; ++i)
+            PlaceTopping(controller->_salamiItems[i].get(), SalamiSlot(i));
     }
     Vector3 CutterUp(const Cutter* cutter) const {
         return Quaternion::Euler(0, 0, cutter->_targetAngle) * Vector3::up();
@@ -165,6 +165,8 @@ TEST_F(PizzaMakingTest, PlayedFromTheDoughToTheThirdCut) {
     ASSERT_TRUE(StepUntil([&] { return controller->_cutters[0]->gameObject()->activeSelf(); }, 600));
     EXPECT_NEAR(controller->_cookedPizza->localPosition().y, 0.23f, 1e-4f);
     EXPECT_NEAR(controller->_pizza->localPosition().y, 10.0f, 1e-4f);
+    EXPECT_GT(controller->_pizza->position().y - kPizzaRadius, LevelScene::kCameraSize)
+        << "lifted out of view";
     for (auto& bowl : controller->_bowls) EXPECT_EQ(bowl->transform()->localPosition(), bowl->_hidePos);
 
     for (int i = 0; i < kCutterCount; ++i) {
@@ -368,22 +370,22 @@ TEST_F(PizzaMakingTest, ToppingsMovedBeforeTheCheeseIsDoneChangeNothing) {
     RollDough();
     Spread(controller->_spoonSauce.get());
     ASSERT_EQ(controller->CurrentStep(), 2);
-    for (int i = 0; i < kPiecesPerKind; ++i) {
-        Games::Common::Item* piece = controller->_salamiItems[static_cast<size_t>(i)].get();
-        Vector3 start = PositionOf(piece);
+    for (int i = 0; i < kToppingsPerKind; ++i) {
+        Games::Common::Item* topping = controller->_salamiItems[static_cast<size_t>(i)].get();
+        Vector3 start = PositionOf(topping);
         finger.Press(start);
         finger.MoveTo(SalamiSlot(i), 8);
         EXPECT_FALSE(controller->_salamiShadowGroup->activeSelf());
         finger.Release();
         StepSeconds(0.6, true);
-        EXPECT_FALSE(piece->IsHolded());
-        EXPECT_EQ(PositionOf(piece), start) << "back into its bowl";
+        EXPECT_FALSE(topping->IsHolded());
+        EXPECT_EQ(PositionOf(topping), start) << "back into its bowl";
     }
     EXPECT_EQ(controller->CurrentStep(), 2);
     EXPECT_FALSE(controller->TopingEnabled());
 }
 
-TEST_F(PizzaMakingTest, TheMarksShowTheFreePlacesWhileAPieceIsHeld) {
+TEST_F(PizzaMakingTest, TheMarksShowTheFreePlacesWhileAToppingIsHeld) {
     ReachToppings();
     GameObject* group = controller->_salamiShadowGroup.get();
     auto shadow = [&](int i) { return controller->_salamiShadows[static_cast<size_t>(i)]->activeSelf(); };
@@ -401,7 +403,7 @@ TEST_F(PizzaMakingTest, TheMarksShowTheFreePlacesWhileAPieceIsHeld) {
     EXPECT_FALSE(shadow(2));
     StepSeconds(0.6, true);
 
-    // A placed piece stays where it is.
+    // A placed topping stays where it is.
     Vector3 placed = PositionOf(first);
     finger.Drag(placed, kPizzaCenter + Vector3{0, -4, 0}, 8);
     StepSeconds(0.6, true);
@@ -411,26 +413,26 @@ TEST_F(PizzaMakingTest, TheMarksShowTheFreePlacesWhileAPieceIsHeld) {
 
 struct BakeOrder {
     const char* name;
-    std::vector<std::pair<bool, int>> pieces;  // (salami?, index) in placing order
+    std::vector<std::pair<bool, int>> toppings;  // (salami?, index) in placing order
 };
 
 class PizzaBakeOrderTest : public PizzaMakingTest, public testing::WithParamInterface<BakeOrder> {};
 
-TEST_P(PizzaBakeOrderTest, TheLastPieceOfBothKindsBakesOnce) {
+TEST_P(PizzaBakeOrderTest, TheLastToppingOfBothKindsBakesOnce) {
     ReachToppings();
-    const auto& order = GetParam().pieces;
+    const auto& order = GetParam().toppings;
     for (size_t n = 0; n < order.size(); ++n) {
         auto [salami, i] = order[n];
         SCOPED_TRACE(n);
         EXPECT_EQ(controller->CurrentStep(), 3);
-        PlacePiece(
+        PlaceTopping(
             (salami ? controller->_salamiItems : controller->_mushroomItems)[static_cast<size_t>(i)].get(),
             salami ? SalamiSlot(i) : MushroomSlot(i));
     }
     EXPECT_EQ(controller->CurrentStep(), 4);
-    // Every piece pressed again: none moves, none bakes a second time.
+    // Every topping pressed again: none moves, none bakes a second time.
     for (auto* items : {&controller->_salamiItems, &controller->_mushroomItems})
-        for (auto& piece : *items) finger.Tap(PositionOf(piece.get()));
+        for (auto& topping : *items) finger.Tap(PositionOf(topping.get()));
     EXPECT_EQ(controller->CurrentStep(), 4);
     ASSERT_TRUE(StepUntil([&] { return controller->_cutters[0]->gameObject()->activeSelf(); }, 600));
     EXPECT_FALSE(controller->_cutters[1]->gameObject()->activeSelf());
