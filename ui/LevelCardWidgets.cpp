@@ -52,22 +52,22 @@ T* CreateCard(const std::string& name, Transform* parent, Color color, const Sta
     preview->raycastTarget = false;
     Place(preview, {0, 85});
     Text* number = CreateLabel("LevelText", t, "", 48, {260, 60}, kTextColor);
-    Place(number, {0, -35});
+    Place(number, {0, -25});
     card->_previewImage = preview;
     card->_levelText = number;
     for (int i = 0; i < 3; ++i) {
         Image* star = CreateBlock("Star" + std::to_string(i), t, {56, 56}, Color::white());
         star->raycastTarget = false;
         star->sprite = stars.missing;
-        Place(star, {-70.0f + 70.0f * static_cast<float>(i), -95});
+        Place(star, {-70.0f + 70.0f * static_cast<float>(i), -80});
         card->_starImages.emplace_back(star);
     }
     card->_starSprites[0] = stars.earned;
     card->_starSprites[1] = stars.missing;
     Button* play = CreateButton("PlayButton", t, "Play", {240, 80}, kPlayColor, 40);
-    Place(play, {0, -160});
+    Place(play, {0, -145});
     Button* unlock = CreateButton("UnlockButton", t, "AD  Unlock", {240, 80}, kUnlockColor, 36);
-    Place(unlock, {0, -160});
+    Place(unlock, {0, -145});
     unlock->gameObject()->SetActive(false);
     card->_playButton = play;
     card->_unlockButton = unlock;
