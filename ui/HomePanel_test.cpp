@@ -165,6 +165,20 @@ INSTANTIATE_TEST_SUITE_P(Levels, HomePages,
                              PagesCase{18, 2, {9, 18}, 65, 800}, PagesCase{10, 2, {9}, 20, 240}),
                          [](const auto& info) { return std::to_string(info.param.levels); });
 
+TEST_F(HomeTest, ASpecialCardBeyondTheThresholdListSaysSoAndShowsNoTotal) {
+    data->RequiredSpecials = {20, 43};
+    Build();
+    auto required = [&](int number) {
+        return home->specialLevelUIs().at(data->LevelConfigs()[number - 1].get());
+    };
+    EXPECT_EQ(required(18)->RequiredAmount, 43);
+    EXPECT_EQ(required(27)->RequiredAmount, 0);
+    EXPECT_EQ(required(27)->_requiredAmountText->text, "");
+    ExpectLog("No star threshold for the special level 27");
+    ExpectLog("No star threshold for the special level 63");
+    EXPECT_EQ(home->levels().size(), 65u) << "the rest of the screen is built";
+}
+
 TEST_F(HomeTest, CardsShowBestStarsAndLocksAndTheTotal) {
     SelectLevel(1);
     data->SaveLevelComplete(3);

@@ -32,12 +32,12 @@ struct StarSprites {
 };
 
 std::shared_ptr<Sprite> StarSprite(Color color) {
-    ShapeSpec spec;
-    spec.kind = ShapeKind::Ellipse;
-    spec.size = {0.6f, 0.6f};
-    spec.color = color;
-    spec.pixelsPerUnit = 50;
-    return MakeShapeSprite(spec);
+    ShapeSpec shape;
+    shape.kind = ShapeKind::Ellipse;
+    shape.size = {0.6f, 0.6f};
+    shape.color = color;
+    shape.pixelsPerUnit = 50;
+    return MakeShapeSprite(shape);
 }
 
 // One card of `T` (a UILevel or one of its kinds), its parts wired.
