@@ -105,6 +105,19 @@ TEST_F(HomeScene, HoldsTheCardsTheStickerBarThePopupsAndTheAdvertZoneAndPlaysIts
     ExpectNoErrors();
 }
 
+TEST_F(HomeScene, TheSettingsButtonAndTheStickerBarOpenWhatTheyShowAbove) {
+    HomePanel* home = Home();
+    Tap(home->_settingButton.get());
+    Step(2);
+    EXPECT_TRUE(home->_settingPopup->gameObject()->activeSelf());
+    home->_settingPopup->Hide();
+    Step(2);
+
+    Tap(FindObjectOfType<UIStickerBar>()->_button.get());
+    Step(2);
+    EXPECT_TRUE(UIController::Instance()->Get<StickerShopPanel>()->gameObject()->activeSelf());
+}
+
 // Rendered headless to a picture file and read back at a few points.
 TEST_F(HomeScene, RendersTheTopBarTheCardsAndTheStickerBar) {
     Step();
