@@ -68,6 +68,8 @@ engine::Routine HomePanel::IEStart() {
         const float step = engine::Mathf::Clamp01(engine::Time::deltaTime() * _scrollSpeed);
         scroll->SetVerticalNormalizedPosition(position + (target - position) * step);
         co_await engine::WaitForNextFrame();
+        scroll = _scrollRect.get();
+        if (!scroll) co_return;
     }
     scroll->SetEnabled(true);
     _isReady = true;
