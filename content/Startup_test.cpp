@@ -118,7 +118,8 @@ TEST_F(StartUp, TheRemoteLevelOrderIsAppliedAtTheEndOfTheBarAndABadOneKeepsTheLo
         EXPECT_EQ(DataManager::Instance()->MaxLevel(), 65);
         EXPECT_EQ(DataManager::Instance()->CurrentGame()->id, c.firstIds.front());
         EXPECT_EQ(log().Contains(LogType::Warning, "list_level_index is not a JSON array"), c.warned);
-        EXPECT_EQ(fakes->mediation.calls.Count("HideMRec"), 1) << "the one load asked the facade once";
+        EXPECT_EQ(fakes->mediation.calls.Count("HideMRec"), 2)
+            << "the one load asked the facade once, and the home screen once as it started";
     }
 }
 
