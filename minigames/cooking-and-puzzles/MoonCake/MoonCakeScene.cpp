@@ -84,6 +84,7 @@ T* Piece(const std::string& name, Transform* parent, Vector3 local, std::shared_
     T* item = go->AddComponent<T>();
     item->_boxId = boxId;
     item->_indexSlots = std::move(slots);
+    item->_backToBeginState = true;  // dropped outside a place, it goes back where it lay
     return item;
 }
 
