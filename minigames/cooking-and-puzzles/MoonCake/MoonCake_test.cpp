@@ -246,20 +246,44 @@ TEST_F(MoonCakeTest, AMatchaFillingShowsFromTheFirstWrap) {
 
 TEST_F(MoonCakeTest, PlacedPiecesStayPut) {
     // Picked up again and put back, a placed piece would count as placed once more.
+    auto expectStaysPut = [this](Games::Common::Item* piece) {
+        int step = Step();
+        Vector3 placed = At(piece);
+        Carry(piece, {0, -6, 0});
+        Carry(piece, placed);
+        EXPECT_LT(Vector3::Distance(At(piece), placed), 1e-3f) << piece->gameObject()->name();
+        EXPECT_EQ(Step(), step) << piece->gameObject()->name();
+    };
     ReachScene(1);
     RollAndCut();
-    FillAndWrap();
+    const char* fillings[4] = {"Bean0", "Bean1", "Matcha2", "Matcha3"};
+    for (int i = 0; i < 4; ++i) Carry(Find<Games::Common::Item>(fillings[i]), BatterPosition(i));
+    ASSERT_EQ(Step(), 10);
+    expectStaysPut(Find<Games::Common::Item>("Bean0"));
+
+    for (int i = 0; i < 4; ++i) {
+        finger.Tap(BatterPosition(i));
+        Step(2);
+        finger.Tap(BatterPosition(i));
+        Step(2);
+    }
+    StepSeconds(1.2, true);
     Press();
     ASSERT_TRUE(SceneActive(2));
     StepSeconds(2.2, true);
     for (int i = 0; i < 4; ++i) Carry(Find<Cake>("Cake" + std::to_string(i)), OvenSlot(i));
     ASSERT_EQ(Step(), 13);
-    Cake* cake = Find<Cake>("Cake0");
-    Vector3 placed = At(cake);
-    Carry(cake, {0, -6, 0});
-    Carry(cake, placed);
-    EXPECT_LT(Vector3::Distance(At(cake), placed), 1e-3f);
-    EXPECT_EQ(Step(), 13);
+    expectStaysPut(Find<Cake>("Cake0"));
+
+    StepSeconds(1.2, true);
+    Glaze();
+    StepSeconds(9.0, true);
+    PlayBoxing();
+    ASSERT_TRUE(SceneActive(4));
+    PlatePlates();
+    ASSERT_EQ(Step(), 17);
+    expectStaysPut(Find<Games::Common::Item>("PlateCake2"));
+    EXPECT_FALSE(game()->IsFinished());
 }
 
 TEST_F(MoonCakeTest, TheMouldCountsOnceAndWaitsForItsPress) {
