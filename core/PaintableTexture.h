@@ -25,8 +25,14 @@ public:
     void FillTexture(const std::shared_ptr<engine::Texture2D>& texture = nullptr);
     void ClearTexture();
 
-    engine::PaintableTexture* Paintable() const { return _paintable.get(); }
-    engine::ChangeCounter* ChangeCounter() const { return _counter.get(); }
+    // Also before it wakes: a scene builder hands the counter to its tools while the scene is still
+    // being made.
+    engine::PaintableTexture* Paintable() const {
+        return _paintable.wasSet() ? _paintable.get() : GetComponent<engine::PaintableTexture>();
+    }
+    engine::ChangeCounter* ChangeCounter() const {
+        return _counter.wasSet() ? _counter.get() : GetComponent<engine::ChangeCounter>();
+    }
 
 private:
     engine::Ref<engine::PaintableTexture> _paintable;

@@ -33,6 +33,19 @@ TEST_F(GamePaintableTextureTest, TakesTheLayerAndCounterOfItsObject) {
     EXPECT_EQ(foam->ChangeCounter(), counter);
 }
 
+TEST_F(GamePaintableTextureTest, HandsOutItsLayerAndCounterBeforeItWakes) {
+    // As a scene builder sees it: the object is still asleep when its tools are given the counter.
+    GameObject* go = GameObject::Create("Makeup");
+    go->SetActive(false);
+    auto* paintable = go->AddComponent<engine::PaintableTexture>();
+    auto* count = go->AddComponent<engine::ChangeCounter>();
+    auto* makeup = go->AddComponent<::PaintableTexture>();
+    EXPECT_EQ(makeup->Paintable(), paintable);
+    EXPECT_EQ(makeup->ChangeCounter(), count);
+    go->SetActive(true);
+    EXPECT_EQ(makeup->ChangeCounter(), count);
+}
+
 TEST_F(GamePaintableTextureTest, FadeWithNoDelayStartsAtOnceAndCallsBackOnlyAtTheEnd) {
     ::PaintableTexture* foam = MakeFoam();
     int done = 0;

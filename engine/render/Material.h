@@ -1,6 +1,9 @@
 #pragma once
 // Materials: a shader name and named colour, float and texture-offset properties. Renderers honour
-// "_Color" (tint), "_MainTex" offset (scrolling) and the liquid shader's "_FillAmount".
+// "_Color" (tint), "_MainTex" offset (scrolling) and the liquid shader's "_FillAmount" (-0.5 empty to
+// 0.5 full, the share of the sprite's area under a surface that stays level however the sprite is turned)
+// and "_ScaleRotate" (a factor on that share, 1 when absent). Its "_ScaleFactor" does not change the
+// drawing: the sprite's own size already shows the vessel's.
 #include <memory>
 #include <string>
 #include <string_view>

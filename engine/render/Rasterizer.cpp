@@ -217,6 +217,11 @@ void DrawQuad(Framebuffer& fb, const ScreenQuad& q, const QuadPaint& paint, cons
     float maxX = std::max({q.p[0].x, q.p[1].x, q.p[2].x, q.p[3].x});
     int yStart = std::max(clip.y0, static_cast<int>(std::floor(minY)));
     int yEnd = std::min(clip.y1, static_cast<int>(std::ceil(maxY)) + 1);
+    if (paint.belowY < static_cast<float>(yEnd)) {
+        float last = std::floor(paint.belowY - 0.5f);  // the top row whose centre is under the surface
+        if (last < static_cast<float>(yStart)) return;
+        yEnd = static_cast<int>(last) + 1;
+    }
 
     const Texture2D* tex = paint.texture;
     int tw = tex ? tex->width() : 1, th = tex ? tex->height() : 1;
@@ -292,6 +297,42 @@ void DrawQuad(Framebuffer& fb, const ScreenQuad& q, const QuadPaint& paint, cons
                 Blend(dst[x], Div255(t.r * tr), Div255(t.g * tg), Div255(t.b * tb), Div255(t.a * ta));
         }
     }
+}
+
+namespace {
+
+// Area of the part of the quad at or below screen height y (the quad clipped by one half-plane).
+float AreaBelow(const ScreenQuad& q, float y) {
+    Vector2 poly[8];
+    int n = 0;
+    for (int i = 0; i < 4; ++i) {
+        Vector2 a = q.p[i], b = q.p[(i + 1) % 4];
+        bool aIn = a.y <= y, bIn = b.y <= y;
+        if (aIn) poly[n++] = a;
+        if (aIn != bIn) poly[n++] = Vector2::LerpUnclamped(a, b, (y - a.y) / (b.y - a.y));
+    }
+    float twice = 0;
+    for (int i = 0; i < n; ++i) {
+        Vector2 a = poly[i], b = poly[(i + 1) % n];
+        twice += a.x * b.y - b.x * a.y;
+    }
+    return std::fabs(twice) * 0.5f;
+}
+
+}  // namespace
+
+float LevelSurfaceY(const ScreenQuad& q, float share) {
+    if (share <= 0) return -std::numeric_limits<float>::infinity();
+    if (share >= 1) return std::numeric_limits<float>::infinity();
+    float lo = std::min({q.p[0].y, q.p[1].y, q.p[2].y, q.p[3].y});
+    float hi = std::max({q.p[0].y, q.p[1].y, q.p[2].y, q.p[3].y});
+    float target = AreaBelow(q, hi) * share;
+    // The area grows steadily with the height: halving the range 24 times is well under a pixel.
+    for (int i = 0; i < 24; ++i) {
+        float mid = (lo + hi) * 0.5f;
+        (AreaBelow(q, mid) < target ? lo : hi) = mid;
+    }
+    return (lo + hi) * 0.5f;
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 // The software rasteriser: textured and solid parallelograms blended into an RGBA frame. Both backends
 // draw through it; the window only presents the finished frame.
+#include <limits>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -46,7 +47,13 @@ struct QuadPaint {
     Vector2 uvOffset;  // scrolls the texture inside the source region, wrapping
     // Radial fill: when in (0, 1), only the share of the turn clockwise from the top is drawn.
     float radial = 1;
+    // Only pixel rows whose centre lies at or below this screen height are drawn (a level liquid surface).
+    float belowY = std::numeric_limits<float>::infinity();
 };
+
+// The screen height below which `share` (0 to 1) of the quad's area lies: where a liquid filling that
+// share of a vessel has its surface, level however the vessel is turned.
+float LevelSurfaceY(const ScreenQuad& quad, float share);
 
 void DrawQuad(Framebuffer& fb, const ScreenQuad& quad, const QuadPaint& paint, const ClipRect& clip);
 

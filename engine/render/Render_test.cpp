@@ -306,6 +306,46 @@ TEST_F(RenderTest, ALiquidMaterialFillsFromTheBottomByItsFillAmount) {
     }
 }
 
+TEST_F(RenderTest, ALiquidKeepsItsSurfaceLevelAsTheVesselTilts) {
+    auto* r = Square("Bottle", {0, 0, 0}, Color::white(), 2);
+    r->SetMaterial(std::make_shared<Material>(Material::kLiquidShader));
+    r->material()->SetColor("_Color", Color::green());
+    struct Case {
+        float angle, fill, scaleRotate;
+        std::vector<Vector3> wet, dry;
+    } cases[] = {
+        // On its side half full: the lower half in the world, not the left or right half.
+        {90, 0, 1, {{-0.7f, -0.5f, 0}, {0.7f, -0.5f, 0}}, {{-0.7f, 0.5f, 0}, {0.7f, 0.5f, 0}}},
+        // Upside down a quarter full: the quarter nearest the ground, at the vessel's top.
+        {180, -0.25f, 1, {{0, -0.75f, 0}}, {{0, -0.25f, 0}, {0, 0.75f, 0}}},
+        // Turned 45 degrees half full: the lower half of the diamond.
+        {45, 0, 1, {{0, -0.5f, 0}, {-1.2f, -0.1f, 0}}, {{0, 0.5f, 0}, {-1.2f, 0.1f, 0}}},
+        // Tipped the other way: a quarter of the area lies below y = -0.435.
+        {300, -0.25f, 1, {{0, -1.0f, 0}, {-0.2f, -0.6f, 0}}, {{0, -0.3f, 0}}},
+        // _ScaleRotate scales the share drawn: half of half full.
+        {0, 0, 0.5f, {{0, -0.6f, 0}}, {{0, -0.4f, 0}}},
+    };
+    for (auto& c : cases) {
+        r->transform()->SetLocalEulerAngles({0, 0, c.angle});
+        r->material()->SetFloat("_FillAmount", c.fill);
+        r->material()->SetFloat("_ScaleRotate", c.scaleRotate);
+        Step();
+        for (Vector3 p : c.wet) EXPECT_EQ(At(p), kGreen) << c.angle << " at " << p.x << "," << p.y;
+        for (Vector3 p : c.dry) EXPECT_EQ(At(p), kBlack) << c.angle << " at " << p.x << "," << p.y;
+    }
+}
+
+TEST(LevelSurface, SplitsTheQuadByArea) {
+    ScreenQuad q = QuadOfRect(0, 0, 100, 200);
+    EXPECT_NEAR(LevelSurfaceY(q, 0.25f), 50, 0.01);
+    EXPECT_EQ(LevelSurfaceY(q, 0), -std::numeric_limits<float>::infinity());
+    EXPECT_EQ(LevelSurfaceY(q, 1), std::numeric_limits<float>::infinity());
+    // A diamond of diagonal 2: half its area lies below its middle, an eighth below a quarter of its height.
+    ScreenQuad d{{{0, -1}, {1, 0}, {0, 1}, {-1, 0}}};
+    EXPECT_NEAR(LevelSurfaceY(d, 0.5f), 0, 1e-3);
+    EXPECT_NEAR(LevelSurfaceY(d, 0.125f), -0.5f, 1e-3);
+}
+
 TEST_F(RenderTest, OwnMaterialsAreSeparateAndSharedOnesReachEveryUser) {
     auto* a = Square("A", {-1, 0, 0}, Color::white());
     auto* b = Square("B", {1, 0, 0}, Color::white());

@@ -96,9 +96,12 @@ void DrawSprite(DrawContext& ctx, const Transform& t, const Sprite& sprite, Colo
     if (material) {
         paint.tint = tint * material->color();
         paint.uvOffset = material->mainTextureOffset();
-        // The liquid fills from the bottom: −0.5 is empty, 0.5 full.
-        if (material->shader == Material::kLiquidShader)
-            paint.v1 = Mathf::Clamp01(material->GetFloat("_FillAmount") + 0.5f);
+        // The liquid: −0.5 is empty, 0.5 full, and its surface stays level as the vessel tilts.
+        if (material->shader == Material::kLiquidShader) {
+            float share = material->GetFloat("_FillAmount") + 0.5f;
+            if (material->HasProperty("_ScaleRotate")) share *= material->GetFloat("_ScaleRotate");
+            paint.belowY = LevelSurfaceY(q, Mathf::Clamp01(share));
+        }
     }
     DrawQuad(ctx.frame, q, paint, ctx.clip);
     if (!overlays) return;

@@ -4,7 +4,6 @@
 
 #include "content/LevelScenes.h"
 #include "core/LevelScene.h"
-#include "kit/PicturePuzzleController.h"
 #include "engine/input/FingerSelectable.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/Renderer.h"
@@ -12,6 +11,7 @@
 #include "kit/DragTranslate.h"
 #include "kit/Item.h"
 #include "kit/ItemBox.h"
+#include "kit/PicturePuzzleController.h"
 
 namespace Games::PicturePuzzle {
 

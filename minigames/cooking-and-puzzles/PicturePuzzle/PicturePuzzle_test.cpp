@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "kit/PicturePuzzleController.h"
 #include "engine/input/FingerSelectable.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/Renderer.h"
 #include "kit/DragTranslate.h"
 #include "kit/ItemBox.h"
+#include "kit/PicturePuzzleController.h"
 #include "minigames/cooking-and-puzzles/PicturePuzzle/PicturePuzzleScene.h"
 #include "tests/support/LevelFixture.h"
 
