@@ -347,6 +347,31 @@ TEST_F(TweenTest, EqualNominalEndsCompleteInTheSameFrameInCreationOrder) {
     }
 }
 
+// A sequence of looped legs whose nominal length equals a single tween's: the tween made first ends
+// first, in the same frame, whatever the leg length rounds to.
+TEST_F(TweenTest, LoopedSequenceEndsWithAnEqualSingleTweenAfterIt) {
+    for (float total : {1.5f, 1.0f, 0.7f, 1.3f, 2.1f}) {
+        float a = 0, b = 0, c = 0;
+        std::vector<std::pair<std::string, long long>> done;
+        DOTween::To([&] { return a; }, [&](float n) { a = n; }, 1.0f, total).OnComplete([&] {
+            done.push_back({"single", Time::frameCount()});
+        });
+        float leg = total / 5.0f;
+        DOTween::Sequence()
+            .Join(DOTween::To([&] { return b; }, [&](float n) { b = n; }, 1.0f, leg)
+                      .SetLoops(5, LoopType::Yoyo))
+            .Join(DOTween::To([&] { return c; }, [&](float n) { c = n; }, 1.0f, leg)
+                      .SetLoops(5, LoopType::Yoyo))
+            .OnComplete([&] {
+                done.push_back({"sequence", Time::frameCount()});
+            });
+        StepSeconds(total + 0.5);
+        ASSERT_EQ(done.size(), 2u) << total;
+        EXPECT_EQ(done[0].first, "single") << total;
+        EXPECT_EQ(done[0].second, done[1].second) << total;
+    }
+}
+
 // ---------------------------------------------------------------------------------------------------------
 // Options
 
