@@ -1,6 +1,7 @@
 #pragma once
 // Put beside a tool's finger selectable: while the tool is held outside its own step, it watches for the
-// tool touching its check layer and reports that to the level controller, once per grab.
+// tool touching its check layer and reports that to the level controller, once per grab. Other levels
+// borrow it with ILevelStepCheckable: their library links minigame_PizzaMaking.
 #include "engine/core/Core.h"
 #include "engine/input/FingerSelectable.h"
 #include "minigames/cooking-and-puzzles/PizzaMaking/ILevelStepCheckable.h"
