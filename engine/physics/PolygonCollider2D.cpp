@@ -159,6 +159,8 @@ void PolygonCollider2D::SetPoints(const std::vector<Vector2>& points) {
 
 std::vector<std::vector<Vector2>> PolygonCollider2D::PhysicsShapesOf(const Sprite& sprite) {
     if (!sprite.physicsShapes.empty()) return sprite.physicsShapes;
+    // A drawn placeholder shape collides as it looks.
+    if (sprite.outline.size() >= 3) return {sprite.outline};
     Rect r = sprite.localBounds();
     return {{{r.xMin(), r.yMin()}, {r.xMax(), r.yMin()}, {r.xMax(), r.yMax()}, {r.xMin(), r.yMax()}}};
 }

@@ -80,6 +80,15 @@ TEST_F(PolygonColliderTest, ConcaveOutlineLeavesTheNotchEmpty) {
     EXPECT_EQ(Physics2D::OverlapPoint({-1.5f, 1.5f}), nullptr);
 }
 
+TEST_F(PolygonColliderTest, APlaceholderShapeCollidesAsItIsDrawn) {
+    auto diamond = Sprite::Create(Texture2D::Create(200, 200), {0, 0, 200, 200});  // 2 x 2 units
+    diamond->outline = {{0, -1}, {1, 0}, {0, 1}, {-1, 0}};
+    Physics2D::SetSpriteProvider([&](const GameObject*) { return diamond.get(); });
+    auto* poly = GameObject::Create("gem")->AddComponent<PolygonCollider2D>();
+    EXPECT_EQ(Physics2D::OverlapPoint({0.4f, 0.4f}), poly);
+    EXPECT_EQ(Physics2D::OverlapPoint({0.8f, 0.8f}), nullptr) << "the rect's corner is outside the shape";
+}
+
 TEST_F(PolygonColliderTest, FitsToTheSpriteWhenAddedAndRefitsInPlace) {
     auto texture = Texture2D::Create(200, 100);
     auto plain = Sprite::Create(texture, {0, 0, 200, 100});  // 2 x 1 units, no outline: its rect
