@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/GameObject.h"
 #include "engine/render/Font.h"
+#include "engine/render/Renderer.h"
 
 namespace engine {
 
@@ -128,6 +130,16 @@ std::shared_ptr<Sprite> MakeShapeSprite(const ShapeSpec& spec) {
     Vector2 origin{pivot.x * w, pivot.y * h};
     for (auto p : outlinePx) sprite->outline.push_back((p - origin) / ppu);
     return sprite;
+}
+
+SpriteRenderer* CreateShapeObject(const std::string& name, Transform* parent, const Vector3& local,
+                                  const ShapeSpec& spec, int sortingOrder) {
+    GameObject* go = GameObject::Create(name, parent);
+    go->transform()->SetLocalPosition(local);
+    auto* r = go->AddComponent<SpriteRenderer>();
+    r->sprite = MakeShapeSprite(spec);
+    r->sortingOrder = sortingOrder;
+    return r;
 }
 
 }  // namespace engine

@@ -44,17 +44,12 @@ enum PaintGroup { kMakeupGroup = 1, kEyelinerGroup = 2, kFoamGroup = 3 };
 
 GameObject* Shape(const std::string& name, Transform* parent, Vector3 local, ShapeKind kind, Vector2 size,
                   Color color, int order, const std::string& label = {}) {
-    GameObject* go = GameObject::Create(name, parent);
-    go->transform()->SetLocalPosition(local);
-    auto* r = go->AddComponent<SpriteRenderer>();
     ShapeSpec spec;
     spec.kind = kind;
     spec.size = size;
     spec.color = color;
     spec.label = label;
-    r->sprite = MakeShapeSprite(spec);
-    r->sortingOrder = order;
-    return go;
+    return CreateShapeObject(name, parent, local, spec, order)->gameObject();
 }
 
 // A texture of w × h world units whose texels are `color` wherever `inside` holds (local units, centred).
