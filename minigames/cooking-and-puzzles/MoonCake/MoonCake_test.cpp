@@ -335,6 +335,11 @@ TEST_F(MoonCakeTest, TheOvenWaitsForTheGlazeAndBakesWhatIsOnItsTray) {
 
     Glaze();
     EXPECT_EQ(Step(), 14);
+    // Back in its tray a moment before the tray leaves: another stroke does not count again.
+    StepSeconds(0.05, true);
+    finger.Drag(At(brush), OvenSlot(1), 8);
+    Step(2);
+    EXPECT_EQ(Step(), 14);
     StepSeconds(9.0, true);
     EXPECT_EQ(Step(), 15);
     for (const auto& light : oven->_lightRenderers) EXPECT_TRUE(light->enabled());
@@ -349,6 +354,8 @@ TEST_F(MoonCakeTest, BoxesTakeCakesInOrderAndAreSealedOnce) {
     ReachScene(3);
     StepSeconds(0.8, true);
     for (CakeBox* box : FindObjectsOfType<CakeBox>()) EXPECT_GE(box->_slots.size(), 2u);
+    for (auto* cake : FindObjectsOfType<Games::Common::Item>())
+        if (cake->BoxId() == "CakeBox") EXPECT_FALSE(cake->IndexSlots().empty());
     Pin* pin = Find<Pin>("Pin");
     Vector3 rest = At(pin);
     // Nothing full yet: a wrong move.
