@@ -108,9 +108,7 @@ void Step3::OnBrushSelected(bool selected) {
     if (selected) return;
     Common::CleaningTool* brush = _brush.get();
     if (!brush) return;
-    // Once: the brush is back in reach for a moment before its tray leaves.
-    if (brush->IsCompleted() && !_brushDone) {
-        _brushDone = true;
+    if (brush->IsCompleted()) {
         OnStepCompleted();
         AfterHalfSecond(this, [this] {
             if (Common::Toolbox* box = _brushToolbox.get()) box->OnHide(0);

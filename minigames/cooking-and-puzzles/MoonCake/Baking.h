@@ -65,8 +65,6 @@ private:
     void OnCakeHolded(const Common::SlotData& slot);
     void OnBrushSelected(bool selected);
     void OnMicrowaveCompleted();
-
-    bool _brushDone = false;
 };
 
 }  // namespace Games::MoonCake

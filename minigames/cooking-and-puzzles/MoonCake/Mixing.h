@@ -4,6 +4,7 @@
 
 #include "core/FailedStepChecker.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/physics/Physics2D.h"
 #include "engine/render/Renderer.h"
 #include "kit/BaseStep.h"
 #include "kit/DraggableTool.h"
@@ -74,14 +75,9 @@ int FirstStep(const Common::Tool& tool);
 
 // The component of type T on the one collider found at `point` on `layers`.
 template <typename T>
-T* ProbeAt(engine::Vector3 point, int layers);
-
-}  // namespace Games::MoonCake
-
-#include "engine/physics/Physics2D.h"
-
-template <typename T>
-T* Games::MoonCake::ProbeAt(engine::Vector3 point, int layers) {
+T* ProbeAt(engine::Vector3 point, int layers) {
     engine::Collider2D* hit = engine::Physics2D::OverlapPoint({point.x, point.y}, layers);
     return hit ? hit->GetComponent<T>() : nullptr;
 }
+
+}  // namespace Games::MoonCake

@@ -2,6 +2,7 @@
 // The mooncake level: five scenes shown one after another (mixing, dough, baking, boxing, plate). Every
 // finished task of a scene moves the shared step counter on; a finished scene shows the next one, and the
 // last one wins the level.
+#include <functional>
 #include <vector>
 
 #include "core/CleaningController.h"

@@ -96,17 +96,18 @@ protected:
         FillAndWrap();
         Press();
     }
-    void Glaze() {
+    // Strokes over the cakes from the first slot to slot `last`.
+    void Glaze(double settle = 0.6, int last = 3) {
         auto* brush = Find<Games::Common::CleaningTool>("Brush");
         finger.Press(At(brush));
         std::vector<Vector3> path;
         for (float dy : {-0.45f, -0.15f, 0.15f, 0.45f}) {
             path.push_back(OvenSlot(0) + Vector3{-0.8f, dy, 0});
-            path.push_back(OvenSlot(3) + Vector3{0.8f, dy, 0});
+            path.push_back(OvenSlot(last) + Vector3{0.8f, dy, 0});
         }
         finger.DragAlong(path, 160);
         finger.Release();
-        StepSeconds(0.6, true);
+        StepSeconds(settle, true);
     }
     void PlayBaking() {
         StepSeconds(2.2, true);  // the oven comes in and opens
@@ -333,7 +334,15 @@ TEST_F(MoonCakeTest, TheOvenWaitsForTheGlazeAndBakesWhatIsOnItsTray) {
     Microwave* oven = FindObjectOfType<Microwave>();
     EXPECT_TRUE(oven->_doors[1]->activeSelf());
 
-    Glaze();
+    Glaze(0.35, 2);  // enough, with the last cake only partly glazed
+    EXPECT_EQ(Step(), 14);
+    // Back in its tray a moment before the tray leaves: another stroke, now out of the brush's step,
+    // does not count again.
+    finger.Press(At(brush));
+    finger.MoveTo(OvenSlot(3) + Vector3{0.4f, 0.3f, 0}, 6);
+    finger.MoveTo(OvenSlot(3) + Vector3{0.4f, -0.3f, 0}, 4);
+    finger.Release();
+    Step(2);
     EXPECT_EQ(Step(), 14);
     StepSeconds(9.0, true);
     EXPECT_EQ(Step(), 15);
@@ -349,6 +358,10 @@ TEST_F(MoonCakeTest, BoxesTakeCakesInOrderAndAreSealedOnce) {
     ReachScene(3);
     StepSeconds(0.8, true);
     for (CakeBox* box : FindObjectsOfType<CakeBox>()) EXPECT_GE(box->_slots.size(), 2u);
+    for (auto* cake : FindObjectsOfType<Games::Common::Item>())
+        if (cake->BoxId() == "CakeBox") {
+            EXPECT_FALSE(cake->IndexSlots().empty());
+        }
     Pin* pin = Find<Pin>("Pin");
     Vector3 rest = At(pin);
     // Nothing full yet: a wrong move.
