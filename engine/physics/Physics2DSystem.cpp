@@ -802,6 +802,21 @@ void Physics2DSystem::QueryPoint(Vector2 p, int mask, std::vector<Collider2D*>& 
     SortQueryOrder(out);
 }
 
+// The colliders in `mask` whose exact shape overlaps `shape` at `xf`, in query order.
+void Physics2DSystem::CollectOverlaps(const b2Shape& shape, const b2Transform& xf, const float box[4],
+                                      int mask, std::vector<Collider2D*>& out) {
+    CollectCandidates(box);
+    ExactShape exact;
+    for (b2Fixture* f : _candidates) {
+        Collider2D* c = ColliderOf(f);
+        if (c->_queryStamp == _stamp || !c->alive() || !InMask(c, mask)) continue;
+        if (!b2TestOverlap(&shape, 0, exact.Of(f->GetShape()), 0, xf, f->GetBody()->GetTransform())) continue;
+        c->_queryStamp = _stamp;
+        out.push_back(c);
+    }
+    SortQueryOrder(out);
+}
+
 void Physics2DSystem::QueryCircle(Vector2 center, float r, int mask, std::vector<Collider2D*>& out) {
     if (!(r > 0)) {
         QueryPoint(center, mask, out);
@@ -813,16 +828,7 @@ void Physics2DSystem::QueryCircle(Vector2 center, float r, int mask, std::vector
     shape.m_radius = r;
     b2Transform xf({center.x, center.y}, b2Rot(0));
     const float box[4] = {center.x - r, center.y - r, center.x + r, center.y + r};
-    CollectCandidates(box);
-    ExactShape exact;
-    for (b2Fixture* f : _candidates) {
-        Collider2D* c = ColliderOf(f);
-        if (c->_queryStamp == _stamp || !c->alive() || !InMask(c, mask)) continue;
-        if (!b2TestOverlap(&shape, 0, exact.Of(f->GetShape()), 0, xf, f->GetBody()->GetTransform())) continue;
-        c->_queryStamp = _stamp;
-        out.push_back(c);
-    }
-    SortQueryOrder(out);
+    CollectOverlaps(shape, xf, box, mask, out);
 }
 
 void Physics2DSystem::QueryBox(Vector2 center, Vector2 size, float angleDeg, int mask,
@@ -840,16 +846,7 @@ void Physics2DSystem::QueryBox(Vector2 center, Vector2 size, float angleDeg, int
     b2AABB aabb;
     shape.ComputeAABB(&aabb, xf, 0);
     const float box[4] = {aabb.lowerBound.x, aabb.lowerBound.y, aabb.upperBound.x, aabb.upperBound.y};
-    CollectCandidates(box);
-    ExactShape exact;
-    for (b2Fixture* f : _candidates) {
-        Collider2D* c = ColliderOf(f);
-        if (c->_queryStamp == _stamp || !c->alive() || !InMask(c, mask)) continue;
-        if (!b2TestOverlap(&shape, 0, exact.Of(f->GetShape()), 0, xf, f->GetBody()->GetTransform())) continue;
-        c->_queryStamp = _stamp;
-        out.push_back(c);
-    }
-    SortQueryOrder(out);
+    CollectOverlaps(shape, xf, box, mask, out);
 }
 
 namespace {

@@ -100,6 +100,8 @@ private:
     void DeliverOne(Phase phase, bool trigger, Collider2D* self, Collider2D* other, const Collision2D& col);
     void ExitPairsOf(Collider2D* c, bool deliver);
     void CollectCandidates(const float aabb[4]);
+    void CollectOverlaps(const b2Shape& shape, const b2Transform& xf, const float box[4], int mask,
+                         std::vector<Collider2D*>& out);
     bool TestShape(Collider2D* c, const b2Shape& shape, const b2Transform& xf);
     void FilterSort(int mask, std::vector<Collider2D*>& out);
 
