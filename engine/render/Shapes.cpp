@@ -132,14 +132,5 @@ std::shared_ptr<Sprite> MakeShapeSprite(const ShapeSpec& spec) {
     return sprite;
 }
 
-SpriteRenderer* CreateShapeObject(const std::string& name, Transform* parent, const Vector3& local,
-                                  const ShapeSpec& spec, int sortingOrder) {
-    GameObject* go = GameObject::Create(name, parent);
-    go->transform()->SetLocalPosition(local);
-    auto* r = go->AddComponent<SpriteRenderer>();
-    r->sprite = MakeShapeSprite(spec);
-    r->sortingOrder = sortingOrder;
-    return r;
-}
 
 }  // namespace engine

@@ -26,10 +26,4 @@ struct ShapeSpec {
 
 std::shared_ptr<Sprite> MakeShapeSprite(const ShapeSpec& spec);
 
-class SpriteRenderer;
-class Transform;
-// A new object at `local` under `parent` drawing the shape: the placeholder piece scenes are built of.
-SpriteRenderer* CreateShapeObject(const std::string& name, Transform* parent, const Vector3& local,
-                                  const ShapeSpec& spec, int sortingOrder = 0);
-
 }  // namespace engine

@@ -16,7 +16,7 @@
 #include "core/GameController.h"
 #include "core/GameManager.h"
 #include "core/LevelController.h"
-#include "core/LevelScene.h"
+#include "content/LevelScene.h"
 #include "engine/platform/Fakes.h"
 #include "engine/platform/Platform.h"
 #include "services/AdsManager.h"

@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "content/LevelScenes.h"
-#include "core/LevelScene.h"
+#include "content/LevelScene.h"
 #include "engine/input/FingerSelectable.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/Shapes.h"

@@ -7,10 +7,10 @@
 
 #include "content/LevelScenes.h"
 #include "core/AudioSetup.h"
-#include "core/LevelScene.h"
+#include "content/LevelScene.h"
 #include "engine/paint/Paint.h"
 #include "engine/physics/Collider2D.h"
-#include "engine/render/Shapes.h"
+#include "engine/placeholder/Placeholder.h"
 #include "kit/DragTranslate.h"
 #include "kit/ItemBox.h"
 #include "minigames/care/MakeupCleaning/MakeupCleaningController.h"
@@ -44,12 +44,10 @@ enum PaintGroup { kMakeupGroup = 1, kEyelinerGroup = 2, kFoamGroup = 3 };
 
 GameObject* Shape(const std::string& name, Transform* parent, Vector3 local, ShapeKind kind, Vector2 size,
                   Color color, int order, const std::string& label = {}) {
-    ShapeSpec spec;
-    spec.kind = kind;
-    spec.size = size;
-    spec.color = color;
-    spec.label = label;
-    return CreateShapeObject(name, parent, local, spec, order)->gameObject();
+    return CreateShapeObject(name, parent,
+                             {.position = local, .kind = kind, .size = size, .color = color, .label = label,
+                              .order = order})
+        ->gameObject();
 }
 
 // A texture of w × h world units whose texels are `color` wherever `inside` holds (local units, centred).

@@ -2,7 +2,7 @@
 #include <string>
 
 #include "content/LevelScenes.h"
-#include "core/LevelScene.h"
+#include "content/LevelScene.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/Material.h"
 #include "engine/render/Shapes.h"

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "content/LevelScenes.h"
-#include "core/LevelScene.h"
+#include "content/LevelScene.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/paint/Paint.h"
 #include "engine/physics/Collider2D.h"

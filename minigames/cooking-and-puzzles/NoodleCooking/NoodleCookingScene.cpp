@@ -8,7 +8,7 @@
 #include "content/LevelScenes.h"
 #include "content/Placeholders.h"
 #include "core/AudioSetup.h"
-#include "core/LevelScene.h"
+#include "content/LevelScene.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/Shapes.h"
 #include "kit/DragTranslate.h"

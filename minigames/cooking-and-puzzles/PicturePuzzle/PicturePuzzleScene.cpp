@@ -3,7 +3,7 @@
 #include <string>
 
 #include "content/LevelScenes.h"
-#include "core/LevelScene.h"
+#include "content/LevelScene.h"
 #include "engine/input/FingerSelectable.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/Renderer.h"

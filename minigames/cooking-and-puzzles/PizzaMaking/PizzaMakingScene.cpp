@@ -7,7 +7,7 @@
 
 #include "content/LevelScenes.h"
 #include "core/AutoDespawnObject.h"
-#include "core/LevelScene.h"
+#include "content/LevelScene.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/input/FingerSelectable.h"
 #include "engine/paint/Paint.h"

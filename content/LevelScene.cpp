@@ -1,4 +1,4 @@
-#include "core/LevelScene.h"
+#include "content/LevelScene.h"
 
 #include "core/AudioSetup.h"
 #include "engine/ui/Canvas.h"

@@ -1,0 +1,103 @@
+#pragma once
+// The one builder placeholder scenes are written on: shape objects and paint layers made from Def structs
+// filled with designated initializers, and the placeholder art's palette.
+//
+//   auto* mug = engine::CreateShapeObject("Mug", desk, {.position = {0.6f, -4.6f, 0}, .size = {1.3f, 1.3f},
+//                                                       .color = Palette::kWhite, .label = "Mug",
+//                                                       .layer = "DeselectedItem", .collider = engine::ShapeCollider::Box});
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Shapes.h"
+#include "engine/render/Texture2D.h"
+
+namespace engine {
+
+class Transform;
+class PaintableTexture;
+
+// The collider a shape object gets: none, its box, the circle inside its box, or its drawn outline.
+enum class ShapeCollider { None, Box, Circle, Outline };
+
+// One placeholder piece: where it lies under its parent, what it draws, where it sorts, how it collides.
+struct ShapeDef {
+    Vector3 position{};  // local to the parent
+    float angle = 0;     // degrees about z
+    ShapeKind kind = ShapeKind::RoundedRectangle;
+    Vector2 size{1, 1};  // world units
+    Color color = Color::white();
+    std::string label{};
+    Color labelColor = Color::black();
+    std::string layer = "Default";  // sorting layer
+    int order = 0;                  // sorting order within the layer
+    float cornerRadius = 0.15f;     // rounded rectangles
+    std::vector<Vector2> points{};  // polygons, around the pivot; the size is taken from them
+    Vector2 pivot{0.5f, 0.5f};
+    ShapeCollider collider = ShapeCollider::None;
+    bool trigger = false;  // the collider is a trigger
+    bool active = true;    // the object starts active
+};
+
+// The shape spec (sprite look) of a def.
+ShapeSpec ToShapeSpec(const ShapeDef& def);
+
+// A new object under `parent` (null: the scene root) drawing the def's shape, with its collider.
+SpriteRenderer* CreateShapeObject(const std::string& name, Transform* parent, const ShapeDef& def);
+
+// A texture of `size` world units at `texelsPerUnit`, `color` wherever `inside(x, y)` holds for the texel's
+// centre in local units around the middle, clear elsewhere.
+std::shared_ptr<Texture2D> DrawnTexture(Vector2 size, float texelsPerUnit, const Color& color,
+                                        const std::function<bool(float x, float y)>& inside);
+// A disc of `radius` in the middle of a square texture `side` units wide.
+std::shared_ptr<Texture2D> DiscTexture(float side, float radius, float texelsPerUnit, const Color& color);
+
+// One paint layer: a quad as big as its texture that painters of its group stamp, with a change counter
+// that measures only the texels the texture covers.
+struct PaintLayerDef {
+    Vector3 position{};                  // local to the parent
+    std::shared_ptr<Texture2D> texture{};  // the layer's shape and starting content (required)
+    float texelsPerUnit = 20;
+    Color tint = Color::white();  // the starting content's tint; alpha 0 starts the layer clear
+    int group = 0;                // painters paint only layers of their own group
+    std::string layer = "Default";
+    int order = 0;
+    bool active = true;
+};
+
+// A new object under `parent` holding the def's paint layer, its renderer and its change counter.
+PaintableTexture* CreatePaintLayer(const std::string& name, Transform* parent, const PaintLayerDef& def);
+
+}  // namespace engine
+
+// The placeholder art's colours, shared by every scene, popup and service screen.
+namespace Palette {
+inline const engine::Color kBackground{0.98f, 0.91f, 0.80f, 1};
+inline const engine::Color kPanel{1.0f, 0.80f, 0.55f, 1};
+inline const engine::Color kAccent{0.95f, 0.45f, 0.35f, 1};
+inline const engine::Color kTrack{0.45f, 0.30f, 0.25f, 1};
+inline const engine::Color kTitle{0.35f, 0.20f, 0.15f, 1};
+inline const engine::Color kCurtain{0, 0, 0, 0};  // black, hidden until it fades in
+
+inline const engine::Color kWhite{0.95f, 0.95f, 0.95f, 1};
+inline const engine::Color kRed{0.85f, 0.30f, 0.30f, 1};
+inline const engine::Color kOrange{0.95f, 0.60f, 0.25f, 1};
+inline const engine::Color kYellow{0.98f, 0.80f, 0.20f, 1};
+inline const engine::Color kGreen{0.30f, 0.60f, 0.40f, 1};
+inline const engine::Color kTeal{0.25f, 0.65f, 0.65f, 1};
+inline const engine::Color kBlue{0.35f, 0.55f, 0.75f, 1};
+inline const engine::Color kIndigo{0.40f, 0.45f, 0.85f, 1};
+inline const engine::Color kPurple{0.60f, 0.40f, 0.75f, 1};
+inline const engine::Color kPink{0.95f, 0.60f, 0.70f, 1};
+inline const engine::Color kBrown{0.50f, 0.33f, 0.22f, 1};
+inline const engine::Color kWood{0.70f, 0.50f, 0.33f, 1};
+inline const engine::Color kSkin{0.98f, 0.82f, 0.70f, 1};
+inline const engine::Color kGrey{0.60f, 0.60f, 0.62f, 1};
+inline const engine::Color kDark{0.25f, 0.22f, 0.22f, 1};
+inline const engine::Color kDirt{0.45f, 0.35f, 0.20f, 1};
+inline const engine::Color kWater{0.55f, 0.80f, 0.95f, 0.8f};
+inline const engine::Color kFoam{1.0f, 1.0f, 1.0f, 0.9f};
+}  // namespace Palette

@@ -1,0 +1,96 @@
+#include "engine/placeholder/Placeholder.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/core/Core.h"
+#include "engine/paint/Paint.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/physics/PolygonCollider2D.h"
+#include "tests/support/EngineFixture.h"
+
+namespace {
+
+using namespace engine;
+
+class PlaceholderTest : public testing_support::EngineFixture {};
+
+TEST_F(PlaceholderTest, AShapeObjectTakesItsPoseLookAndSortingFromItsDef) {
+    auto* parent = GameObject::Create("Desk");
+    parent->transform()->SetPosition({1, 2, 0});
+    SpriteRenderer* r = CreateShapeObject("Mug", parent->transform(),
+                                          {.position = {0.5f, -1, 0}, .angle = 30, .size = {2, 1},
+                                           .color = Palette::kRed, .label = "Mug", .layer = "DeselectedItem",
+                                           .order = 7});
+    GameObject* mug = r->gameObject();
+    EXPECT_EQ(mug->name(), "Mug");
+    EXPECT_EQ(mug->transform()->parent(), parent->transform());
+    EXPECT_NEAR(mug->transform()->position().x, 1.5f, 1e-5f);
+    EXPECT_NEAR(mug->transform()->position().y, 1.0f, 1e-5f);
+    EXPECT_NEAR(mug->transform()->localEulerAngles().z, 30.0f, 1e-3f);
+    EXPECT_EQ(r->sortingLayerName(), "DeselectedItem");
+    EXPECT_EQ(r->sortingOrder, 7);
+    ASSERT_NE(r->sprite, nullptr);
+    EXPECT_NEAR(r->sprite->worldSize().x, 2.0f, 0.02f);
+    EXPECT_EQ(mug->GetComponent<Collider2D>(), nullptr);  // no collider unless asked for
+}
+
+TEST_F(PlaceholderTest, EachColliderKindCoversTheDrawnShape) {
+    struct Case {
+        ShapeCollider kind;
+        Vector2 inside, outside;  // world points
+    };
+    // A 2 × 1 ellipse at the origin: (0.9, 0) is inside its box and its outline; (0.9, 0.45) is inside the
+    // box only; the circle is 0.5 across.
+    const Case cases[] = {
+        {ShapeCollider::Box, {0.9f, 0.45f}, {1.1f, 0}},
+        {ShapeCollider::Circle, {0.4f, 0}, {0.6f, 0}},
+        {ShapeCollider::Outline, {0.9f, 0}, {0.9f, 0.45f}},
+    };
+    for (const Case& c : cases) {
+        SpriteRenderer* r = CreateShapeObject("Piece", nullptr,
+                                              {.kind = ShapeKind::Ellipse, .size = {2, 1}, .collider = c.kind});
+        Step();
+        EXPECT_EQ(Physics2D::OverlapPoint(c.inside), r->gameObject()->GetComponent<Collider2D>())
+            << static_cast<int>(c.kind);
+        EXPECT_EQ(Physics2D::OverlapPoint(c.outside), nullptr) << static_cast<int>(c.kind);
+        Object::DestroyImmediate(r->gameObject());
+    }
+}
+
+TEST_F(PlaceholderTest, AShapeWithAnOffCentrePivotKeepsItsBoxOnTheDrawing) {
+    // Pivot at the bottom: the drawing spans y 0..2 above the object, and so does the box.
+    SpriteRenderer* r = CreateShapeObject("Bottle", nullptr, {.size = {1, 2}, .pivot = {0.5f, 0},
+                                                             .collider = ShapeCollider::Box, .trigger = true});
+    Step();
+    auto* box = r->gameObject()->GetComponent<Collider2D>();
+    EXPECT_TRUE(box->isTrigger());
+    EXPECT_EQ(Physics2D::OverlapPoint({0, 1.9f}), box);
+    EXPECT_EQ(Physics2D::OverlapPoint({0, -0.1f}), nullptr);
+}
+
+TEST_F(PlaceholderTest, APaintLayerCountsOnlyTheTexelsItsTextureCovers) {
+    auto disc = DiscTexture(2, 1, 20, Palette::kDirt);
+    PaintableTexture* layer = CreatePaintLayer("Dirt", nullptr, {.texture = disc, .group = 3, .order = 2});
+    Step();
+    EXPECT_EQ(layer->group, 3);
+    EXPECT_EQ(layer->texture()->width(), 40);
+    // The layer starts as the dirt; erasing the whole square clears the disc, and the counter, which looks
+    // at the disc's texels only, reads all of them changed.
+    auto* counter = layer->GetComponent<ChangeCounter>();
+    ASSERT_NE(counter, nullptr);
+    float before = counter->Ratio();
+    layer->PaintRect(Rect(0, 0, 1, 1), Color::white(), BlendMode::Erase);
+    Step();
+    EXPECT_NE(counter->Ratio(), before);
+    EXPECT_EQ(layer->texture()->GetPixel32(20, 20).a, 0);
+    EXPECT_EQ(layer->texture()->GetPixel32(0, 0).a, 0);  // outside the disc it was clear all along
+}
+
+TEST_F(PlaceholderTest, APaintLayerCanStartHidden) {
+    PaintableTexture* layer =
+        CreatePaintLayer("Sauce", nullptr, {.texture = DiscTexture(2, 1, 10, Palette::kRed), .active = false});
+    EXPECT_FALSE(layer->gameObject()->activeSelf());
+}
+
+}  // namespace
