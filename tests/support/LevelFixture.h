@@ -114,6 +114,16 @@ protected:
             maxFrames);
     }
 
+    // The best stars saved for the level with that id (0 when it is not unlocked or has none).
+    int SavedStars(int levelId) const {
+        for (const auto& level : data->LevelConfigs()) {
+            if (level->id != levelId) continue;
+            int star = 0;
+            return data->IsLevelUnlocked(level.get(), star) ? star : 0;
+        }
+        return 0;
+    }
+
     GameController* game() const { return engine::FindObjectOfType<GameController>(); }
     LevelController* level() const { return engine::FindObjectOfType<LevelController>(); }
     GameplayPanel* panel() const {

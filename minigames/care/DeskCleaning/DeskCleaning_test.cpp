@@ -60,7 +60,7 @@ struct Move {
 const Move kTidy[] = {{"Pencil1", "PencilPot", 0}, {"Pencil2", "PencilPot", 1}, {"Book1", "Shelf", 0},
                       {"Book2", "Shelf", 1},       {"Book3", "Shelf", 2},       {"Mug", "Coaster", 0}};
 
-TEST_F(DeskCleaningTest, EveryItemPutAwayWinsOnTheLastRelease) {
+TEST_F(DeskCleaningTest, PlayedToItsWin) {
     Open();
     ASSERT_EQ(controller()->_items.size(), std::size(kTidy));
     ExpectAll(ShadowAlphas(), 0, "at load");

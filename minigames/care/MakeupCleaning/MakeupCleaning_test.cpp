@@ -86,7 +86,7 @@ protected:
     MakeupCleaningController* controller = nullptr;
 };
 
-TEST_F(MakeupCleaningTest, PlayedFromTheFirstTouchToItsWin) {
+TEST_F(MakeupCleaningTest, PlayedToItsWin) {
     Load();
     EXPECT_EQ(controller->_maxStep, 8);
     ASSERT_EQ(CurrentStep(), 1);

@@ -81,7 +81,7 @@ protected:
     }
 };
 
-TEST_F(JuiceSortTest, PlayedThroughItsThreeSubLevelsToTheWin) {
+TEST_F(JuiceSortTest, PlayedToItsWin) {
     Open();
     ASSERT_FALSE(SubLevel(2)->gameObject()->activeSelf());
     for (int n = 1; n <= 3; ++n) {

@@ -145,7 +145,7 @@ protected:
     MoonCakeController* controller = nullptr;
 };
 
-TEST_F(MoonCakeTest, PlayedThroughItsFiveScenesToItsWin) {
+TEST_F(MoonCakeTest, PlayedToItsWin) {
     EXPECT_TRUE(SceneActive(0));
     for (int i = 1; i < 5; ++i) EXPECT_FALSE(SceneActive(i));
     PlayMixing();

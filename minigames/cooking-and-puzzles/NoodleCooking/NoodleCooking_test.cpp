@@ -84,7 +84,7 @@ protected:
     std::vector<Cup*> cups;
 };
 
-TEST_F(NoodleCookingTest, PlayedFromTheFirstTouchToItsWin) {
+TEST_F(NoodleCookingTest, PlayedToItsWin) {
     PourCup(0);
     EXPECT_EQ(controller->WaterCount(), 1);
     PlugIn();

@@ -38,7 +38,7 @@ protected:
     PicturePuzzleController* controller = nullptr;
 };
 
-TEST_F(PicturePuzzleTest, PlayedToItsWinWithTheEffectWhereEachPieceLands) {
+TEST_F(PicturePuzzleTest, PlayedToItsWin) {
     FirstTouch();
     const int last = PicturePuzzle::kPieceCount - 1;
     for (int i = 0; i < last; ++i) {

@@ -132,7 +132,7 @@ protected:
     PizzaMakingController* controller = nullptr;
 };
 
-TEST_F(PizzaMakingTest, PlayedFromTheDoughToTheThirdCut) {
+TEST_F(PizzaMakingTest, PlayedToItsWin) {
     EXPECT_EQ(controller->CurrentStep(), 0);
     RollDough();
     EXPECT_TRUE(Pin()->IsCompleted());
