@@ -166,8 +166,10 @@ bool ItemBox::TryAddItem(Item* item, SlotData*& slotData) {
             else if (b + 1 < static_cast<int>(_slots.size()) && isEmpty(b + 1))
                 to = b + 1;
             if (to >= 0) {
-                // The item it lands on is pushed aside into the free neighbour.
+                // The item it lands on is pushed aside into the free neighbour. Both moves are recorded
+                // before anyone hears of them, so the pushed item already answers its new slot.
                 _itemDict[static_cast<size_t>(to)] = other;
+                _itemDict[static_cast<size_t>(b)] = item;
                 other->OnHolded(&_slots[static_cast<size_t>(to)]);
                 return Take(b, item, slotData);
             }

@@ -444,5 +444,50 @@ TEST_F(ItemBoxTest, ASceneItemBeyondTheLastSlotIsReportedNotRecorded) {
     EXPECT_TRUE(box->IsFull());
 }
 
+// An item that notes the slot it answers whenever it is told it is held.
+class IndexNotingItem : public Item {
+public:
+    std::vector<int> heardAt;
+    void OnHolded(SlotData* slot) override {
+        Item::OnHolded(slot);
+        heardAt.push_back(CurrentIndex());
+    }
+};
+
+TEST_F(ItemBoxTest, APushedItemAlreadyAnswersItsNewSlotAndTakesItsOrder) {
+    struct Case {
+        const char* name;
+        int stayingIn;   // the slot of the item that gets pushed
+        Vector3 drop;    // onto it, overlapping
+        int pushedTo;
+    } cases[] = {{"to the slot after", 0, {-1.2f, 0.2f, 0}, 1}, {"to the slot before", 1, {0.3f, 0.2f, 0}, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* box = MakeBox("Box", {0, 0, 0}, "box", kRow, {7, 2});
+        box->_canSwapItem = true;
+        for (size_t i = 0; i < box->_slots.size(); ++i) box->_slots[i].sortingOrder = 10 * static_cast<int>(i + 1);
+        auto* staying = MakeItem<IndexNotingItem>("Staying", kLooseStart, "box", {c.stayingIn});
+        auto* mover = MakeItem<IndexNotingItem>("Mover", kLooseStart, "box", {0, 1, 2});
+        staying->_useSlotSortingOrder = mover->_useSlotSortingOrder = true;
+        Step();
+        ASSERT_TRUE(PutInSlot(staying, box, c.stayingIn));
+        Settle();
+        staying->heardAt.clear();
+
+        DragItemTo(mover, c.drop);
+        Settle();
+
+        EXPECT_EQ(box->GetIndex(mover), c.stayingIn);
+        EXPECT_EQ(box->GetIndex(staying), c.pushedTo);
+        EXPECT_EQ(staying->heardAt, std::vector<int>{c.pushedTo});
+        EXPECT_EQ(mover->heardAt, std::vector<int>{c.stayingIn});
+        EXPECT_EQ(staying->GetComponent<engine::SpriteRenderer>()->sortingOrder, 10 * (c.pushedTo + 1));
+        EXPECT_EQ(mover->GetComponent<engine::SpriteRenderer>()->sortingOrder, 10 * (c.stayingIn + 1));
+        engine::Object::DestroyImmediate(box->gameObject());
+        engine::Object::DestroyImmediate(staying->gameObject());
+        engine::Object::DestroyImmediate(mover->gameObject());
+    }
+}
+
 }  // namespace
 }  // namespace Games::Common
