@@ -3,10 +3,11 @@
 #include "core/AdsCalls.h"
 
 void SceneLoaderManager::LoadScene(const std::string& sceneName, std::function<void()> callback) {
-    if (IsLoading()) {
+    if (_beforeSwitch && IsLoading()) {
         engine::Debug::Log("A scene is loading already; " + sceneName + " is not loaded", this);
         return;
     }
+    _beforeSwitch = true;
     _loadCO = StartCoroutine(IELoadScene(sceneName, std::move(callback)));
     AdsCalls::HideMRec();
 }
@@ -16,6 +17,7 @@ engine::Routine SceneLoaderManager::IELoadScene(std::string sceneName, std::func
     std::shared_ptr<engine::AsyncOperation> op = engine::SceneManager::LoadSceneAsync(sceneName);
     if (!op) {
         // The engine has logged the unknown name; uncover the screen rather than leave the game covered.
+        _beforeSwitch = false;
         if (_fadingTransition) co_await _fadingTransition->FadeOutCompletion();
         co_return;
     }
@@ -23,6 +25,8 @@ engine::Routine SceneLoaderManager::IELoadScene(std::string sceneName, std::func
     while (op->progress() < 0.9f) co_await engine::WaitForNextFrame{};
     op->allowSceneActivation = true;
     co_await op;
+    // From here on a new load may start (the callback often asks for one).
+    _beforeSwitch = false;
     if (_fadingTransition) co_await _fadingTransition->FadeOutCompletion();
     if (callback) callback();
 }

@@ -15,7 +15,8 @@ public:
     // Set in the scene (may be absent: then the load runs without fades)
     engine::Ref<FadingInterface> _fadingTransition;
 
-    // Ignored while a load runs: a second tap must not start a second load.
+    // Ignored while a load runs up to its scene switch: a second tap must not start a second load. Once the
+    // scene has switched (while the curtain lifts, or from the callback) a new load goes through.
     void LoadScene(const std::string& sceneName, std::function<void()> callback = {});
     bool IsLoading() const { return _loadCO.running(); }
 
@@ -24,4 +25,5 @@ public:
 private:
     engine::Routine IELoadScene(std::string sceneName, std::function<void()> callback);
     engine::Coroutine _loadCO;
+    bool _beforeSwitch = false;  // a load runs and has not switched scenes yet
 };

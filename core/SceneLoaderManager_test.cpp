@@ -101,6 +101,20 @@ TEST_F(SceneLoading, CoversSwitchesUncoversThenCallsBackOnceAndIgnoresLoadsWhile
     EXPECT_EQ(ActiveScene(), "LoaderA");
 }
 
+TEST_F(SceneLoading, ALoadAskedFromALoadsCallbackGoesThrough) {
+    SceneLoaderManager* loader = MakeLoader(true);
+    Ref<SceneLoaderManager> kept = loader;
+    int secondCalled = 0;
+    loader->LoadScene("LoaderB", [&] {
+        kept->LoadScene("LoaderA", [&] { ++secondCalled; });
+        EXPECT_TRUE(kept->IsLoading());
+    });
+    ASSERT_TRUE(StepUntil([&] { return secondCalled == 1; }, 400)) << "the load from the callback was dropped";
+    EXPECT_EQ(ActiveScene(), "LoaderA");
+    EXPECT_FALSE(CurtainShown());
+    ExpectNoLog("is not loaded");
+}
+
 TEST_F(SceneLoading, TheCurtainTakesEveryPressWhileItShows) {
     // A full-screen button on the scene's own canvas, under the curtain.
     RectTransform* root = CreateUIObject("Canvas");
