@@ -62,4 +62,11 @@ TEST_F(FBFAnimationTest, ASingleSpriteShowsItselfAndEveryEnableRestarts) {
     EXPECT_EQ(Record(3), (std::vector<int>{1, 2, 0}));
 }
 
+TEST_F(FBFAnimationTest, NoSpritesLogsAndLeavesTheRendererAlone) {
+    Make(0);
+    StepSeconds(0.3, true);
+    EXPECT_EQ(renderer->sprite, nullptr);
+    ExpectLog("has no sprites to play");
+}
+
 }  // namespace
