@@ -4,6 +4,7 @@
 
 #include "content/LevelScenes.h"
 #include "content/LevelScene.h"
+#include "core/AutoDespawnObject.h"
 #include "engine/input/FingerSelectable.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/Renderer.h"
@@ -48,6 +49,8 @@ void RegisterVfx() {
         auto* renderer = go->AddComponent<engine::SpriteRenderer>();
         renderer->sprite = engine::MakeShapeSprite(shape);
         renderer->sortingOrder = 200;
+        // A short flash where the piece landed, then back to the pool.
+        go->AddComponent<AutoDespawnObject>()->_delay = 1.0f;
         return go;
     }));
 }

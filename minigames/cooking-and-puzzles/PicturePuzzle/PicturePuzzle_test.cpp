@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 #include "engine/input/FingerSelectable.h"
@@ -40,12 +42,23 @@ protected:
 
 TEST_F(PicturePuzzleTest, PlayedToItsWin) {
     FirstTouch();
+    // An effect flashes where each piece lands, in world space.
+    auto expectEffectAt = [&](int i) {
+        bool found = false;
+        Vector3 box = PicturePuzzle::BoxPosition(i);
+        for (GameObject* e : Effects()) {
+            Vector3 at = e->transform()->position();
+            found = found || (std::abs(at.x - box.x) < 1e-3f && std::abs(at.y - box.y) < 1e-3f);
+        }
+        EXPECT_TRUE(found) << "no effect where piece " << i << " landed";
+    };
     const int last = PicturePuzzle::kPieceCount - 1;
     for (int i = 0; i < last; ++i) {
         SCOPED_TRACE(i);
         DropPiece(i, PicturePuzzle::BoxPosition(i));
         EXPECT_TRUE(Piece(i)->IsHolded());
         EXPECT_FALSE(game()->IsFinished());
+        expectEffectAt(i);
     }
     // The release of the last piece wins.
     finger.Drag(Piece(last)->transform()->position(), PicturePuzzle::BoxPosition(last), 12);
@@ -56,16 +69,10 @@ TEST_F(PicturePuzzleTest, PlayedToItsWin) {
     StepSeconds(0.6, true);
     EXPECT_TRUE(picture->activeSelf()) << "the completed level shows the picture";
     EXPECT_FALSE(controller->_boxHolder->activeSelf());
+    expectEffectAt(last);
 
-    // One effect where each piece landed, in world space.
-    std::vector<GameObject*> effects = Effects();
-    ASSERT_EQ(effects.size(), static_cast<size_t>(PicturePuzzle::kPieceCount));
-    for (int i = 0; i < PicturePuzzle::kPieceCount; ++i) {
-        Vector3 at = effects[static_cast<size_t>(i)]->transform()->position();
-        Vector3 box = PicturePuzzle::BoxPosition(i);
-        EXPECT_NEAR(at.x, box.x, 1e-3f) << i;
-        EXPECT_NEAR(at.y, box.y, 1e-3f) << i;
-    }
+    StepSeconds(1.1);
+    EXPECT_TRUE(Effects().empty()) << "the landing effects go back to the pool";
     EXPECT_TRUE(StepUntilResult());
 }
 
