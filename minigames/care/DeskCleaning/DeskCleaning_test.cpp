@@ -1,5 +1,8 @@
 // The desk tidied with the finger: every item dragged to its place wins, the place outlines fade in while
 // an item is held and out on its release, and a release that leaves anything loose does not win.
+#include <cmath>
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/render/RenderSystem.h"
@@ -119,13 +122,32 @@ TEST_F(DeskCleaningTest, TheLastItemDroppedOffItsPlaceDoesNotWin) {
     ExpectWin();
 }
 
-TEST_F(DeskCleaningTest, TheDeskLooksTidyWhileAnItemIsHeld) {
+TEST_F(DeskCleaningTest, ThePlaceOutlinesAreDrawnWhileAnItemIsHeld) {
     Open();
+    // The shelf's free middle slot, as drawn: the shelf's own colour at rest, its outline's while a book is
+    // carried elsewhere.
+    auto drawnAtShelfSlot = [&] {
+        const std::string path = dataDir + "/desk_cleaning.png";
+        EXPECT_TRUE(engine::ScreenCapture::CaptureScreenshot(path));
+        std::shared_ptr<engine::Texture2D> shot = engine::Texture2D::Load(path);
+        EXPECT_NE(shot, nullptr);
+        engine::Vector2 p = testing_support::Finger::WorldToScreen(Slot("Shelf", 1));
+        return shot ? shot->GetPixel32(static_cast<int>(p.x), static_cast<int>(p.y)) : engine::Color32{};
+    };
+    auto near = [](engine::Color32 a, engine::Color b) {
+        engine::Color32 e = engine::Color32::From(b);
+        return std::abs(a.r - e.r) < 16 && std::abs(a.g - e.g) < 16 && std::abs(a.b - e.b) < 16;
+    };
+    const engine::Color kShelf(0.50f, 0.33f, 0.22f, 1), kOutline(0.33f, 0.24f, 0.17f, 1);
+    EXPECT_TRUE(near(drawnAtShelfSlot(), kShelf)) << "no outline at rest";
+
     finger.Press(item("Book1")->transform()->position());
     finger.MoveTo(Vector3{0, 0, 0}, 10);
     StepSeconds(0.5, true);
-    EXPECT_TRUE(engine::ScreenCapture::CaptureScreenshot(dataDir + "/desk_cleaning.png"));
+    EXPECT_TRUE(near(drawnAtShelfSlot(), kOutline)) << "the outline shows while a book is held";
     finger.Release();
+    StepSeconds(0.6, true);
+    EXPECT_TRUE(near(drawnAtShelfSlot(), kShelf)) << "and goes once it is let go";
 }
 
 }  // namespace
