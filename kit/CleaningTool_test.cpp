@@ -1,6 +1,7 @@
 #include "kit/CleaningTool.h"
 
 #include "kit/ToolFixture.h"
+#include "tests/support/Painting.h"
 
 namespace kit_test {
 namespace {
@@ -128,12 +129,13 @@ TEST_F(CleaningToolTest, ProgressPicksTheCountersOfTheStepAndRoundsHalvesToEven)
         tool->_checkStepFailed = false;
         std::vector<ChangeCounter*> counters;
         for (size_t j = 0; j < c.ratios.size(); ++j) {
-            counters.push_back(Layer("Layer", {x, 3.0f - j, 0}, 0.2f, 0.2f));
+            // 1,000 texels: every ratio of the table is a whole number of them.
+            counters.push_back(Layer("Layer", {x, 3.0f - j, 0}, 2.0f, 1.25f));
             tool->_changeCounters.emplace_back(counters.back());
         }
         Go(tool);
         finger.Tap(Vector3{x, -3, 0});
-        for (size_t j = 0; j < counters.size(); ++j) counters[j]->ForceRatio(c.ratios[j]);
+        for (size_t j = 0; j < counters.size(); ++j) testing_support::PaintTo(counters[j], c.ratios[j]);
         EXPECT_FLOAT_EQ(tool->Progress(), c.progress);
         Object::DestroyImmediate(tool->gameObject());
         for (ChangeCounter* counter : counters) Object::DestroyImmediate(counter->gameObject());
@@ -152,15 +154,18 @@ TEST_F(CleaningToolTest, ThePassMarkAgainstCoverage) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << (c.erasing ? "erasing " : "painting ") << c.ratio);
-        ChangeCounter* counter = Layer("Layer", {0, 3, 0}, 0.2f, 0.2f);
+        ChangeCounter* counter = Layer("Layer", {0, 3, 0}, 2.0f, 1.25f);
         auto* tool = MakeTool<CleaningTool>("Tool", {0, -3, 0});
         tool->_activeSteps = {1};
         tool->_isEreased = c.erasing;
         tool->_required = c.required;
         tool->_changeCounters = {counter};
         Go(tool);
+        // An eraser works on a layer that starts covered.
+        if (c.erasing) testing_support::PaintTo(counter, 1.0f);
+        Step();
         finger.Press(Vector3{0, -3, 0});
-        counter->ForceRatio(c.ratio);
+        testing_support::PaintTo(counter, c.ratio);
         Step();
         EXPECT_EQ(tool->IsCompleted(), c.complete);
         finger.Release();

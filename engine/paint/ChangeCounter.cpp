@@ -12,7 +12,6 @@
 namespace engine {
 
 float ChangeCounter::Ratio() const {
-    if (_forced >= 0) return _forced;
     if (!_everCounted) {
         // Never switched on yet: count the layer as it is, once.
         auto* self = const_cast<ChangeCounter*>(this);
@@ -159,13 +158,7 @@ void ChangeCounter::SetMask(std::shared_ptr<Texture2D> texture) {
     Refresh();
 }
 
-void ChangeCounter::ForceRatio(float ratio) {
-    _forced = Mathf::Clamp01(ratio);
-    OnUpdated.Invoke();
-}
-
 void ChangeCounter::MarkUpdated() {
-    _forced = -1;
     if (_pending) return;
     _pending = true;
     PaintSystem::Get().QueueUpdate(this);

@@ -56,9 +56,6 @@ public:
     // Counts every texel again: what a stamp's incremental update saves (for benchmarks and tools).
     void Recount();
 
-    // Test hook: reads as `ratio` until the layer next changes, and raises OnUpdated now.
-    void ForceRatio(float ratio);
-
     // After each recount, at most once a frame, only when something changed.
     Event<> OnUpdated;
 
@@ -126,7 +123,6 @@ private:
     bool _stale = false;
     unsigned _seenVersion = 0;
     Ref<PaintableTexture> _boundTarget;
-    float _forced = -1;
     bool _pending = false;
 };
 

@@ -238,17 +238,5 @@ TEST_F(ChangeCounterTest, TheReferenceCanBeReplacedOrASnapshotOfALayer) {
     EXPECT_EQ(events, 1);  // all of it in one frame
 }
 
-TEST_F(ChangeCounterTest, AForcedRatioReportsAtOnceAndGivesWayToTheNextChange) {
-    PaintableTexture* layer = MakeLayer("Layer", Color::clear(), 10);
-    auto* counter = Count(layer);
-    counter->ForceRatio(0.95f);
-    EXPECT_EQ(events, 1);
-    EXPECT_FLOAT_EQ(counter->Ratio(), 0.95f);
-    Step(3);
-    EXPECT_FLOAT_EQ(counter->Ratio(), 0.95f);
-    layer->PaintFraction(0.3f, Color::red());
-    EXPECT_FLOAT_EQ(counter->Ratio(), 0.3f);
-}
-
 }  // namespace
 }  // namespace paint_test

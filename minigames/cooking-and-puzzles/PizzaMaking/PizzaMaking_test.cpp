@@ -15,6 +15,7 @@
 #include "minigames/cooking-and-puzzles/PizzaMaking/PizzaMakingController.h"
 #include "minigames/cooking-and-puzzles/PizzaMaking/PizzaMakingScene.h"
 #include "tests/support/LevelFixture.h"
+#include "tests/support/Painting.h"
 
 using namespace engine;
 using namespace Games::PizzaMaking;
@@ -295,7 +296,7 @@ TEST_F(PizzaMakingTest, ASpoonReleaseCompletesTheSauceFromNinetyPercentAndOnlyOn
 
     for (RatioCase c : {RatioCase{0.0f, false}, RatioCase{0.89f, false}, RatioCase{0.9f, true}}) {
         SCOPED_TRACE(c.ratio);
-        counter->ForceRatio(c.ratio);
+        testing_support::PaintTo(counter, c.ratio);
         TapTool(spoon);
         EXPECT_EQ(spoon->IsDone(), c.completes);
         EXPECT_EQ(controller->CurrentStep(), c.completes ? 2 : 1);
