@@ -234,7 +234,16 @@ void AdsManager::OnAdRevenuePaid(const std::string&, const AdInfo& info) {
 // ---------------------------------------------------------------------------------------------------------
 // Banner and medium rectangle: created and positioned, never shown.
 
+// The banner and the medium rectangle are never shown: their load, failure and click events are heard and
+// need nothing done.
+void AdsManager::ListenQuietly(AdFormatEvents& events) {
+    events.onLoaded.Add([](const std::string&, const AdInfo&) {}, this);
+    events.onLoadFailed.Add([](const std::string&, const std::string&) {}, this);
+    events.onClicked.Add([](const std::string&, const AdInfo&) {}, this);
+}
+
 void AdsManager::InitializeBannerAds() {
+    ListenQuietly(Mediation().banner);
     After(0.5f, &AdsManager::LoadBanner);
 }
 
@@ -254,6 +263,7 @@ void AdsManager::HideBanner() {
 }
 
 void AdsManager::InitializeMRecAds() {
+    ListenQuietly(Mediation().mrec);
     After(0.5f, &AdsManager::LoadMREC);
 }
 
@@ -275,6 +285,11 @@ void AdsManager::ShowMRecAboveBanner() {
 
 void AdsManager::ShowMRec(float x, float y) {
     Mediation().UpdateMRecPosition(MRecAdUnitId(), x, y);
+    ShowMRec();
+}
+
+void AdsManager::ShowMRec(BannerPosition viewPosition) {
+    Mediation().UpdateMRecPosition(MRecAdUnitId(), viewPosition);
     ShowMRec();
 }
 

@@ -56,6 +56,7 @@ public:
     void ShowMRecAboveBanner();
     void ShowMRec();
     void ShowMRec(float x, float y);
+    void ShowMRec(engine::platform::BannerPosition viewPosition);
     void HideMRec();
     // 300 by 250 density-independent units, in pixels.
     engine::Vector2 GetMRecPixelSize() const;
@@ -77,6 +78,7 @@ private:
     void InitializeRewardedAds();
     void InitializeBannerAds();
     void InitializeMRecAds();
+    void ListenQuietly(engine::platform::AdFormatEvents& events);
     void OnAdRevenuePaid(const std::string& adUnitId, const engine::platform::AdInfo& info);
     void OnRewardedAdReceivedReward(const std::string& adUnitId,
                                     const engine::platform::MediationReward& reward,

@@ -106,6 +106,12 @@ TEST_F(AdsManagerTest, StartsOnceThenStartsAttributionAndLoadsTheChosenFormats) 
         mediation().calls.Args("CreateMRec"),
         std::vector<json>{json::array({"remote-mrec-unit", static_cast<int>(BannerPosition::Centered)})});
     EXPECT_EQ(mediation().calls.Count("ShowBanner") + mediation().calls.Count("ShowMRec"), 0);
+    // Every format the scene chose is heard from the start.
+    for (auto* format : {&mediation().banner, &mediation().mrec}) {
+        EXPECT_FALSE(format->onLoaded.empty());
+        EXPECT_FALSE(format->onLoadFailed.empty());
+        EXPECT_FALSE(format->onClicked.empty());
+    }
 }
 
 TEST_F(AdsManagerTest, LoadFailuresRetryAfterGrowingDelaysOnRealTime) {
@@ -331,6 +337,13 @@ TEST_F(AdsManagerTest, BannerMediumRectangleAndAppOpenCallsShowNothing) {
     EXPECT_EQ(move->args[0], "remote-mrec-unit");
     EXPECT_NEAR(move->args[1].get<double>(), (1080 - 825) * 0.5 / 2.75, 1e-3);
     EXPECT_NEAR(move->args[2].get<double>(), (1700 - 687.5) * 0.85 / 2.75, 1e-3);
+
+    // Moved to one of the network's named places instead, it still shows nothing.
+    ads->ShowMRec(BannerPosition::TopCenter);
+    EXPECT_EQ(mediation().calls.Last("UpdateMRecPosition")->args,
+              json::array({"remote-mrec-unit", static_cast<int>(BannerPosition::TopCenter)}));
+    EXPECT_FALSE(ads->IsMrecShow);
+    EXPECT_EQ(mediation().calls.Count("ShowMRec"), 0);
 
     ads->HideMRec();
     EXPECT_EQ(mediation().calls.Last("HideMRec")->args, json::array({"remote-mrec-unit"}));

@@ -242,6 +242,7 @@ public:
     void HideBanner(const std::string&) override {}
     void CreateMRec(const std::string&, BannerPosition) override {}
     void UpdateMRecPosition(const std::string&, float, float) override {}
+    void UpdateMRecPosition(const std::string&, BannerPosition) override {}
     void ShowMRec(const std::string&) override {}
     void HideMRec(const std::string&) override {}
 

@@ -276,6 +276,9 @@ void FakeMediation::CreateMRec(const std::string& unit, BannerPosition p) {
 void FakeMediation::UpdateMRecPosition(const std::string& unit, float x, float y) {
     calls.Record("UpdateMRecPosition", {unit, x, y});
 }
+void FakeMediation::UpdateMRecPosition(const std::string& unit, BannerPosition p) {
+    calls.Record("UpdateMRecPosition", {unit, static_cast<int>(p)});
+}
 void FakeMediation::ShowMRec(const std::string& unit) {
     calls.Record("ShowMRec", {unit});
 }

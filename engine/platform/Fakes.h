@@ -177,6 +177,7 @@ public:
     void HideBanner(const std::string& adUnitId) override;
     void CreateMRec(const std::string& adUnitId, BannerPosition position) override;
     void UpdateMRecPosition(const std::string& adUnitId, float xDp, float yDp) override;
+    void UpdateMRecPosition(const std::string& adUnitId, BannerPosition position) override;
     void ShowMRec(const std::string& adUnitId) override;
     void HideMRec(const std::string& adUnitId) override;
 

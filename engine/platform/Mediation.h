@@ -60,6 +60,8 @@ public:
 
     virtual void CreateMRec(const std::string& adUnitId, BannerPosition position) = 0;
     virtual void UpdateMRecPosition(const std::string& adUnitId, float xDp, float yDp) = 0;
+    // Moves the medium rectangle to one of the network's named places on the screen.
+    virtual void UpdateMRecPosition(const std::string& adUnitId, BannerPosition position) = 0;
     virtual void ShowMRec(const std::string& adUnitId) = 0;
     virtual void HideMRec(const std::string& adUnitId) = 0;
 
