@@ -88,6 +88,9 @@ TEST_F(StartUp, TheFirstSceneFillsTheBarAndHandsOverToHomeWithTheStateStart) {
     EXPECT_FALSE(SceneLoaderManager::Instance()->_fadingTransition->gameObject()->activeSelf());
     EXPECT_EQ(FindObjectOfType<LoadingPanel>(), nullptr);
     EXPECT_NE(FindGameObject("Services"), nullptr);
+    int appOpen = 0;
+    for (auto& e : log().entries()) appOpen += e.message.find("App open advert asked for (first time: false)") == 0;
+    EXPECT_EQ(appOpen, 1) << "the end of the bar asks the facade for its app-open advert once";
     ExpectNoErrors();
 
     // The home screen's UI shows the floating message when an advert finds no connection.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -148,6 +149,15 @@ TEST_F(LevelControllers, TheLevelStartsOneOfTheTwoLevelTunesAndMissingEffectsAre
     game()->GameWin();
     ASSERT_TRUE(StepUntilResult());
     ExpectNoErrors();
+}
+
+TEST_F(LevelControllers, VisitsOfALevelHearBothTunes) {
+    std::set<std::string> heard;
+    for (int visit = 0; visit < 12 && heard.size() < 2; ++visit) {
+        ASSERT_TRUE(LoadPlainLevel());
+        heard.insert(AudioController::Instance()->_musicSource->clip()->name());
+    }
+    EXPECT_EQ(heard, (std::set<std::string>{"SFX_BG_Music_1", "SFX_BG_Music_2"}));
 }
 
 TEST_F(LevelControllers, FailedStepCheckerReportsOnlyAWrongStep) {

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
@@ -113,6 +115,25 @@ TEST_F(SceneLoading, ALoadAskedFromALoadsCallbackGoesThrough) {
     EXPECT_EQ(ActiveScene(), "LoaderA");
     EXPECT_FALSE(CurtainShown());
     ExpectNoLog("is not loaded");
+}
+
+TEST_F(SceneLoading, TheCurtainFallsEasingInAndLiftsEasingOut) {
+    MakeLoader(true);
+    struct Case {
+        const char* what;
+        std::function<void()> start;
+        float expectedAlpha;  // half-way through a 0.2 s fade
+    } cases[] = {
+        {"falls", [&] { curtain->FadeInCompletion(); }, 0.25f},  // InQuad: a quarter of the way up
+        {"lifts", [&] { curtain->FadeOutCompletion(); }, 0.25f},  // OutQuad: three quarters of the way down
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.start();
+        StepSeconds(0.1, true);
+        EXPECT_NEAR(curtainImage->color.a, c.expectedAlpha, 0.02f);
+        StepSeconds(0.2, true);
+    }
 }
 
 TEST_F(SceneLoading, TheCurtainTakesEveryPressWhileItShows) {

@@ -202,7 +202,11 @@ void AdsManager::ShowInterstitial(std::function<void()> actionDone, const std::s
     if (actionDone) actionDone();
 }
 
-void AdsManager::ShowAOA(bool) {}
+// The player never sees an app-open advert; the call is only noted.
+void AdsManager::ShowAOA(bool isFirstTime) {
+    Debug::Log(std::string("App open advert asked for (first time: ") + (isFirstTime ? "true" : "false") +
+               "); none is shown");
+}
 
 // ---------------------------------------------------------------------------------------------------------
 // Revenue of every paid impression, any format

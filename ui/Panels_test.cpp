@@ -111,6 +111,16 @@ TEST_F(Panels, MessageAnimatesOnRealTimeAndHidesItself) {
     EXPECT_NEAR(rt->anchoredPosition().y, 150.0f, 1e-3f);
 }
 
+TEST_F(Panels, AMessageShrinksAwayEasingIn) {
+    UIMessage* msg = MakeMessage();
+    msg->Show("No internet connection");
+    Transform* t = msg->_messageText->transform();
+    StepSeconds(msg->_zoomInDuration + msg->_zoomOutDuration / 2);
+    // Half-way through the zoom-out, InQuad has covered a quarter of it (linear would be half).
+    float expected = msg->_zoomInSize.x + (msg->_zoomOutSize.x - msg->_zoomInSize.x) * 0.25f;
+    EXPECT_NEAR(t->localScale().x, expected, 0.02f);
+}
+
 TEST_F(Panels, TheAdvertFacadesDisconnectedEventShowsTheMessageWhileEnabled) {
     UIController* ui = MakeController();
     ui->_disconnectedMessage = MakeMessage();

@@ -2,7 +2,9 @@
 // game controller.
 #include <gtest/gtest.h>
 
+#include "core/AudioController.h"
 #include "core/SceneLoaderManager.h"
+#include "engine/audio/Haptics.h"
 #include "tests/support/LevelFixture.h"
 #include "ui/HintPopup.h"
 #include "ui/LevelCompletePopup.h"
@@ -36,6 +38,45 @@ protected:
     }
     bool IsOpen(engine::Ref<BasePopup>& popup) { return popup && popup->gameObject()->activeSelf(); }
 };
+
+TEST_F(PopupsInLevel, EveryGameplayButtonClicksAndTapsTheFingerLightly) {
+    engine::AudioSource* ui = AudioController::Instance()->_uiSource.get();
+    ASSERT_NE(ui, nullptr);
+    struct Case {
+        const char* name;
+        engine::Ref<engine::Button> GameplayPanel::*button;
+        engine::Ref<BasePopup> GameplayPanel::*popup;
+    } cases[] = {{"back", &GameplayPanel::_backButton, &GameplayPanel::_pausePopup},
+                 {"skip", &GameplayPanel::_nextButton, &GameplayPanel::_skipLevelPopup},
+                 {"hint", &GameplayPanel::_hintButton, &GameplayPanel::_hintPopup}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int clicks = ui->oneShotCount();
+        engine::Haptics::ClearCalls();
+        TapUI((panel()->*c.button).get());
+        EXPECT_EQ(ui->oneShotCount(), clicks + 1);
+        ASSERT_EQ(engine::Haptics::calls().size(), 1u);
+        EXPECT_EQ(engine::Haptics::calls().back().preset, engine::HapticPreset::Light);
+        StepSeconds(0.3);
+        if (BasePopup* popup = (panel()->*c.popup).get(); popup && popup->gameObject()->activeSelf()) {
+            popup->Hide(0, true);
+            StepSeconds(0.3);
+        }
+    }
+}
+
+TEST_F(PopupsInLevel, TheButtonsFadeOutOverHalfASecondOnceTheLevelIsWon) {
+    engine::CanvasGroup* buttons = panel()->_buttonsGroup.get();
+    ASSERT_NE(buttons, nullptr);
+    ASSERT_FLOAT_EQ(buttons->alpha, 1.0f);
+    game()->GameWin();
+    Step();
+    EXPECT_FALSE(buttons->interactable);
+    StepSeconds(0.4, true);
+    EXPECT_GT(buttons->alpha, 0.0f) << "still fading at 0.4 s";
+    StepSeconds(0.15, true);
+    EXPECT_FLOAT_EQ(buttons->alpha, 0.0f) << "gone by 0.5 s";
+}
 
 TEST_F(PopupsInLevel, PauseSkipByAdvertSkipsTheLevelWithOneStar) {
     TapUI(panel()->_backButton.get());
