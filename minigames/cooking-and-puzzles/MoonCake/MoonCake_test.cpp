@@ -287,6 +287,29 @@ TEST_F(MoonCakeTest, PlacedPiecesStayPut) {
     EXPECT_FALSE(game()->IsFinished());
 }
 
+TEST_F(MoonCakeTest, TheDoughChangesLookOnlyAfterTheThirdAndSixthStrokes) {
+    ReachScene(1);
+    auto* flour = FindObjectOfType<MixedFlour>();
+    auto* pin = Find<RollingPin>("RollingPin");
+    ASSERT_TRUE(flour && pin);
+    SpriteRenderer* before = flour->_renderers[0].get();
+    SpriteRenderer* after = flour->_renderers[1].get();
+    const float leg = pin->_moveSpeed;
+    const float restScale = before->transform()->localScale().x;
+    finger.Drag(At(pin), kDoughCenter, 12);
+    // From the release: the first change after three strokes, the second after six, nothing in between.
+    double widenedAt = -1, swappedAt = -1;
+    const double start = engine().time();
+    for (int i = 0; i < 600 && swappedAt < 0; ++i) {
+        Step(1);
+        double t = engine().time() - start;
+        if (widenedAt < 0 && std::abs(before->transform()->localScale().x - restScale) > 1e-4f) widenedAt = t;
+        if (swappedAt < 0 && after->gameObject()->activeInHierarchy() && after->color.a > 1e-4f) swappedAt = t;
+    }
+    EXPECT_NEAR(widenedAt, 3 * leg, 0.1);
+    EXPECT_NEAR(swappedAt, 6 * leg, 0.1);
+}
+
 TEST_F(MoonCakeTest, TheMouldCountsOnceAndWaitsForItsPress) {
     ReachScene(1);
     RollAndCut();
