@@ -2,10 +2,10 @@
 #include "content/Placeholders.h"
 #include "content/Scenes.h"
 #include "core/DataManager.h"
+#include "core/FadingInterface.h"
 #include "core/GameManager.h"
 #include "core/SceneLoaderManager.h"
 #include "engine/ui/Slider.h"
-#include "ui/FadingInterface.h"
 #include "ui/LoadingPanel.h"
 #include "ui/UIController.h"
 

@@ -98,6 +98,10 @@ Managers Create() {
     m.gameplayPanel = CreateUI(m.ui);
 
     m.gameController = engine::GameObject::Create("GameController")->AddComponent<GameController>();
+    m.gameController->findGameplayPanel = []() -> ILevelPanel* {
+        UIController* ui = UIController::Instance();
+        return ui ? ui->Get<GameplayPanel>() : nullptr;
+    };
     return m;
 }
 

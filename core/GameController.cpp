@@ -18,8 +18,6 @@
 #include "engine/render/Screen.h"
 #include "services/AnalyticsManager.h"
 #include "services/RemoteConfigControl.h"
-#include "ui/GameplayPanel.h"
-#include "ui/UIController.h"
 
 using engine::platform::Platform;
 using engine::platform::ProgressionStatus;
@@ -51,7 +49,7 @@ void GameController::Start() {
     _currentTime = static_cast<float>(
         RemoteConfigControl::Instance()->GetValue(EnumRemoteVariable::time_countdown_play_level).AsLong());
 
-    if (UIController* ui = UIController::Instance()) _gameplayPanel = ui->Get<GameplayPanel>();
+    if (findGameplayPanel) _gameplayPanel = findGameplayPanel();
     if (_gameplayPanel)
         _gameplayPanel->UpdateTimeRemaining(_currentTime);
     else

@@ -4,15 +4,16 @@
 // GameSkip) and runs the end sequence that captures the screen for the level-complete popup.
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 #include "core/ExecutionOrder.h"
 #include "core/GameManager.h"
+#include "core/ILevelPanel.h"
 #include "core/Singleton.h"
 #include "engine/render/Texture2D.h"
 
 class DataManager;
-class GameplayPanel;
 
 class GameController : public Singleton<GameController> {
 public:
@@ -21,6 +22,9 @@ public:
     // Set in the scene
     engine::Ref<engine::Transform> _capturePoint;  // the result picture is centred on its height
     float _delayTimeShowComplete = 0.0f;
+    // Where the level's panel is taken from at start: the level scene binds the user interface's lookup
+    // of its gameplay panel here.
+    std::function<ILevelPanel*()> findGameplayPanel;
 
     int ExecutionOrder() const override { return ExecutionOrder::GameController; }
     void Start() override;
@@ -46,7 +50,7 @@ private:
     std::shared_ptr<engine::Texture2D> CaptureScreen() const;
 
     engine::Ref<DataManager> _dataManager;
-    engine::Ref<GameplayPanel> _gameplayPanel;
+    engine::Ref<ILevelPanel> _gameplayPanel;
     float _currentTime = 0.0f;
     int _currentStar = 3;
     bool _isSkipped = false;

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "core/ExecutionOrder.h"
+#include "core/FadingInterface.h"
 #include "core/Singleton.h"
-#include "ui/FadingInterface.h"
 
 class SceneLoaderManager : public Singleton<SceneLoaderManager> {
 public:

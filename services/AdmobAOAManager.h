@@ -3,7 +3,7 @@
 #include <chrono>
 #include <memory>
 
-#include "core/Singleton.h"
+#include "services/Singleton.h"
 #include "engine/core/Time.h"
 #include "engine/platform/MobileAds.h"
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <utility>
 
-#include "core/Singleton.h"
+#include "services/Singleton.h"
 #include "engine/core/Math.h"
 #include "engine/platform/Mediation.h"
 

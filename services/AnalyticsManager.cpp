@@ -3,7 +3,7 @@
 #include <ctime>
 #include <exception>
 
-#include "core/Logger.h"
+#include "services/Logger.h"
 #include "engine/platform/Platform.h"
 #include "engine/store/SaveStore.h"
 #include "services/FirebaseInitialize.h"

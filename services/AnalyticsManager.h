@@ -7,7 +7,7 @@
 #include <variant>
 #include <vector>
 
-#include "core/Singleton.h"
+#include "services/Singleton.h"
 #include "engine/platform/Analytics.h"
 
 // One name-value pair of an event. The service takes 64-bit integers, doubles and texts; a 32-bit integer

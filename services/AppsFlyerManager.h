@@ -2,7 +2,7 @@
 // Starts the install-attribution service and relays its conversion data, once per run.
 #include <string>
 
-#include "core/Singleton.h"
+#include "services/Singleton.h"
 #include "engine/platform/Attribution.h"
 
 class AppsFlyerManager : public Singleton<AppsFlyerManager>, public engine::platform::AttributionListener {

@@ -1,6 +1,6 @@
 #pragma once
 // Starts the social network's SDK and reports the app's activation to it.
-#include "core/Singleton.h"
+#include "services/Singleton.h"
 
 class FacebookManager : public Singleton<FacebookManager> {
 public:

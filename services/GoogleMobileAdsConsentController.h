@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "core/Singleton.h"
+#include "services/Singleton.h"
 #include "engine/platform/Consent.h"
 
 namespace Vela::GoogleMobileAds {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/Singleton.h"
+#include "services/Singleton.h"
 #include "services/GoogleMobileAdsConsentController.h"
 
 namespace Vela::GoogleMobileAds {

@@ -3,6 +3,7 @@
 // a margin. No medium rectangle is ever shown, so the zone has nothing to show.
 #include "engine/core/Core.h"
 #include "engine/ui/RectTransform.h"
+#include "services/ClassInstance.h"
 
 class MrecBannerController : public engine::Component {
 public:
@@ -25,6 +26,6 @@ public:
     void Start() override;
 
 private:
-    static inline engine::Ref<MrecBannerController> s_I;
+    static inline ClassInstance<MrecBannerController> s_I;
     bool _isShow = false;
 };

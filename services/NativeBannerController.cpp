@@ -22,12 +22,8 @@ RemoteVariableValue Remote(EnumRemoteVariable key) {
 }  // namespace
 
 void NativeBannerController::Awake() {
-    if (s_Instance && s_Instance.get() != this) {
-        Destroy(gameObject());
-        return;
-    }
-    s_Instance = this;
-    _isInstance = true;
+    _isInstance = s_Instance.Claim(this);
+    if (!_isInstance) return;
     // The plug-in answers to this object by name.
     _receiverName = gameObject()->name();
     engine::Ref<NativeBannerController> self = this;

@@ -7,6 +7,7 @@
 
 #include "engine/core/Core.h"
 #include "engine/platform/AndroidBridge.h"
+#include "services/ClassInstance.h"
 #include "services/NativeBannerAdView.h"
 
 class NativeBannerController : public engine::Component {
@@ -49,7 +50,7 @@ private:
     // A call on the overlay; a failing one is logged.
     void CallOverlay(const std::string& method, std::vector<engine::platform::JavaArg> args);
 
-    static inline engine::Ref<NativeBannerController> s_Instance;
+    static inline ClassInstance<NativeBannerController> s_Instance;
     std::string _receiverName;
     // Kept apart from the handle, which reads null once destruction has begun.
     bool _isInstance = false;

@@ -9,12 +9,8 @@ using engine::platform::AndroidBridge;
 using engine::platform::Platform;
 
 void NativeInterController::Awake() {
-    if (s_Instance && s_Instance.get() != this) {
-        Destroy(gameObject());
-        return;
-    }
-    s_Instance = this;
-    _isInstance = true;
+    _isInstance = s_Instance.Claim(this);
+    if (!_isInstance) return;
     _receiverName = gameObject()->name();
     engine::Ref<NativeInterController> self = this;
     Platform::Get<AndroidBridge>().SetReceiver(_receiverName, kEventMethod, [self](const std::string& text) {

@@ -6,6 +6,7 @@
 
 #include "engine/core/Core.h"
 #include "engine/platform/AndroidBridge.h"
+#include "services/ClassInstance.h"
 
 class NativeInterController : public engine::Component {
 public:
@@ -32,7 +33,7 @@ private:
     // On Android with a plug-in instance and an activity.
     bool PluginReady() const;
 
-    static inline engine::Ref<NativeInterController> s_Instance;
+    static inline ClassInstance<NativeInterController> s_Instance;
     engine::platform::JavaObject _currentActivity;
     engine::platform::JavaObject _adManagerInstance;
     std::string _adUnitId;

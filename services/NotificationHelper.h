@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "core/Singleton.h"
+#include "services/Singleton.h"
 #include "engine/platform/Notifications.h"
 
 class NotificationHelper : public Singleton<NotificationHelper> {

@@ -13,6 +13,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Selectable.h"
+#include "services/ClassInstance.h"
 
 namespace KS::Rate {
 
@@ -83,7 +84,7 @@ private:
     void SetCanvasEnabled(bool enabled);
     void SetAlpha(float alpha);
 
-    static inline engine::Ref<RateManager> s_I;
+    static inline ClassInstance<RateManager> s_I;
 
     bool _isShow = false;
     bool _showFB = false;

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/Singleton.h"
+#include "services/Singleton.h"
 #include "services/EnumRemoteVariable.h"
 #include "services/RemoteVariableInfo.h"
 

@@ -2,8 +2,8 @@
 // A full-screen layer (home screen, gameplay layer, sticker panel, loading bar).
 #include <functional>
 
+#include "core/IUIActiveable.h"
 #include "engine/core/Core.h"
-#include "ui/IUIActiveable.h"
 
 class BasePanel : public engine::Component, public IUIActiveable {
 public:

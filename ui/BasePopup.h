@@ -5,8 +5,8 @@
 #include <functional>
 #include <vector>
 
+#include "core/IUIActiveable.h"
 #include "engine/core/Core.h"
-#include "ui/IUIActiveable.h"
 
 class BasePopup : public engine::Component, public IUIActiveable {
 public:

@@ -3,6 +3,7 @@
 // they open.
 #include <memory>
 
+#include "core/ILevelPanel.h"
 #include "engine/render/Texture2D.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
@@ -13,7 +14,7 @@
 
 struct LevelSO;
 
-class GameplayPanel : public BasePanel {
+class GameplayPanel : public BasePanel, public ILevelPanel {
 public:
     // Set in the scene
     engine::Ref<engine::Button> _backButton;
@@ -31,12 +32,13 @@ public:
     void Start() override;
 
     // "mm:ss" of the duration, hours dropped (180 shows 03:00, 3600 shows 00:00).
-    void UpdateTimeRemaining(float seconds);
+    void UpdateTimeRemaining(float seconds) override;
     // Locks the buttons at once and fades them out over 0.5 s.
-    void HideButtons();
+    void HideButtons() override;
     // Opens the level-complete popup with the level, its picture (the popup takes it over) and the stars
     // of this visit.
-    void ShowLevelComplete(const LevelSO* level, std::shared_ptr<engine::Texture2D> texture, int star);
+    void ShowLevelComplete(const LevelSO* level, std::shared_ptr<engine::Texture2D> texture,
+                           int star) override;
 
     bool isHinted() const { return _isHinted; }
 

@@ -1,4 +1,4 @@
-#include "ui/FadingInterface.h"
+#include "core/FadingInterface.h"
 
 #include "engine/tween/RenderTweens.h"
 

@@ -1,10 +1,10 @@
 #pragma once
 // The curtain over the whole screen while a scene loads. It sits on an overlay canvas drawn above
 // everything, and while it is shown its image takes every press, so nothing under it can be tapped.
+#include "core/IUIActiveable.h"
 #include "engine/core/Core.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Graphic.h"
-#include "ui/IUIActiveable.h"
 
 class FadingInterface : public engine::Component, public IUIActiveable {
 public:
