@@ -199,7 +199,10 @@ TEST_F(ServicesStartup, ThePrivacyButtonShowsOnlyWhenTheConsentPlatformRequiresI
             .AfterFrames(3));
     fakes->consent.privacyForm.Fail("Form unavailable");
     Launch();
-    auto* button = engine::GameObject::Create("PrivacyButton")->AddComponent<ButtonPrivacyOption>();
+    auto* buttonObject = engine::GameObject::Create("PrivacyButton");
+    buttonObject->AddComponent<engine::Button>();
+    auto* button = buttonObject->AddComponent<ButtonPrivacyOption>();
+    ASSERT_TRUE(button->_btn) << "the entry finds its button when it wakes";
     auto* checker = engine::GameObject::Create("Checker")->AddComponent<ButtonPrivacyOptionChecker>();
     checker->_buttonPrivacyOption = button;
     std::vector<bool> statuses;
@@ -212,11 +215,11 @@ TEST_F(ServicesStartup, ThePrivacyButtonShowsOnlyWhenTheConsentPlatformRequiresI
     EXPECT_EQ(statuses, (std::vector<bool>{false, true}));
 
     // The button's click reopens the privacy form; its failure is only logged.
-    button->OnClick();
+    button->_btn->onClick.Invoke();
     Step();
     ExpectLog("Showing privacy options form.");
     ExpectLog("Failed to show consent privacy form with error: Form unavailable");
-    button->OnClick();
+    button->_btn->onClick.Invoke();
     Step();
     ExpectLog("Privacy form opened successfully.");
 }
