@@ -310,6 +310,36 @@ TEST_F(MoonCakeTest, TheDoughChangesLookOnlyAfterTheThirdAndSixthStrokes) {
     EXPECT_NEAR(swappedAt, 6 * leg, 0.1);
 }
 
+TEST_F(MoonCakeTest, TheFourthWrapEndsTheWrappingWhateverTheNumberOfPieces) {
+    // The same scene with a fifth piece beside the four: it never gets a filling, and the wrapping still
+    // ends at the fourth wrap.
+    ASSERT_TRUE(LoadLevel(kLevelId, [] {
+        BuildScene();
+        Step2* step = FindObjectsOfType<Step2>(true).at(0);
+        Batter* model = step->_batters.at(0).get();
+        GameObject* go = GameObject::Create("Batter4", model->transform()->parent());
+        go->transform()->SetPosition({4.6f, BatterPosition(3).y, 0});
+        go->SetLayer(model->gameObject()->layer());
+        go->AddComponent<BoxCollider2D>()->SetSize({1.6f, 1.6f});
+        go->AddComponent<SpriteRenderer>()->sprite = model->GetComponent<SpriteRenderer>()->sprite;
+        go->AddComponent<FingerSelectable>()->SetEnabled(false);
+        auto* extra = go->AddComponent<Batter>();
+        extra->id = model->id;
+        extra->_slots = model->_slots;
+        extra->_sprites = model->_sprites;
+        step->_batters.emplace_back(extra);
+    }));
+    controller = FindObjectOfType<MoonCakeController>();
+    FirstTouch();
+    Step(2);
+    ReachScene(1);
+    RollAndCut();
+    const int before = Step();
+    FillAndWrap();
+    EXPECT_EQ(Step(), before + 2) << "the fillings and the fourth wrap each count";
+    EXPECT_TRUE(Find<Mold>("Mold")->gameObject()->activeInHierarchy()) << "the mould comes in";
+}
+
 TEST_F(MoonCakeTest, TheMouldCountsOnceAndWaitsForItsPress) {
     ReachScene(1);
     RollAndCut();
