@@ -5,7 +5,6 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <map>
 #include <string>
 #include <thread>
@@ -47,20 +46,38 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (options.dataDir.empty()) options.dataDir = DefaultDataDir();
-    std::error_code ec;
-    std::filesystem::create_directories(options.dataDir, ec);
+    // Problems with what was asked are told before the first frame, once.
+    if (!options.screenshot.empty()) {
+        if (std::string problem = app::ScreenshotPathProblem(options.screenshot); !problem.empty()) {
+            std::fprintf(stderr, "Cannot write the screenshot %s: %s\n", options.screenshot.c_str(),
+                         problem.c_str());
+            return 2;
+        }
+    }
+    if (std::string problem = app::DataDirProblem(options.dataDir); !problem.empty())
+        std::fprintf(stderr, "Progress can't be saved: %s\n", problem.c_str());
     engine::Application::persistentDataPath = options.dataDir;
     engine::platform::Settings::offline = options.offline;
-    engine::Application::isHeadless = options.headless;
     engine::Screen::SetSize(kScreenWidth, kScreenHeight);
 
     engine::Window window;
     bool windowed = !options.headless;
-    if (windowed && !window.Open("Mini Games", kScreenWidth, kScreenHeight)) {
-        std::fprintf(stderr, "No display (%s): running headless\n", SDL_GetError());
+    if (windowed && !app::HasDisplay(std::getenv("DISPLAY"), std::getenv("WAYLAND_DISPLAY"))) {
         windowed = false;
-        engine::Application::isHeadless = true;
+    } else if (windowed) {
+        // SDL falls back to a windowless driver rather than fail when it finds no display.
+        windowed = window.Open("Mini Games", kScreenWidth, kScreenHeight) &&
+                   app::HasDisplay(std::getenv("DISPLAY"), std::getenv("WAYLAND_DISPLAY"),
+                                   SDL_GetCurrentVideoDriver());
+        if (!windowed) window.Close();
     }
+    if (!windowed && !options.headless) {
+        // No display: the same run headless, ending on a screenshot to look at.
+        if (options.frames == 0) options.frames = app::kHeadlessFrames;
+        if (options.screenshot.empty()) options.screenshot = options.dataDir + "/screenshot.png";
+        std::fprintf(stderr, "No display: running headless for %lld frames\n", options.frames);
+    }
+    engine::Application::isHeadless = !windowed;
 
     engine::Engine engine;
     engine::InstallFacilityHooks();
@@ -103,9 +120,12 @@ int main(int argc, char** argv) {
         }
     }
     int rc = 0;
-    if (!options.screenshot.empty() && !engine::ScreenCapture::CaptureScreenshot(options.screenshot)) {
-        std::fprintf(stderr, "Could not write %s\n", options.screenshot.c_str());
-        rc = 1;
+    if (!options.screenshot.empty()) {
+        // A failure is told by the engine's log.
+        if (engine::ScreenCapture::CaptureScreenshot(options.screenshot))
+            std::fprintf(stderr, "Screenshot written to %s\n", options.screenshot.c_str());
+        else
+            rc = 1;
     }
     window.Close();
     SDL_Quit();

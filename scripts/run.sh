@@ -6,8 +6,17 @@ scripts/setup.sh
 scripts/build.sh release
 if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
   exec build/release/app/game "$@"
-else
-  shot="${SCREENSHOT:-build/screenshot.png}"
-  build/release/app/game --headless --frames "${FRAMES:-600}" --screenshot "$shot" "$@"
-  echo "No display: ran headless, screenshot written to $shot"
 fi
+# The screenshot the caller named, else ours.
+shot=""
+args=("$@")
+for ((i = 0; i < ${#args[@]}; i++)); do
+  if [ "${args[i]}" = "--screenshot" ] && [ $((i + 1)) -lt ${#args[@]} ]; then shot="${args[i + 1]}"; fi
+done
+extra=()
+if [ -z "$shot" ]; then
+  shot="${SCREENSHOT:-build/screenshot.png}"
+  extra=(--screenshot "$shot")
+fi
+build/release/app/game --headless --frames "${FRAMES:-600}" "${extra[@]}" "$@"
+echo "No display: ran headless, screenshot written to $shot"
