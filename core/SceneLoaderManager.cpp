@@ -15,10 +15,17 @@ void SceneLoaderManager::LoadScene(const std::string& sceneName, std::function<v
 engine::Routine SceneLoaderManager::IELoadScene(std::string sceneName, std::function<void()> callback) {
     if (_fadingTransition) co_await _fadingTransition->FadeInCompletion();
     std::shared_ptr<engine::AsyncOperation> op = engine::SceneManager::LoadSceneAsync(sceneName);
+    const std::string unavailable = op ? std::string() : sceneName;
+    if (!op && engine::SceneManager::GetActiveScene()->name() != _fallbackScene) {
+        // The engine has logged the unknown name. Anywhere but the fallback screen, the player would be
+        // left on a finished level with its buttons gone: go to the fallback screen instead.
+        op = engine::SceneManager::LoadSceneAsync(_fallbackScene);
+    }
     if (!op) {
-        // The engine has logged the unknown name; uncover the screen rather than leave the game covered.
+        // Already there (a card whose level has no scene): uncover the screen and say so.
         _beforeSwitch = false;
         if (_fadingTransition) co_await _fadingTransition->FadeOutCompletion();
+        OnSceneUnavailable(unavailable);
         co_return;
     }
     op->allowSceneActivation = false;
@@ -29,4 +36,5 @@ engine::Routine SceneLoaderManager::IELoadScene(std::string sceneName, std::func
     _beforeSwitch = false;
     if (_fadingTransition) co_await _fadingTransition->FadeOutCompletion();
     if (callback) callback();
+    if (!unavailable.empty()) OnSceneUnavailable(unavailable);
 }

@@ -14,6 +14,11 @@ public:
 
     // Set in the scene (may be absent: then the load runs without fades)
     engine::Ref<FadingInterface> _fadingTransition;
+    // Where a load that cannot be made goes instead, so the player is never left on a finished screen.
+    std::string _fallbackScene = "Home";
+
+    // Raised once the player stands on a working screen again after a scene could not be loaded.
+    static inline engine::Event<const std::string&> OnSceneUnavailable;
 
     // Ignored while a load runs up to its scene switch: a second tap must not start a second load. Once the
     // scene has switched (while the curtain lifts, or from the callback) a new load goes through.

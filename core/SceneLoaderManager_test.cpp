@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
@@ -182,8 +184,11 @@ TEST_F(SceneLoading, WithoutACurtainTheLoadAndTheCallbackStillRun) {
     EXPECT_EQ(ActiveScene(), "LoaderB");
 }
 
-TEST_F(SceneLoading, AnUnknownSceneUncoversTheScreenAndLeavesTheLoaderFree) {
+TEST_F(SceneLoading, AnUnknownSceneOnTheFallbackScreenUncoversItAndLeavesTheLoaderFree) {
     SceneLoaderManager* loader = MakeLoader(true);
+    loader->_fallbackScene = "LoaderA";  // where the player already is
+    std::vector<std::string> unavailable;
+    int token = SceneLoaderManager::OnSceneUnavailable.Add([&](const std::string& s) { unavailable.push_back(s); });
     int called = 0;
     loader->LoadScene("Nowhere", [&] { ++called; });
     ASSERT_TRUE(StepUntil([&] { return !loader->IsLoading(); }, 200));
@@ -191,8 +196,24 @@ TEST_F(SceneLoading, AnUnknownSceneUncoversTheScreenAndLeavesTheLoaderFree) {
     EXPECT_FALSE(CurtainShown());
     EXPECT_EQ(called, 0);
     EXPECT_EQ(ActiveScene(), "LoaderA");
+    EXPECT_EQ(unavailable, std::vector<std::string>{"Nowhere"});
     loader->LoadScene("LoaderB", [&] { ++called; });
     ASSERT_TRUE(StepUntil([&] { return called == 1; }, 200));
+    SceneLoaderManager::OnSceneUnavailable.Remove(token);
+}
+
+TEST_F(SceneLoading, AnUnknownSceneElsewhereLeadsToTheFallbackScreen) {
+    SceneLoaderManager* loader = MakeLoader(true);
+    loader->_fallbackScene = "LoaderB";
+    std::vector<std::string> unavailable;
+    int token = SceneLoaderManager::OnSceneUnavailable.Add([&](const std::string& s) { unavailable.push_back(s); });
+    int called = 0;
+    loader->LoadScene("Nowhere", [&] { ++called; });
+    ASSERT_TRUE(StepUntil([&] { return called == 1; }, 300)) << "the caller's continuation still runs there";
+    EXPECT_EQ(ActiveScene(), "LoaderB");
+    EXPECT_FALSE(CurtainShown());
+    EXPECT_EQ(unavailable, std::vector<std::string>{"Nowhere"});
+    SceneLoaderManager::OnSceneUnavailable.Remove(token);
 }
 
 }  // namespace

@@ -3,14 +3,17 @@
 #include <gtest/gtest.h>
 
 #include "core/AudioController.h"
+#include "content/Scenes.h"
 #include "core/SceneLoaderManager.h"
 #include "engine/audio/Haptics.h"
 #include "tests/support/LevelFixture.h"
 #include "ui/HintPopup.h"
+#include "ui/HomePanel.h"
 #include "ui/LevelCompletePopup.h"
 #include "ui/PausePopup.h"
 #include "ui/SkipLevelPopup.h"
 #include "ui/StickerWidgets.h"
+#include "ui/UIMessage.h"
 
 namespace {
 
@@ -168,6 +171,28 @@ TEST_F(PopupsInLevel, ContinueAfterTheWinLoadsTheNextLevelBehindTheCurtainAndSta
     EXPECT_EQ(data->CurrentLevel(), 2);
     EXPECT_TRUE(data->PlayerData().unlockedLevels.contains(2));
     EXPECT_FALSE(game()->IsFinished()) << "a fresh visit";
+}
+
+TEST_F(PopupsInLevel, ContinueIntoALevelThatCannotBeOpenedLandsOnHomeWithWorkingButtons) {
+    engine::SceneManager::AddToBuildList("Home", Scenes::BuildHomeScene);  // "Level2" has no scene
+    game()->GameWin();
+    ASSERT_TRUE(StepUntilResult());
+    TapUI(panel()->_completePopup->_continueButton.get());
+    ASSERT_TRUE(StepUntil(
+        [&] { return engine::SceneManager::GetActiveScene()->name() == "Home" && state() == GameState::Start; },
+        600));
+    ExpectLog("Level2");
+    auto* message = engine::FindObjectOfType<UIMessage>();
+    ASSERT_NE(message, nullptr) << "the message shows on Home";
+    EXPECT_EQ(message->_messageText->text, "This level can't be opened yet");
+
+    // Touch works: the settings button opens its popup.
+    HomePanel* home = engine::FindObjectOfType<HomePanel>();
+    ASSERT_TRUE(StepUntil([&] { return home->isReady(); }, 120));
+    StepSeconds(1.2);
+    TapUI(home->_settingButton.get());
+    StepSeconds(0.3);
+    EXPECT_TRUE(home->_settingPopup && home->_settingPopup->gameObject()->activeSelf());
 }
 
 }  // namespace

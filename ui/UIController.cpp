@@ -1,5 +1,6 @@
 #include "ui/UIController.h"
 
+#include "core/SceneLoaderManager.h"
 #include "services/AdsManager.h"
 
 #include <cxxabi.h>
@@ -35,11 +36,17 @@ void UIController::Awake() {
 void UIController::OnEnable() {
     Singleton::OnEnable();
     AdsManager::OnDisconnected.Add(this, &UIController::ShowDisconnectedMessage);
+    SceneLoaderManager::OnSceneUnavailable.Add(this, &UIController::ShowUnavailableMessage);
 }
 
 void UIController::OnDisable() {
     AdsManager::OnDisconnected.Remove(this, &UIController::ShowDisconnectedMessage);
+    SceneLoaderManager::OnSceneUnavailable.Remove(this, &UIController::ShowUnavailableMessage);
     Singleton::OnDisable();
+}
+
+void UIController::ShowUnavailableMessage(const std::string&) {
+    if (_disconnectedMessage) _disconnectedMessage->Show("This level can't be opened yet");
 }
 
 void UIController::ShowDisconnectedMessage() {

@@ -37,6 +37,7 @@ public:
             engine::Debug::LogError(TypeName(typeid(T)) + " does not exist!", this);
     }
     void ShowDisconnectedMessage();
+    void ShowUnavailableMessage(const std::string& sceneName);
 
     void Awake() override;
     void OnEnable() override;
