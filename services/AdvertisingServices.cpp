@@ -3,6 +3,7 @@
 #include "services/AdmobAOAManager.h"
 #include "services/AdmobManager.h"
 #include "services/AdsManager.h"
+#include "services/AdvertPlaceholderOverlay.h"
 #include "services/FacebookManager.h"
 #include "services/GoogleMobileAdsConsentController.h"
 #include "services/GoogleMobileAdsController.h"
@@ -20,4 +21,6 @@ void AddAdvertisingServices(engine::GameObject* services) {
     services->AddComponent<FacebookManager>();
     auto* consent = services->AddComponent<GoogleMobileAdsConsentController>();
     services->AddComponent<GoogleMobileAdsController>()->_consentController = consent;
+    // The desktop stand-in's adverts draw a cover while they play.
+    services->AddComponent<AdvertPlaceholderOverlay>();
 }

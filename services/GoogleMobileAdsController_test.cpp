@@ -11,6 +11,11 @@
 #include "services/AdsManager.h"
 #include "services/AdvertisingServices.h"
 #include "services/ButtonPrivacyOptionChecker.h"
+#include "engine/render/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderSystem.h"
+#include "services/PlaceholderUI.h"
+#include "services/AdvertPlaceholderOverlay.h"
 #include "services/GoogleMobileAdsConsentController.h"
 #include "tests/support/EngineFixture.h"
 
@@ -231,7 +236,7 @@ namespace {
 class DesktopAdverts : public testing_support::EngineFixture {
 protected:
     void TearDown() override {
-        PlaceholderAdvert::onVisibilityChanged = nullptr;
+        PlaceholderAdvert::onVisibilityChanged.Clear();
         EngineFixture::TearDown();
     }
 };
@@ -240,7 +245,8 @@ protected:
 // advert shows the placeholder and pays, so rewards can be played by hand.
 TEST_F(DesktopAdverts, ARewardedAdvertShowsThePlaceholderAndPays) {
     std::vector<bool> placeholder;
-    PlaceholderAdvert::onVisibilityChanged = [&](bool visible) { placeholder.push_back(visible); };
+    PlaceholderAdvert::onVisibilityChanged.Add(
+        [&](bool visible, const std::string&, double) { placeholder.push_back(visible); });
     AddAdvertisingServices(engine::GameObject::Create("Services"));
     ASSERT_TRUE(StepUntil(
         [&] { return Platform::Get<MediationPlatform>().IsRewardedAdReady(AdsManager::RewardedAdUnitId()); },
@@ -252,6 +258,52 @@ TEST_F(DesktopAdverts, ARewardedAdvertShowsThePlaceholderAndPays) {
     EXPECT_EQ(placeholder, (std::vector<bool>{true, false}));
     Step(120);
     EXPECT_EQ(rewards, 1);
+}
+
+// The stand-in's advert covers the screen while it plays: its format and seconds left, above every canvas,
+// taking the touches meant for what lies under it.
+TEST_F(DesktopAdverts, ThePlaceholderCoversTheScreenCountsDownAndTakesTheTouches) {
+    engine::Screen::SetSize(720, 1280);
+    auto* cam = engine::GameObject::Create("Main Camera");
+    cam->SetTag("MainCamera");
+    cam->AddComponent<engine::Camera>();
+    engine::Canvas* screen = PlaceholderUI::CreateOverlayCanvas("Screen", nullptr, 10);
+    engine::Button* under = PlaceholderUI::CreateButton("Under", screen->transform(), "Under", {600, 300},
+                                                        engine::Color(0.2f, 0.8f, 0.2f, 1));
+    int clicks = 0;
+    under->onClick.AddListener([&] { ++clicks; });
+    AddAdvertisingServices(engine::GameObject::Create("Services"));
+    auto* overlay = engine::FindObjectOfType<AdvertPlaceholderOverlay>();
+    ASSERT_NE(overlay, nullptr);
+    ASSERT_TRUE(StepUntil(
+        [&] { return Platform::Get<MediationPlatform>().IsRewardedAdReady(AdsManager::RewardedAdUnitId()); },
+        600));
+    EXPECT_FALSE(overlay->isShowing());
+
+    int rewards = 0;
+    AdsManager::Instance()->ShowRewarded([&] { ++rewards; }, "hint");
+    ASSERT_TRUE(StepUntil([&] { return overlay->isShowing(); }, 30));
+    EXPECT_NE(overlay->shownText().find("Rewarded advert"), std::string::npos) << overlay->shownText();
+    EXPECT_NE(overlay->shownText().find("2 s"), std::string::npos) << overlay->shownText();
+    StepSeconds(1.1);
+    EXPECT_NE(overlay->shownText().find("1 s"), std::string::npos) << overlay->shownText();
+
+    const std::string path = dataDir + "/advert_placeholder.png";
+    ASSERT_TRUE(engine::ScreenCapture::CaptureScreenshot(path));
+    auto shot = engine::Texture2D::Load(path);
+    ASSERT_NE(shot, nullptr);
+    engine::Color32 middle = shot->GetPixel32(360, 500);
+    EXPECT_LT(middle.g, 80) << "the green button under the cover does not show through";
+
+    finger.PressScreen({360, 640});
+    finger.Release();
+    EXPECT_EQ(clicks, 0) << "the cover takes the tap";
+    ASSERT_TRUE(StepUntil([&] { return rewards == 1; }, 600));
+    Step();
+    EXPECT_FALSE(overlay->isShowing());
+    finger.PressScreen({360, 640});
+    finger.Release();
+    EXPECT_EQ(clicks, 1) << "once it is gone the screen answers again";
 }
 
 }  // namespace

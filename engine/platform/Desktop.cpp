@@ -28,7 +28,6 @@ namespace engine::platform {
 using nlohmann::json;
 namespace fs = std::filesystem;
 
-std::function<void(bool)> PlaceholderAdvert::onVisibilityChanged;
 
 namespace {
 
@@ -70,8 +69,10 @@ void LogEvent(const char* service, const char* call, json fields = json::object(
     Settings::AppendLine(Settings::Text("/eventLog", "events.jsonl"), line);
 }
 
-void ShowPlaceholder(bool visible) {
-    if (PlaceholderAdvert::onVisibilityChanged) PlaceholderAdvert::onVisibilityChanged(visible);
+double AdsNumber(const char* name, double fallback);
+
+void ShowPlaceholder(bool visible, const std::string& format = {}) {
+    PlaceholderAdvert::onVisibilityChanged(visible, format, AdsNumber("showSeconds", 2.0));
 }
 
 double AdsNumber(const char* name, double fallback) {
@@ -147,7 +148,7 @@ public:
         }
         _shown = true;
         Deliver([this] {
-            ShowPlaceholder(true);
+            ShowPlaceholder(true, "Rewarded");
             onAdFullScreenContentOpened();
             onAdImpressionRecorded();
         });
@@ -221,7 +222,7 @@ public:
             return;
         }
         Deliver([this, unit, info] {
-            ShowPlaceholder(true);
+            ShowPlaceholder(true, "Rewarded");
             rewarded.onDisplayed(unit, info);
         });
         Deliver(After(AdsNumber("showSeconds", 2.0)), [this, unit, info] {

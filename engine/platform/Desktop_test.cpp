@@ -37,7 +37,7 @@ protected:
     }
     void TearDown() override {
         EngineFixture::TearDown();
-        PlaceholderAdvert::onVisibilityChanged = nullptr;
+        PlaceholderAdvert::onVisibilityChanged.Clear();
         Settings::offline = false;
         engine::Application::persistentDataPath = _savedPath;
         Settings::Reload();
@@ -76,9 +76,10 @@ TEST_F(Desktop, MediationRewardedAdvertFillsThenShowsThePlaceholderAndPaysOut) {
         [&](auto&, const AdInfo& i) { seen.push_back(i.revenue > 0 ? "paid" : "paid nothing"); };
     max.rewarded.onReceivedReward += [&](auto&, auto&, auto&) { seen.push_back("reward"); };
     max.rewarded.onHidden += [&](auto&, auto&) { seen.push_back("hidden"); };
-    PlaceholderAdvert::onVisibilityChanged = [&](bool v) {
-        seen.push_back(v ? "placeholder on" : "placeholder off");
-    };
+    PlaceholderAdvert::onVisibilityChanged.Add([&](bool v, const std::string& format, double seconds) {
+        seen.push_back(v ? "placeholder on: " + format + " " + std::to_string(static_cast<int>(seconds)) + " s"
+                         : "placeholder off");
+    });
 
     max.Initialize();
     ASSERT_TRUE(StepUntil([&] { return !seen.empty(); }, 60));
@@ -94,7 +95,7 @@ TEST_F(Desktop, MediationRewardedAdvertFillsThenShowsThePlaceholderAndPaysOut) {
     StepSeconds(1.5);
     EXPECT_EQ(seen.back(), "displayed hint") << "the placeholder stays up about two seconds";
     StepSeconds(0.6);
-    EXPECT_EQ(seen, (std::vector<std::string>{"started", "loaded", "placeholder on", "displayed hint", "paid",
+    EXPECT_EQ(seen, (std::vector<std::string>{"started", "loaded", "placeholder on: Rewarded 2 s", "displayed hint", "paid",
                                               "reward", "placeholder off", "hidden"}));
     EXPECT_FALSE(max.IsRewardedAdReady(unit)) << "a shown advert is used up";
 }
