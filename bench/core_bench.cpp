@@ -81,6 +81,21 @@ void BM_UpdateBehaviours(benchmark::State& state) {
 }
 BENCHMARK(BM_UpdateBehaviours)->Unit(benchmark::kMillisecond);
 
+// The same 2,000 moving objects, each four levels deep under its own chain of parents.
+void BM_UpdateBehavioursNested(benchmark::State& state) {
+    RunFrames(state, [] {
+        for (int i = 0; i < 2000; ++i) {
+            Transform* parent = nullptr;
+            for (int depth = 0; depth < 3; ++depth) parent = GameObject::Create("Parent", parent)->transform();
+            auto* g = GameObject::Create("Object", parent);
+            g->AddComponent<Spinner>();
+            g->AddComponent<Counter>();
+            g->AddComponent<Counter>();
+        }
+    });
+}
+BENCHMARK(BM_UpdateBehavioursNested)->Unit(benchmark::kMillisecond);
+
 void BM_RoutinesNextFrame(benchmark::State& state) {
     RunFrames(state, [] {
         for (int i = 0; i < 1000; ++i) {

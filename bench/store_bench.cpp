@@ -35,6 +35,7 @@ void BM_SaveStoreWrite2KB(benchmark::State& state) {
         if (!micros.empty()) {
             state.counters["median_us"] = micros[micros.size() / 2];
             state.counters["p90_us"] = micros[micros.size() * 9 / 10];
+            state.counters["p99_us"] = micros[micros.size() * 99 / 100];
         }
     }
     std::filesystem::remove_all(dir);
