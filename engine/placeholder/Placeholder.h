@@ -100,4 +100,7 @@ inline const engine::Color kDark{0.25f, 0.22f, 0.22f, 1};
 inline const engine::Color kDirt{0.45f, 0.35f, 0.20f, 1};
 inline const engine::Color kWater{0.55f, 0.80f, 0.95f, 0.8f};
 inline const engine::Color kFoam{1.0f, 1.0f, 1.0f, 0.9f};
+inline const engine::Color kLinen{0.93f, 0.88f, 0.80f, 1};
+inline const engine::Color kSand{0.85f, 0.80f, 0.65f, 1};
+inline const engine::Color kShadowBrown{0.33f, 0.24f, 0.17f, 1};
 }  // namespace Palette
