@@ -1,8 +1,8 @@
 #include <string>
 #include <vector>
 
-#include "content/LevelScenes.h"
 #include "content/LevelScene.h"
+#include "content/LevelScenes.h"
 #include "engine/input/FingerSelectable.h"
 #include "engine/placeholder/Placeholder.h"
 #include "kit/DragTranslate.h"
@@ -49,8 +49,11 @@ struct Thing {
 
 ItemBox* MakePlace(const Place& p) {
     GameObject* go = engine::CreateShapeObject(p.name, nullptr,
-                                               {.position = p.position, .size = p.size, .color = p.color,
-                                                .order = 1, .cornerRadius = kCorner,
+                                               {.position = p.position,
+                                                .size = p.size,
+                                                .color = p.color,
+                                                .order = 1,
+                                                .cornerRadius = kCorner,
                                                 .collider = ShapeCollider::Box})
                          ->gameObject();
     auto* box = go->AddComponent<ItemBox>();
@@ -61,9 +64,14 @@ ItemBox* MakePlace(const Place& p) {
 
 Item* MakeLoose(const Thing& t) {
     GameObject* go = engine::CreateShapeObject(t.name, nullptr,
-                                               {.position = t.position, .angle = t.angle, .size = t.size,
-                                                .color = t.color, .label = t.name, .layer = "DeselectedItem",
-                                                .cornerRadius = kCorner, .collider = ShapeCollider::Box})
+                                               {.position = t.position,
+                                                .angle = t.angle,
+                                                .size = t.size,
+                                                .color = t.color,
+                                                .label = t.name,
+                                                .layer = "DeselectedItem",
+                                                .cornerRadius = kCorner,
+                                                .collider = ShapeCollider::Box})
                          ->gameObject();
     go->AddComponent<engine::FingerSelectable>();
     go->AddComponent<Games::Common::DragTranslate>();
@@ -77,15 +85,29 @@ void BuildDeskCleaningScene() {
     LevelScene::Managers managers = LevelScene::Create();
     managers.camera->backgroundColor = Palette::kLinen;
 
-    engine::CreateShapeObject("Desk", nullptr, {.position = {0, -1.5f, 0}, .size = {10.4f, 12.5f},
-                                                .color = Palette::kWood, .order = -1, .cornerRadius = kCorner});
+    engine::CreateShapeObject("Desk", nullptr,
+                              {.position = {0, -1.5f, 0},
+                               .size = {10.4f, 12.5f},
+                               .color = Palette::kWood,
+                               .order = -1,
+                               .cornerRadius = kCorner});
 
     // Pencils stand in the pot, books on the shelf, the mug on its coaster.
     const Place places[] = {
-        {"PencilPot", "Pot", {-3.2f, 3.4f, 0}, {1.8f, 2.6f}, Palette::kBlue,
-         {{-0.45f, 0.4f, 0}, {0.45f, 0.4f, 0}}, {0.3f, 2.2f}},
-        {"Shelf", "Shelf", {1.6f, 3.4f, 0}, {4.6f, 2.8f}, Palette::kBrown,
-         {{-1.4f, 0, 0}, {0, 0, 0}, {1.4f, 0, 0}}, {1.1f, 2.2f}},
+        {"PencilPot",
+         "Pot",
+         {-3.2f, 3.4f, 0},
+         {1.8f, 2.6f},
+         Palette::kBlue,
+         {{-0.45f, 0.4f, 0}, {0.45f, 0.4f, 0}},
+         {0.3f, 2.2f}},
+        {"Shelf",
+         "Shelf",
+         {1.6f, 3.4f, 0},
+         {4.6f, 2.8f},
+         Palette::kBrown,
+         {{-1.4f, 0, 0}, {0, 0, 0}, {1.4f, 0, 0}},
+         {1.1f, 2.2f}},
         {"Coaster", "Coaster", {-3.2f, -0.6f, 0}, {1.9f, 1.9f}, Palette::kSand, {{0, 0, 0}}, {1.3f, 1.3f}},
     };
     const Thing things[] = {
@@ -105,10 +127,12 @@ void BuildDeskCleaningScene() {
     // The outlines of the places, drawn over the boxes and hidden until an item is picked up.
     for (size_t i = 0; i < boxes.size(); ++i)
         for (const Vector3& slot : places[i].slots) {
-            engine::SpriteRenderer* r = engine::CreateShapeObject(
-                "Shadow", boxes[i]->transform(),
-                {.position = slot, .size = places[i].itemSize, .color = Palette::kShadowBrown, .order = 2,
-                 .cornerRadius = kCorner});
+            engine::SpriteRenderer* r = engine::CreateShapeObject("Shadow", boxes[i]->transform(),
+                                                                  {.position = slot,
+                                                                   .size = places[i].itemSize,
+                                                                   .color = Palette::kShadowBrown,
+                                                                   .order = 2,
+                                                                   .cornerRadius = kCorner});
             r->color.a = 0;
             controller->_shadowRenderers.push_back(r);
         }
