@@ -1,11 +1,11 @@
 #include <memory>
 #include <string>
 
-#include "content/LevelScenes.h"
 #include "content/LevelScene.h"
+#include "content/LevelScenes.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/placeholder/Placeholder.h"
 #include "engine/render/Material.h"
-#include "engine/render/Shapes.h"
 #include "minigames/cooking-and-puzzles/JuiceSort/JuiceSortController.h"
 
 namespace Games::JuiceSort {
@@ -21,20 +21,17 @@ using engine::Vector3;
 
 const char* const kCupLayer = "Cup";
 
+// A flat piece of a vessel, drawn among the selectable items.
 engine::SpriteRenderer* Sprite(const std::string& name, Transform* parent, Vector3 position, Vector2 size,
                                Color color, int order,
                                engine::ShapeKind kind = engine::ShapeKind::Rectangle) {
-    auto* go = GameObject::Create(name, parent);
-    go->transform()->SetLocalPosition(position);
-    auto* r = go->AddComponent<engine::SpriteRenderer>();
-    engine::ShapeSpec shape;
-    shape.kind = kind;
-    shape.size = size;
-    shape.color = color;
-    r->sprite = engine::MakeShapeSprite(shape);
-    r->SetSortingLayerName("DeselectedItem");
-    r->sortingOrder = order;
-    return r;
+    return engine::CreateShapeObject(name, parent,
+                                     {.position = position,
+                                      .kind = kind,
+                                      .size = size,
+                                      .color = color,
+                                      .layer = "DeselectedItem",
+                                      .order = order});
 }
 
 struct VesselLook {
@@ -139,13 +136,12 @@ Level* MakeLevel(int number, const SubLevel& s) {
 
 void BuildJuiceSortScene() {
     LevelScene::Managers managers = LevelScene::Create();
-    managers.camera->backgroundColor = Color(0.98f, 0.91f, 0.80f, 1);
-    auto* table = GameObject::Create("Table");
-    table->transform()->SetPosition({0, -7.5f, 0});
-    engine::ShapeSpec top;
-    top.size = {11, 5};
-    top.color = Color(0.72f, 0.52f, 0.36f, 1);
-    table->AddComponent<engine::SpriteRenderer>()->sprite = engine::MakeShapeSprite(top);
+    managers.camera->backgroundColor = Palette::kBackground;
+    engine::CreateShapeObject("Table", nullptr,
+                              {.position = {0, -7.5f, 0},
+                               .kind = engine::ShapeKind::Rectangle,
+                               .size = {11, 5},
+                               .color = Color(0.72f, 0.52f, 0.36f, 1)});
 
     auto* controller = GameObject::Create("JuiceSortController")->AddComponent<JuiceSortController>();
     // Each bottle fills its cups to the same level as the others at about 0.3, 0.2 and 0.1; the cups'
