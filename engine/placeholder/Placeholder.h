@@ -103,4 +103,10 @@ inline const engine::Color kFoam{1.0f, 1.0f, 1.0f, 0.9f};
 inline const engine::Color kLinen{0.93f, 0.88f, 0.80f, 1};
 inline const engine::Color kSand{0.85f, 0.80f, 0.65f, 1};
 inline const engine::Color kShadowBrown{0.33f, 0.24f, 0.17f, 1};
+inline const engine::Color kTapWater{0.55f, 0.8f, 1.0f, 1};
+inline const engine::Color kSteel{0.75f, 0.78f, 0.82f, 1};
+inline const engine::Color kCream{0.98f, 0.96f, 0.9f, 1};
+inline const engine::Color kSoySauce{0.7f, 0.3f, 0.15f, 1};
+inline const engine::Color kLeaf{0.4f, 0.75f, 0.3f, 1};
+inline const engine::Color kCharcoal{0.2f, 0.2f, 0.2f, 1};
 }  // namespace Palette
