@@ -109,4 +109,10 @@ inline const engine::Color kCream{0.98f, 0.96f, 0.9f, 1};
 inline const engine::Color kSoySauce{0.7f, 0.3f, 0.15f, 1};
 inline const engine::Color kLeaf{0.4f, 0.75f, 0.3f, 1};
 inline const engine::Color kCharcoal{0.2f, 0.2f, 0.2f, 1};
+inline const engine::Color kDough{0.96f, 0.87f, 0.68f, 1};
+inline const engine::Color kTomato{0.85f, 0.2f, 0.12f, 1};
+inline const engine::Color kCheese{1.0f, 0.9f, 0.45f, 1};
+inline const engine::Color kBatter{0.95f, 0.85f, 0.55f, 1};
+inline const engine::Color kCake{0.9f, 0.7f, 0.35f, 1};
+inline const engine::Color kBaked{0.75f, 0.45f, 0.15f, 1};
 }  // namespace Palette

@@ -27,10 +27,6 @@ constexpr float kTexelsPerUnit = 20;
 constexpr int kGlazeGroup = 1;
 constexpr float kCakeSize = 1.3f;
 
-const Color kBatterColor(0.95f, 0.85f, 0.55f, 1);
-const Color kCakeColor(0.9f, 0.7f, 0.35f, 1);
-const Color kCookedColor(0.75f, 0.45f, 0.15f, 1);
-
 // A look for a piece that changes its sprite as it goes.
 std::shared_ptr<Sprite> Look(ShapeKind kind, Vector2 size, Color color, const std::string& label = {}) {
     return MakeShapeSprite(ToShapeSpec({.kind = kind, .size = size, .color = color, .label = label}));
@@ -150,7 +146,7 @@ Bowl* BuildBowl(Transform* scene) {
     bowl->pourPoint = GameObject::Create("PourPoint", bowlGo->transform())->transform();
     bowl->pourPoint->SetLocalPosition({1.6f, 2.8f, 0});
     const Color looks[5] = {Color(1, 1, 1, 0.9f), Color(0.95f, 0.95f, 0.8f, 1), Color(0.95f, 0.9f, 0.7f, 1),
-                            Color(0.9f, 0.8f, 0.5f, 1), kBatterColor};
+                            Color(0.9f, 0.8f, 0.5f, 1), Palette::kBatter};
     for (int i = 0; i < 5; ++i) {
         SpriteRenderer* r = CreateShapeObject(
             "Water" + std::to_string(i), bowlGo->transform(),
@@ -228,9 +224,9 @@ MixedFlour* BuildFlour(Transform* scene) {
     auto* flour = flourGo->AddComponent<MixedFlour>();
     Transform* f = flourGo->transform();
     flour->_renderers[0] = CreateShapeObject(
-        "Ball", f, {.kind = ShapeKind::Ellipse, .size = {3.0f, 2.4f}, .color = kBatterColor, .order = 1});
+        "Ball", f, {.kind = ShapeKind::Ellipse, .size = {3.0f, 2.4f}, .color = Palette::kBatter, .order = 1});
     SpriteRenderer* sheet =
-        CreateShapeObject("Sheet", f, {.size = {5.0f, 3.0f}, .color = kBatterColor, .order = 2});
+        CreateShapeObject("Sheet", f, {.size = {5.0f, 3.0f}, .color = Palette::kBatter, .order = 2});
     sheet->color = Color(1, 1, 1, 0);
     sheet->gameObject()->SetActive(false);
     flour->_renderers[1] = sheet;
@@ -239,7 +235,7 @@ MixedFlour* BuildFlour(Transform* scene) {
             CreateShapeObject("Quarter" + std::to_string(i), f,
                               {.position = {-1.875f + 1.25f * static_cast<float>(i), 0, 0},
                                .size = {1.15f, 3.0f},
-                               .color = kBatterColor,
+                               .color = Palette::kBatter,
                                .order = 3,
                                .active = false});
     SpriteRenderer* line = CreateShapeObject("CutLine", f,
@@ -264,7 +260,8 @@ MixedFlour* BuildFlour(Transform* scene) {
 GameObject* BuildBatters(Transform* scene, std::vector<Ref<Batter>>& batters) {
     GameObject* pieces = GameObject::Create("Batters", scene);
     pieces->SetActive(false);
-    const ShapeDef look{.kind = ShapeKind::Ellipse, .size = {1.6f, 1.6f}, .color = kBatterColor, .order = 1};
+    const ShapeDef look{
+        .kind = ShapeKind::Ellipse, .size = {1.6f, 1.6f}, .color = Palette::kBatter, .order = 1};
     for (int i = 0; i < 4; ++i) {
         auto* batter =
             Box<Batter>("Batter" + std::to_string(i), pieces->transform(), BatterPosition(i), "Batter",
@@ -272,9 +269,9 @@ GameObject* BuildBatters(Transform* scene, std::vector<Ref<Batter>>& batters) {
         auto* tap = batter->gameObject()->AddComponent<FingerSelectable>();
         tap->SetEnabled(false);
         tap->onSelected.AddPersistent(batter, &Batter::OnWrapped);
-        batter->_sprites = {Look(ShapeKind::Ellipse, {1.5f, 1.5f}, kCakeColor, "1"),
-                            Look(ShapeKind::Ellipse, {1.4f, 1.4f}, kCakeColor, "2"),
-                            Look(ShapeKind::RoundedRectangle, {1.4f, 1.4f}, kCakeColor, "Cake")};
+        batter->_sprites = {Look(ShapeKind::Ellipse, {1.5f, 1.5f}, Palette::kCake, "1"),
+                            Look(ShapeKind::Ellipse, {1.4f, 1.4f}, Palette::kCake, "2"),
+                            Look(ShapeKind::RoundedRectangle, {1.4f, 1.4f}, Palette::kCake, "Cake")};
         batter->_matchaSprite = Look(ShapeKind::Ellipse, {1.5f, 1.5f}, Color(0.55f, 0.75f, 0.35f, 1), "1");
         batter->_wrapSfx = Sound("Wrap");
         batters.emplace_back(batter);
@@ -441,10 +438,10 @@ Step3* BuildBaking() {
         auto* cake = Piece<Cake>("Cake" + std::to_string(i), scene,
                                  {.position = {-3.6f + 2.4f * static_cast<float>(i), -6.0f, 0},
                                   .size = {kCakeSize, kCakeSize},
-                                  .color = kCakeColor},
+                                  .color = Palette::kCake},
                                  "Tray", {0, 1, 2, 3});
         cake->_deselectableWhenHolded = true;  // re-settled, it would count as placed again
-        cake->_cookedSprite = Look(ShapeKind::Ellipse, {kCakeSize, kCakeSize}, kCookedColor, "Baked");
+        cake->_cookedSprite = Look(ShapeKind::Ellipse, {kCakeSize, kCakeSize}, Palette::kBaked, "Baked");
         GameObject* glaze = Glaze(cake->transform());
         cake->_painter = glaze;
         counters.emplace_back(glaze->GetComponent<ChangeCounter>());
@@ -481,7 +478,7 @@ Step4* BuildBoxing(int boxMask) {
         Piece("BoxCake" + std::to_string(i), scene,
               {.position = {-3.6f + 2.4f * static_cast<float>(i), -3.5f, 0},
                .size = {kCakeSize, kCakeSize},
-               .color = kCookedColor},
+               .color = Palette::kBaked},
               "CakeBox", {i % 2});
 
     const Color pinColor(0.9f, 0.75f, 0.2f, 1);
@@ -513,7 +510,7 @@ Step5* BuildPlate() {
         auto* cake = Piece("PlateCake" + std::to_string(i), scene,
                            {.position = {-3.6f + 2.4f * static_cast<float>(i), -5.5f, 0},
                             .size = {kCakeSize, kCakeSize},
-                            .color = kCookedColor},
+                            .color = Palette::kBaked},
                            "Plate", {0, 1, 2, 3});
         cake->_deselectableWhenHolded = true;  // re-settled, it would count as placed again
         cakes.emplace_back(cake);

@@ -42,10 +42,6 @@ enum Order {
     kCutterOrder = 20
 };
 
-const Color kDoughColor(0.96f, 0.87f, 0.68f, 1);
-const Color kSauceColor(0.85f, 0.2f, 0.12f, 1);
-const Color kCheeseColor(1.0f, 0.9f, 0.45f, 1);
-
 // A placeholder piece under `parent` (null: the scene root).
 GameObject* Piece(const std::string& name, Transform* parent, const ShapeDef& def) {
     return CreateShapeObject(name, parent, def)->gameObject();
@@ -70,7 +66,7 @@ ShapeDef DoughLook(int i) {
     float height = 2 * kPizzaRadius * (0.6f + 0.04f * static_cast<float>(i));
     return {.kind = ShapeKind::Ellipse,
             .size = {2 * kPizzaRadius, height},
-            .color = kDoughColor,
+            .color = Palette::kDough,
             .order = kDoughOrder,
             .collider = ShapeCollider::Outline};
 }
@@ -268,9 +264,9 @@ void BuildRawPizza(PizzaMakingController* controller, int doughLayer) {
     dough->gameObject()->AddComponent<Dough>()->_sprites = DoughSprites(dough->sprite);
 
     controller->_sauceTexture =
-        Layer("Sauce", pizza->transform(), kPizzaRadius * 0.92f, kSauceColor, kSauceGroup, kSauceOrder);
-    controller->_cheeseTexture =
-        Layer("Cheese", pizza->transform(), kPizzaRadius * 0.85f, kCheeseColor, kCheeseGroup, kCheeseOrder);
+        Layer("Sauce", pizza->transform(), kPizzaRadius * 0.92f, Palette::kTomato, kSauceGroup, kSauceOrder);
+    controller->_cheeseTexture = Layer("Cheese", pizza->transform(), kPizzaRadius * 0.85f, Palette::kCheese,
+                                       kCheeseGroup, kCheeseOrder);
 
     GameObject* salamiShadows = nullptr;
     GameObject* mushroomShadows = nullptr;
@@ -312,11 +308,12 @@ void BuildRollingPin(PizzaMakingController* controller, int doughMask) {
 // The spoon and the cheese (each touching the dough outside its own stage is a wrong move), and the two
 // bowls of toppings.
 void BuildToppings(PizzaMakingController* controller, int doughMask) {
-    auto* spoon = SpreadingTool<Spoon>("Spoon", -3.9f, kSauceColor, "Sauce", kSauceGroup, 1, doughMask);
+    auto* spoon = SpreadingTool<Spoon>("Spoon", -3.9f, Palette::kTomato, "Sauce", kSauceGroup, 1, doughMask);
     spoon->_selectedAngle = 30.0f;
     spoon->_changeCounter = controller->_sauceTexture->GetComponent<ChangeCounter>();
     controller->_spoonSauce = spoon;
-    auto* cheese = SpreadingTool<Cheese>("Cheese", 3.9f, kCheeseColor, "Cheese", kCheeseGroup, 2, doughMask);
+    auto* cheese =
+        SpreadingTool<Cheese>("Cheese", 3.9f, Palette::kCheese, "Cheese", kCheeseGroup, 2, doughMask);
     cheese->_changeCounter = controller->_cheeseTexture->GetComponent<ChangeCounter>();
     cheese->_painter->SetActive(false);
     controller->_cheese = cheese;
