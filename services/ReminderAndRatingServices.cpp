@@ -2,12 +2,12 @@
 
 #include <cmath>
 
+#include "engine/placeholder/PlaceholderUI.h"
 #include "engine/render/Shapes.h"
 #include "services/ButtonScale.h"
 #include "services/InAppUpdateManager.h"
 #include "services/NotificationHelper.h"
 #include "services/NotificationManager.h"
-#include "services/PlaceholderUI.h"
 #include "services/RateManager.h"
 #include "services/ServicesTemplate.h"
 

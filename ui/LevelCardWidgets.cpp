@@ -2,9 +2,9 @@
 
 #include <memory>
 
+#include "engine/placeholder/PlaceholderUI.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/LayoutGroup.h"
-#include "services/PlaceholderUI.h"
 #include "ui/SettingPopup.h"
 #include "ui/UILevel.h"
 #include "ui/UISpecialLevel.h"

@@ -1,6 +1,6 @@
 #include "ui/StickerWidgets.h"
 
-#include "services/PlaceholderUI.h"
+#include "engine/placeholder/PlaceholderUI.h"
 
 namespace StickerWidgets {
 
