@@ -108,13 +108,13 @@ Text* CreateLabel(const std::string& name, Transform* parent, const std::string&
 }
 
 Button* CreateButton(const std::string& name, Transform* parent, const std::string& label, Vector2 size,
-                     Color color, int fontSize, ButtonLook look) {
+                     Color color, int fontSize, ButtonLook look, Color labelColor) {
     Image* image = look == ButtonLook::Rounded ? CreateShape(name, parent, size, color)
                                                : CreateBlock(name, parent, size, color);
     auto* button = image->gameObject()->AddComponent<Button>();
     button->targetGraphic = image;
     if (!label.empty())
-        Stretch(CreateLabel("Label", image->transform(), label, fontSize, size)->rectTransform());
+        Stretch(CreateLabel("Label", image->transform(), label, fontSize, size, labelColor)->rectTransform());
     return button;
 }
 

@@ -46,7 +46,7 @@ engine::RectTransform* Place(engine::Component* widget, engine::Vector2 anchored
 engine::Image* AddImage(engine::RectTransform* rt, const engine::Color& color, bool raycastTarget);
 // A label on `rt` that takes no pointers.
 engine::Text* AddText(engine::RectTransform* rt, const std::string& text, int fontSize,
-                      const engine::Color& color = engine::Color::white());
+                      const engine::Color& color = Palette::kLabel);
 
 // A plain coloured rectangle of `size`, centred in its parent.
 engine::Image* CreateBlock(const std::string& name, engine::Transform* parent, engine::Vector2 size,
@@ -62,6 +62,7 @@ enum class ButtonLook { Rounded, Block };
 // A button with a centred label (the label takes no pointers; none when `label` is empty).
 engine::Button* CreateButton(const std::string& name, engine::Transform* parent, const std::string& label,
                              engine::Vector2 size, engine::Color color, int fontSize = 48,
-                             ButtonLook look = ButtonLook::Rounded);
+                             ButtonLook look = ButtonLook::Rounded,
+                             engine::Color labelColor = engine::Color::white());
 
 }  // namespace PlaceholderUI

@@ -7,10 +7,10 @@
 
 #include "content/LevelScene.h"
 #include "content/LevelScenes.h"
-#include "content/Placeholders.h"
 #include "core/AudioSetup.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/placeholder/Placeholder.h"
+#include "engine/placeholder/PlaceholderUI.h"
 #include "kit/DragTranslate.h"
 #include "kit/Item.h"
 #include "kit/ItemBox.h"
@@ -397,9 +397,9 @@ void BuildScene() {
     second->SetActive(false);
 
     // Behind the gameplay panel, so its buttons stay visible through the fade.
-    RectTransform* fadeRect = Placeholders::Stretched("Fade", managers.ui->transform());
+    RectTransform* fadeRect = PlaceholderUI::CreateStretched("Fade", managers.ui->transform());
     fadeRect->SetAsFirstSibling();
-    Image* fade = Placeholders::AddImage(fadeRect, Color(0, 0, 0, 0));
+    Image* fade = PlaceholderUI::AddImage(fadeRect, Palette::kCurtain, false);
     fade->SetEnabled(false);
     controller->_fadeImage = fade;
 }
