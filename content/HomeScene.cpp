@@ -49,8 +49,7 @@ void BuildHomeScene() {
     zone->SetAnchors({0, 0}, {1, 0});
     zone->SetSizeDelta({0, 10});
     zone->gameObject()->SetActive(false);
-    mrecObject->SetAnchors({0, 0}, {1, 1});
-    mrecObject->SetSizeDelta({0, 0});
+    Stretch(mrecObject);
     mrec->_mrecBannerZone = zone->gameObject();
     mrec->_mrecBannerRect = zone;
     mrec->_canvasRect = dynamic_cast<RectTransform*>(root);
