@@ -45,6 +45,8 @@ struct ShapeDef {
 
 // The shape spec (sprite look) of a def.
 ShapeSpec ToShapeSpec(const ShapeDef& def);
+// The sprite a def draws, for a piece that swaps between looks (its pose, sorting and collider aside).
+std::shared_ptr<Sprite> ShapeSprite(const ShapeDef& def);
 
 // A new object under `parent` (null: the scene root) drawing the def's shape, with its collider.
 SpriteRenderer* CreateShapeObject(const std::string& name, Transform* parent, const ShapeDef& def);

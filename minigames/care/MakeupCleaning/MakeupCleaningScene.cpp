@@ -41,15 +41,6 @@ enum Order {
 
 enum PaintGroup { kMakeupGroup = 1, kEyelinerGroup = 2, kFoamGroup = 3 };
 
-// A plain oval on the face (or under `parent`), drawn at `order`.
-GameObject* Oval(const std::string& name, Transform* parent, Vector3 local, Vector2 size, Color color,
-                 int order) {
-    return CreateShapeObject(
-               name, parent,
-               {.position = local, .kind = ShapeKind::Ellipse, .size = size, .color = color, .order = order})
-        ->gameObject();
-}
-
 bool InEllipse(float x, float y, float cx, float cy, float rx, float ry) {
     float dx = (x - cx) / rx, dy = (y - cy) / ry;
     return dx * dx + dy * dy <= 1.0f;
@@ -130,11 +121,25 @@ Pimple* MakePimple(const std::string& name, Transform* face, Vector3 local, int 
     go->AddComponent<CircleCollider2D>()->SetRadius(0.3f);
     auto* pimple = go->AddComponent<Pimple>();
     Transform* t = go->transform();
-    GameObject* bump = Oval("Bump", t, {}, {0.55f, 0.5f}, Color(0.85f, 0.35f, 0.35f, 1), kPimpleOrder);
-    GameObject* head =
-        Oval("Head", t, {0, 0.02f, 0}, {0.22f, 0.22f}, Color(1.0f, 0.95f, 0.7f, 1), kPimpleOrder + 1);
-    GameObject* cream =
-        Oval("Cream", t, {}, {0.75f, 0.7f}, Color(0.95f, 0.97f, 1.0f, 0.9f), kPimpleOrder + 2);
+    GameObject* bump = CreateShapeObject("Bump", t,
+                                         {.kind = ShapeKind::Ellipse,
+                                          .size = {0.55f, 0.5f},
+                                          .color = Color(0.85f, 0.35f, 0.35f, 1),
+                                          .order = kPimpleOrder})
+                           ->gameObject();
+    GameObject* head = CreateShapeObject("Head", t,
+                                         {.position = {0, 0.02f, 0},
+                                          .kind = ShapeKind::Ellipse,
+                                          .size = {0.22f, 0.22f},
+                                          .color = Color(1.0f, 0.95f, 0.7f, 1),
+                                          .order = kPimpleOrder + 1})
+                           ->gameObject();
+    GameObject* cream = CreateShapeObject("Cream", t,
+                                          {.kind = ShapeKind::Ellipse,
+                                           .size = {0.75f, 0.7f},
+                                           .color = Color(0.95f, 0.97f, 1.0f, 0.9f),
+                                           .order = kPimpleOrder + 2})
+                            ->gameObject();
     cream->SetActive(false);
     pimple->_steps = {bump, head, cream};
     go->AddComponent<PimpleHealer>();
@@ -156,8 +161,13 @@ struct Pieces {
 // The face, its features and the shut lids; the face is the mask's box and the zone a tool used out of
 // its step must not touch.
 Transform* BuildFace(int faceLayer, GameObject*& closedEyes) {
-    GameObject* faceGo =
-        Oval("Face", nullptr, kFace, {6.4f, 8.4f}, Color(0.99f, 0.84f, 0.72f, 1), kFaceOrder);
+    GameObject* faceGo = CreateShapeObject("Face", nullptr,
+                                           {.position = kFace,
+                                            .kind = ShapeKind::Ellipse,
+                                            .size = {6.4f, 8.4f},
+                                            .color = Color(0.99f, 0.84f, 0.72f, 1),
+                                            .order = kFaceOrder})
+                             ->gameObject();
     faceGo->SetLayer(faceLayer);
     faceGo->AddComponent<BoxCollider2D>()->SetSize({5.2f, 7.0f});
     auto* maskBox = faceGo->AddComponent<Common::ItemBox>();
@@ -166,13 +176,36 @@ Transform* BuildFace(int faceLayer, GameObject*& closedEyes) {
     Transform* face = faceGo->transform();
 
     const Color eyeColor(0.25f, 0.2f, 0.2f, 1);
-    Oval("EyeL", face, {-1.3f, 1.2f, 0}, {1.1f, 0.55f}, eyeColor, kFeatureOrder);
-    Oval("EyeR", face, {1.3f, 1.2f, 0}, {1.1f, 0.55f}, eyeColor, kFeatureOrder);
-    Oval("Mouth", face, {0, -2.3f, 0}, {1.6f, 0.45f}, Color(0.8f, 0.45f, 0.45f, 1), kFeatureOrder);
+    CreateShapeObject("EyeL", face,
+                      {.position = {-1.3f, 1.2f, 0},
+                       .kind = ShapeKind::Ellipse,
+                       .size = {1.1f, 0.55f},
+                       .color = eyeColor,
+                       .order = kFeatureOrder})
+        ->gameObject();
+    CreateShapeObject("EyeR", face,
+                      {.position = {1.3f, 1.2f, 0},
+                       .kind = ShapeKind::Ellipse,
+                       .size = {1.1f, 0.55f},
+                       .color = eyeColor,
+                       .order = kFeatureOrder})
+        ->gameObject();
+    CreateShapeObject("Mouth", face,
+                      {.position = {0, -2.3f, 0},
+                       .kind = ShapeKind::Ellipse,
+                       .size = {1.6f, 0.45f},
+                       .color = Color(0.8f, 0.45f, 0.45f, 1),
+                       .order = kFeatureOrder})
+        ->gameObject();
     closedEyes = GameObject::Create("ClosedEyes", face);
     for (float x : {-1.3f, 1.3f})
-        Oval("Lid", closedEyes->transform(), {x, 1.2f, 0}, {1.2f, 0.62f}, Color(0.93f, 0.74f, 0.62f, 1),
-             kEyesShut);
+        CreateShapeObject("Lid", closedEyes->transform(),
+                          {.position = {x, 1.2f, 0},
+                           .kind = ShapeKind::Ellipse,
+                           .size = {1.2f, 0.62f},
+                           .color = Color(0.93f, 0.74f, 0.62f, 1),
+                           .order = kEyesShut})
+            ->gameObject();
     closedEyes->SetActive(false);
     return face;
 }
@@ -238,8 +271,13 @@ void BuildCleaningTools(Pieces& level, int faceMask, float x0, float dx) {
     cleanser->_required = 90;
     cleanser->_painters = {Brush(cleanser, 0.8f, kFoamGroup, BlendMode::Paint, Color(1, 1, 1, 0.92f))};
     cleanser->_changeCounters = {level.foam->ChangeCounter()};
-    GameObject* lather =
-        Oval("Lather", cleanser->transform(), {0, 0.75f, 0}, {0.9f, 0.5f}, Color::white(), 1);
+    GameObject* lather = CreateShapeObject("Lather", cleanser->transform(),
+                                           {.position = {0, 0.75f, 0},
+                                            .kind = ShapeKind::Ellipse,
+                                            .size = {0.9f, 0.5f},
+                                            .color = Color::white(),
+                                            .order = 1})
+                             ->gameObject();
     lather->SetActive(false);
     cleanser->_piece = lather->transform();
     level.cleanser = cleanser;
@@ -250,8 +288,13 @@ void BuildCleaningTools(Pieces& level, int faceMask, float x0, float dx) {
     shower->_required = 10;
     shower->_painters = {Brush(shower, 0.8f, kFoamGroup, BlendMode::Erase)};
     shower->_changeCounters = {level.foam->ChangeCounter()};
-    GameObject* spray =
-        Oval("Spray", shower->transform(), {0, 0.75f, 0}, {0.8f, 0.6f}, Color(0.6f, 0.8f, 1, 0.7f), 1);
+    GameObject* spray = CreateShapeObject("Spray", shower->transform(),
+                                          {.position = {0, 0.75f, 0},
+                                           .kind = ShapeKind::Ellipse,
+                                           .size = {0.8f, 0.6f},
+                                           .color = Color(0.6f, 0.8f, 1, 0.7f),
+                                           .order = 1})
+                            ->gameObject();
     spray->SetActive(false);
     shower->_piece = spray->transform();
     level.shower = shower;

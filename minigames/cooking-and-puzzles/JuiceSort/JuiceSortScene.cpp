@@ -21,19 +21,6 @@ using engine::Vector3;
 
 const char* const kCupLayer = "Cup";
 
-// A flat piece of a vessel, drawn among the selectable items.
-engine::SpriteRenderer* Sprite(const std::string& name, Transform* parent, Vector3 position, Vector2 size,
-                               Color color, int order,
-                               engine::ShapeKind kind = engine::ShapeKind::Rectangle) {
-    return engine::CreateShapeObject(name, parent,
-                                     {.position = position,
-                                      .kind = kind,
-                                      .size = size,
-                                      .color = color,
-                                      .layer = "DeselectedItem",
-                                      .order = order});
-}
-
 struct VesselLook {
     Vector2 size;
     Color juice;
@@ -51,10 +38,20 @@ T* Vessel(const std::string& name, Transform* parent, const VesselLook& look, Ve
     auto* body = GameObject::Create("Body", root);
     auto* rotator = GameObject::Create("Rotator", body);
     Vector3 middle(0, -look.size.y * 0.5f, 0);
-    Sprite("Glass", rotator->transform(), middle, look.size + Vector2{0.2f, 0.2f},
-           Color(0.80f, 0.92f, 1.0f, 0.7f), 0, engine::ShapeKind::RoundedRectangle);
-    engine::SpriteRenderer* juice =
-        Sprite("Juice", rotator->transform(), middle, look.size, Color::white(), 1);
+    engine::CreateShapeObject("Glass", rotator->transform(),
+                              {.position = middle,
+                               .kind = engine::ShapeKind::RoundedRectangle,
+                               .size = look.size + Vector2{0.2f, 0.2f},
+                               .color = Color(0.80f, 0.92f, 1.0f, 0.7f),
+                               .layer = "DeselectedItem",
+                               .order = 0});
+    engine::SpriteRenderer* juice = engine::CreateShapeObject("Juice", rotator->transform(),
+                                                              {.position = middle,
+                                                               .kind = engine::ShapeKind::Rectangle,
+                                                               .size = look.size,
+                                                               .color = Color::white(),
+                                                               .layer = "DeselectedItem",
+                                                               .order = 1});
     juice->SetMaterial(std::make_shared<engine::Material>(engine::Material::kLiquidShader, "Juice"));
 
     auto* stream = GameObject::Create("Stream", root);
@@ -95,8 +92,13 @@ Cup* MakeCup(Transform* parent, int index, float x, const VesselLook& look) {
     cup->pourPoint = pour->transform();
     cup->bottomPoint = bottom->transform();
 
-    engine::SpriteRenderer* straw = Sprite("Straw", go->transform(), {0.25f, -look.size.y * 0.5f, 0},
-                                           {0.15f, 2.4f}, Color(0.95f, 0.3f, 0.4f, 1), 2);
+    engine::SpriteRenderer* straw = engine::CreateShapeObject("Straw", go->transform(),
+                                                              {.position = {0.25f, -look.size.y * 0.5f, 0},
+                                                               .kind = engine::ShapeKind::Rectangle,
+                                                               .size = {0.15f, 2.4f},
+                                                               .color = Color(0.95f, 0.3f, 0.4f, 1),
+                                                               .layer = "DeselectedItem",
+                                                               .order = 2});
     straw->transform()->SetLocalScale({0.6f, 0.6f, 1});
     straw->gameObject()->SetActive(false);
     cup->_straw = straw->transform();

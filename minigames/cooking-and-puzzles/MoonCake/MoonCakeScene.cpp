@@ -27,16 +27,6 @@ constexpr float kTexelsPerUnit = 20;
 constexpr int kGlazeGroup = 1;
 constexpr float kCakeSize = 1.3f;
 
-// A look for a piece that changes its sprite as it goes.
-std::shared_ptr<Sprite> Look(ShapeKind kind, Vector2 size, Color color, const std::string& label = {}) {
-    return MakeShapeSprite(ToShapeSpec({.kind = kind, .size = size, .color = color, .label = label}));
-}
-
-// A placeholder piece under `parent`.
-GameObject* Shape(const std::string& name, Transform* parent, const ShapeDef& def) {
-    return CreateShapeObject(name, parent, def)->gameObject();
-}
-
 std::shared_ptr<AudioClip> Sound(const std::string& name, double seconds = 0.3) {
     return AudioClip::Silence("MoonCake_" + name, seconds);
 }
@@ -45,14 +35,15 @@ std::shared_ptr<AudioClip> Sound(const std::string& name, double seconds = 0.3) 
 template <typename T>
 T* TrayTool(const std::string& name, Transform* scene, Vector3 rest, Vector2 size, Color color,
             std::vector<int> steps, int probeLayers) {
-    GameObject* go = Shape(name, scene,
-                           {.position = rest,
-                            .size = size,
-                            .color = color,
-                            .label = name,
-                            .layer = "DeselectedItem",
-                            .order = 10,
-                            .collider = ShapeCollider::Box});
+    GameObject* go = CreateShapeObject(name, scene,
+                                       {.position = rest,
+                                        .size = size,
+                                        .color = color,
+                                        .label = name,
+                                        .layer = "DeselectedItem",
+                                        .order = 10,
+                                        .collider = ShapeCollider::Box})
+                         ->gameObject();
     go->AddComponent<FingerSelectable>();
     go->AddComponent<Common::DragTranslate>();
     T* tool = go->AddComponent<T>();
@@ -72,7 +63,7 @@ T* Piece(const std::string& name, Transform* parent, ShapeDef def, const std::st
     def.layer = "Item";
     def.order = 5;
     def.collider = ShapeCollider::Circle;
-    GameObject* go = Shape(name, parent, def);
+    GameObject* go = CreateShapeObject(name, parent, def)->gameObject();
     go->AddComponent<FingerSelectable>();
     go->AddComponent<Common::DragTranslate>();
     T* item = go->AddComponent<T>();
@@ -91,7 +82,7 @@ T* Box(const std::string& name, Transform* parent, Vector3 local, const std::str
     if (look) {
         ShapeDef def = *look;
         def.position = local;
-        go = Shape(name, parent, def);
+        go = CreateShapeObject(name, parent, def)->gameObject();
     } else {
         go = GameObject::Create(name, parent);
         go->transform()->SetLocalPosition(local);
@@ -135,11 +126,12 @@ T* AddStep(GameObject* root, int index) {
 
 // The bowl and the five looks of what is in it, from water to batter.
 Bowl* BuildBowl(Transform* scene) {
-    GameObject* bowlGo = Shape("Bowl", scene,
-                               {.position = kBowlCenter,
-                                .kind = ShapeKind::Ellipse,
-                                .size = {5.0f, 3.4f},
-                                .color = Color(0.7f, 0.8f, 0.9f, 1)});
+    GameObject* bowlGo = CreateShapeObject("Bowl", scene,
+                                           {.position = kBowlCenter,
+                                            .kind = ShapeKind::Ellipse,
+                                            .size = {5.0f, 3.4f},
+                                            .color = Color(0.7f, 0.8f, 0.9f, 1)})
+                             ->gameObject();
     bowlGo->SetLayer(Layers::NameToLayer("Bowl"));
     bowlGo->AddComponent<CircleCollider2D>()->SetRadius(2.2f);
     auto* bowl = bowlGo->AddComponent<Bowl>();
@@ -181,27 +173,29 @@ Step1* BuildMixing(int bowlMask) {
         auto* cup = TrayTool<Cup>(c.name, scene, {-3.6f + 2.4f * static_cast<float>(i), kTrayY, 0},
                                   {1.2f, 1.5f}, Color(0.85f, 0.85f, 0.85f, 1), {c.step}, bowlMask);
         Transform* t = cup->transform();
-        cup->_mask = Shape("Liquid", t,
-                           {.position = {0, -0.2f, 0},
-                            .kind = ShapeKind::Rectangle,
-                            .size = {1.0f, 1.0f},
-                            .color = c.liquid,
-                            .layer = "DeselectedItem",
-                            .order = 11})
+        cup->_mask = CreateShapeObject("Liquid", t,
+                                       {.position = {0, -0.2f, 0},
+                                        .kind = ShapeKind::Rectangle,
+                                        .size = {1.0f, 1.0f},
+                                        .color = c.liquid,
+                                        .layer = "DeselectedItem",
+                                        .order = 11})
                          ->transform();
-        cup->_water = Shape("Stream", t,
-                            {.position = {-0.8f, -1.2f, 0},
-                             .kind = ShapeKind::Rectangle,
-                             .size = {0.2f, 2.0f},
-                             .color = c.liquid,
-                             .order = 12});
-        cup->_pourEffect = Shape("Splash", t,
-                                 {.position = {-0.8f, -2.2f, 0},
-                                  .kind = ShapeKind::Ellipse,
-                                  .size = {0.8f, 0.4f},
-                                  .color = c.liquid,
-                                  .order = 12,
-                                  .active = false});
+        cup->_water = CreateShapeObject("Stream", t,
+                                        {.position = {-0.8f, -1.2f, 0},
+                                         .kind = ShapeKind::Rectangle,
+                                         .size = {0.2f, 2.0f},
+                                         .color = c.liquid,
+                                         .order = 12})
+                          ->gameObject();
+        cup->_pourEffect = CreateShapeObject("Splash", t,
+                                             {.position = {-0.8f, -2.2f, 0},
+                                              .kind = ShapeKind::Ellipse,
+                                              .size = {0.8f, 0.4f},
+                                              .color = c.liquid,
+                                              .order = 12,
+                                              .active = false})
+                               ->gameObject();
         cup->gameObject()->AddComponent<AudioSource>()->SetClip(Sound("Pour", 1.5));
     }
     auto* spoon = TrayTool<Spoon>("Spoon", scene, {3.6f, kTrayY, 0}, {0.6f, 2.0f},
@@ -269,10 +263,16 @@ GameObject* BuildBatters(Transform* scene, std::vector<Ref<Batter>>& batters) {
         auto* tap = batter->gameObject()->AddComponent<FingerSelectable>();
         tap->SetEnabled(false);
         tap->onSelected.AddPersistent(batter, &Batter::OnWrapped);
-        batter->_sprites = {Look(ShapeKind::Ellipse, {1.5f, 1.5f}, Palette::kCake, "1"),
-                            Look(ShapeKind::Ellipse, {1.4f, 1.4f}, Palette::kCake, "2"),
-                            Look(ShapeKind::RoundedRectangle, {1.4f, 1.4f}, Palette::kCake, "Cake")};
-        batter->_matchaSprite = Look(ShapeKind::Ellipse, {1.5f, 1.5f}, Color(0.55f, 0.75f, 0.35f, 1), "1");
+        batter->_sprites = {
+            ShapeSprite(
+                {.kind = ShapeKind::Ellipse, .size = {1.5f, 1.5f}, .color = Palette::kCake, .label = "1"}),
+            ShapeSprite(
+                {.kind = ShapeKind::Ellipse, .size = {1.4f, 1.4f}, .color = Palette::kCake, .label = "2"}),
+            ShapeSprite({.size = {1.4f, 1.4f}, .color = Palette::kCake, .label = "Cake"})};
+        batter->_matchaSprite = ShapeSprite({.kind = ShapeKind::Ellipse,
+                                             .size = {1.5f, 1.5f},
+                                             .color = Color(0.55f, 0.75f, 0.35f, 1),
+                                             .label = "1"});
         batter->_wrapSfx = Sound("Wrap");
         batters.emplace_back(batter);
     }
@@ -282,17 +282,19 @@ GameObject* BuildBatters(Transform* scene, std::vector<Ref<Batter>>& batters) {
 // The fillings: two of red bean (slot 0) and two of matcha (slot 1), on a tray that slides in, and the
 // mold that presses them into the pieces.
 void BuildFillings(Step2* step, Transform* scene, int batterMask) {
-    GameObject* trayGo = Shape("FillingBox", scene,
-                               {.position = {-15, kTrayY, 0},
-                                .size = {9.0f, 1.8f},
-                                .color = Color(0.85f, 0.7f, 0.55f, 1),
-                                .active = false});
-    GameObject* tags = Shape("Tags", scene,
-                             {.position = {-15, kTrayY + 1.4f, 0},
-                              .size = {6.0f, 0.6f},
-                              .color = Color::white(),
-                              .label = "Bean  Matcha",
-                              .active = false});
+    GameObject* trayGo = CreateShapeObject("FillingBox", scene,
+                                           {.position = {-15, kTrayY, 0},
+                                            .size = {9.0f, 1.8f},
+                                            .color = Color(0.85f, 0.7f, 0.55f, 1),
+                                            .active = false})
+                             ->gameObject();
+    GameObject* tags = CreateShapeObject("Tags", scene,
+                                         {.position = {-15, kTrayY + 1.4f, 0},
+                                          .size = {6.0f, 0.6f},
+                                          .color = Color::white(),
+                                          .label = "Bean  Matcha",
+                                          .active = false})
+                           ->gameObject();
     for (int i = 0; i < 4; ++i) {
         bool matcha = i >= 2;
         auto* filling =
@@ -308,13 +310,13 @@ void BuildFillings(Step2* step, Transform* scene, int batterMask) {
     auto* mold = TrayTool<Mold>("Mold", scene, {0, kTrayY, 0}, {1.8f, 1.8f}, Color(0.6f, 0.4f, 0.25f, 1),
                                 {11}, batterMask);
     mold->_checkPoint = nullptr;
-    mold->_tail = Shape("Tail", mold->transform(),
-                        {.position = {0, 1.3f, 0},
-                         .kind = ShapeKind::Rectangle,
-                         .size = {0.4f, 1.0f},
-                         .color = Color(0.5f, 0.3f, 0.2f, 1),
-                         .layer = "DeselectedItem",
-                         .order = 9})
+    mold->_tail = CreateShapeObject("Tail", mold->transform(),
+                                    {.position = {0, 1.3f, 0},
+                                     .kind = ShapeKind::Rectangle,
+                                     .size = {0.4f, 1.0f},
+                                     .color = Color(0.5f, 0.3f, 0.2f, 1),
+                                     .layer = "DeselectedItem",
+                                     .order = 9})
                       ->transform();
     mold->_wrapSfx = Sound("Press");
     mold->transform()->SetLocalPosition(mold->_hidePos);
@@ -335,7 +337,7 @@ Step2* BuildDough(int doughMask, int batterMask) {
     const Color cutterColor(0.7f, 0.7f, 0.75f, 1);
     auto* cutter =
         TrayTool<Cutter>("Cutter", scene, {2.0f, kTrayY, 0}, {0.5f, 1.6f}, cutterColor, {8}, doughMask);
-    cutter->_sprites = {Look(ShapeKind::RoundedRectangle, {0.5f, 1.6f}, cutterColor, "Cut")};
+    cutter->_sprites = {ShapeSprite({.size = {0.5f, 1.6f}, .color = cutterColor, .label = "Cut"})};
     cutter->_cuttingSfx = Sound("Cut");
     cutter->transform()->SetLocalPosition(cutter->_hidePos);
     cutter->gameObject()->SetActive(false);
@@ -361,8 +363,9 @@ Step2* BuildDough(int doughMask, int batterMask) {
 // The microwave waiting above the screen: its tray, doors, glow and lights.
 Microwave* BuildMicrowave(Transform* scene) {
     GameObject* ovenGo =
-        Shape("Microwave", scene,
-              {.position = {0, 16, 0}, .size = {7.0f, 5.0f}, .color = Color(0.8f, 0.8f, 0.8f, 1)});
+        CreateShapeObject("Microwave", scene,
+                          {.position = {0, 16, 0}, .size = {7.0f, 5.0f}, .color = Color(0.8f, 0.8f, 0.8f, 1)})
+            ->gameObject();
     auto* oven = ovenGo->AddComponent<Microwave>();
     ovenGo->AddComponent<AudioSource>()->SetClip(Sound("Cooking", 2.0));
     oven->_showPos = {0, 3.5f, 0};
@@ -378,14 +381,17 @@ Microwave* BuildMicrowave(Transform* scene) {
     tray->GetComponent<Collider2D>()->SetEnabled(false);
     oven->_tray = tray->transform();
     oven->_doors[0] =
-        Shape("DoorClosed", o, {.size = {6.4f, 4.4f}, .color = Color(0.2f, 0.2f, 0.25f, 0.9f), .order = 8});
-    oven->_doors[1] = Shape("DoorOpen", o,
-                            {.position = {0, -2.6f, 0},
-                             .kind = ShapeKind::Rectangle,
-                             .size = {6.4f, 0.6f},
-                             .color = Color(0.2f, 0.2f, 0.25f, 1),
-                             .order = 8,
-                             .active = false});
+        CreateShapeObject("DoorClosed", o,
+                          {.size = {6.4f, 4.4f}, .color = Color(0.2f, 0.2f, 0.25f, 0.9f), .order = 8})
+            ->gameObject();
+    oven->_doors[1] = CreateShapeObject("DoorOpen", o,
+                                        {.position = {0, -2.6f, 0},
+                                         .kind = ShapeKind::Rectangle,
+                                         .size = {6.4f, 0.6f},
+                                         .color = Color(0.2f, 0.2f, 0.25f, 1),
+                                         .order = 8,
+                                         .active = false})
+                          ->gameObject();
     SpriteRenderer* glow = CreateShapeObject(
         "Glow", o,
         {.kind = ShapeKind::Ellipse, .size = {6.0f, 4.0f}, .color = Color(1, 0.6f, 0.2f, 1), .order = 9});
@@ -441,7 +447,10 @@ Step3* BuildBaking() {
                                   .color = Palette::kCake},
                                  "Tray", {0, 1, 2, 3});
         cake->_deselectableWhenHolded = true;  // re-settled, it would count as placed again
-        cake->_cookedSprite = Look(ShapeKind::Ellipse, {kCakeSize, kCakeSize}, Palette::kBaked, "Baked");
+        cake->_cookedSprite = ShapeSprite({.kind = ShapeKind::Ellipse,
+                                           .size = {kCakeSize, kCakeSize},
+                                           .color = Palette::kBaked,
+                                           .label = "Baked"});
         GameObject* glaze = Glaze(cake->transform());
         cake->_painter = glaze;
         counters.emplace_back(glaze->GetComponent<ChangeCounter>());
@@ -470,7 +479,7 @@ Step4* BuildBoxing(int boxMask) {
                          {Vector3{-0.9f, 0, 0}, Vector3{0.9f, 0, 0}}, Layers::NameToLayer("CakeBox"), &look);
         box->_hidePos = {x, 14, 0};
         box->_packagedSprite =
-            Look(ShapeKind::RoundedRectangle, {1.4f, 1.4f}, Color(0.95f, 0.8f, 0.2f, 1), "Seal");
+            ShapeSprite({.size = {1.4f, 1.4f}, .color = Color(0.95f, 0.8f, 0.2f, 1), .label = "Seal"});
         boxes.emplace_back(box);
     }
     // Each box takes one cake in its first slot and one in its second, in that order.
@@ -484,8 +493,8 @@ Step4* BuildBoxing(int boxMask) {
     const Color pinColor(0.9f, 0.75f, 0.2f, 1);
     auto* pin = TrayTool<Pin>("Pin", scene, {0, kTrayY, 0}, {0.6f, 1.6f}, pinColor, {15}, boxMask);
     pin->_checkStepFailed = false;
-    pin->_sprites = {Look(ShapeKind::RoundedRectangle, {0.6f, 1.6f}, pinColor, "Pin"),
-                     Look(ShapeKind::RoundedRectangle, {0.6f, 1.6f}, Color(1, 0.5f, 0.2f, 1), "Pin")};
+    pin->_sprites = {ShapeSprite({.size = {0.6f, 1.6f}, .color = pinColor, .label = "Pin"}),
+                     ShapeSprite({.size = {0.6f, 1.6f}, .color = Color(1, 0.5f, 0.2f, 1), .label = "Pin"})};
     pin->_packSfx = Sound("Pack");
     pin->transform()->SetLocalPosition(pin->_hidePos);
     pin->gameObject()->SetActive(false);

@@ -39,16 +39,6 @@ private:
     Vector3 _last{1e9f, 0, 0};
 };
 
-// A look for a piece that changes its sprite as it goes.
-std::shared_ptr<Sprite> Look(Vector2 size, Color color) {
-    return MakeShapeSprite(ToShapeSpec({.size = size, .color = color}));
-}
-
-// A rounded placeholder piece under `parent`, or an ellipse or other kind the def names.
-SpriteRenderer* Shape(const std::string& name, Transform* parent, const ShapeDef& def) {
-    return CreateShapeObject(name, parent, def);
-}
-
 SpriteRenderer* Faded(SpriteRenderer* r, float alpha) {
     r->color.a = alpha;
     return r;
@@ -80,24 +70,25 @@ Cup* MakeCup(int i, Transform* stage, int pourMask) {
     auto* audio = go->AddComponent<AudioSource>();
     audio->SetClip(AudioSetup::PlaceholderClip("Noodle_Pour", 4.0, 200.0f));
     Cup* cup = Draggable<Cup>(go, {1.4f, 1.8f});
-    SpriteRenderer* visual = Shape(
+    SpriteRenderer* visual = CreateShapeObject(
         "Visual", go->transform(),
         {.size = {1.4f, 1.8f}, .color = Palette::kTapWater, .label = "Water", .layer = "DeselectedItem"});
     cup->_visual = visual->transform();
     // The stream falls straight from the tipped cup's mouth into the kettle.
-    cup->_waterEffect = Shape("Water" + std::to_string(i + 1), stage,
-                              {.position = Layout::kPourTarget + Vector3{1.0f, -1.4f, 0},
-                               .size = {0.3f, 1.8f},
-                               .color = Palette::kTapWater,
-                               .order = 2,
-                               .active = false})
+    cup->_waterEffect = CreateShapeObject("Water" + std::to_string(i + 1), stage,
+                                          {.position = Layout::kPourTarget + Vector3{1.0f, -1.4f, 0},
+                                           .size = {0.3f, 1.8f},
+                                           .color = Palette::kTapWater,
+                                           .order = 2,
+                                           .active = false})
                             ->gameObject();
     for (int n = 0; n < 2; ++n)
-        cup->_step1Sprites.push_back(
-            Look({1.4f, 1.8f}, Color::Lerp(Palette::kTapWater, Palette::kCream, 0.3f * n)));
+        cup->_step1Sprites.push_back(ShapeSprite(
+            {.size = {1.4f, 1.8f}, .color = Color::Lerp(Palette::kTapWater, Palette::kCream, 0.3f * n)}));
     for (int n = 0; n < 3; ++n)
         cup->_step2Sprites.push_back(
-            Look({1.4f, 1.8f}, Color::Lerp(Palette::kTapWater, Palette::kCream, 0.6f + 0.13f * n)));
+            ShapeSprite({.size = {1.4f, 1.8f},
+                         .color = Color::Lerp(Palette::kTapWater, Palette::kCream, 0.6f + 0.13f * n)}));
     cup->_pourLayer = pourMask;
     cup->_selectSfx = Sound("Noodle_CupSelect", 660);
     return cup;
@@ -108,21 +99,22 @@ void BuildElectricKettle(NoodleCookingController* controller, Transform* stage) 
     GameObject* kettle = GameObject::Create("ElectricKettle", stage);
     kettle->transform()->SetPosition(Layout::kKettleBase);
     Transform* k = kettle->transform();
-    Shape("Body", k,
-          {.position = {0, 1.7f, 0}, .size = {3.2f, 3.4f}, .color = Palette::kSteel, .label = "Kettle"});
-    SpriteRenderer* lid = Shape(
+    CreateShapeObject(
+        "Body", k,
+        {.position = {0, 1.7f, 0}, .size = {3.2f, 3.4f}, .color = Palette::kSteel, .label = "Kettle"});
+    SpriteRenderer* lid = CreateShapeObject(
         "Lid", k,
         {.position = {0, 3.5f, 0}, .angle = 12, .size = {2.4f, 0.4f}, .color = Palette::kSteel, .order = 1});
     controller->_lib = lid->transform();
 
     GameObject* boiling = GameObject::Create("Boiling", k);
     for (int n = 0; n < 3; ++n)
-        Shape("Steam", boiling->transform(),
-              {.position = {-0.6f + 0.6f * n, 4.4f + 0.3f * (n % 2), 0},
-               .kind = ShapeKind::Ellipse,
-               .size = {0.5f, 0.5f},
-               .color = Color(1, 1, 1, 0.8f),
-               .order = 2});
+        CreateShapeObject("Steam", boiling->transform(),
+                          {.position = {-0.6f + 0.6f * n, 4.4f + 0.3f * (n % 2), 0},
+                           .kind = ShapeKind::Ellipse,
+                           .size = {0.5f, 0.5f},
+                           .color = Color(1, 1, 1, 0.8f),
+                           .order = 2});
     boiling->SetActive(false);
     controller->_boilingEffect = boiling;
 
@@ -134,37 +126,38 @@ void BuildElectricKettle(NoodleCookingController* controller, Transform* stage) 
 
 // The kettle's switch, its socket, and the plug on its cable.
 void BuildPower(NoodleCookingController* controller, Transform* stage) {
-    SpriteRenderer* switchOff = Shape("Switch", stage,
-                                      {.position = Layout::kSwitch,
-                                       .size = {0.8f, 0.8f},
-                                       .color = Color(0.4f, 0.4f, 0.4f, 1),
-                                       .label = "On",
-                                       .order = 2,
-                                       .collider = ShapeCollider::Box});
+    SpriteRenderer* switchOff = CreateShapeObject("Switch", stage,
+                                                  {.position = Layout::kSwitch,
+                                                   .size = {0.8f, 0.8f},
+                                                   .color = Color(0.4f, 0.4f, 0.4f, 1),
+                                                   .label = "On",
+                                                   .order = 2,
+                                                   .collider = ShapeCollider::Box});
     auto* tap = switchOff->gameObject()->AddComponent<FingerSelectable>();
     tap->onSelected.AddPersistent(controller, &NoodleCookingController::OnSwitchSelected);
     controller->_switchOnSR =
-        Faded(Shape("SwitchOn", switchOff->transform(),
-                    {.size = {0.8f, 0.8f}, .color = Color(1.0f, 0.35f, 0.3f, 1), .label = "On", .order = 3}),
+        Faded(CreateShapeObject(
+                  "SwitchOn", switchOff->transform(),
+                  {.size = {0.8f, 0.8f}, .color = Color(1.0f, 0.35f, 0.3f, 1), .label = "On", .order = 3}),
               0);
     controller->_switchSfx = Sound("Noodle_Switch", 990);
 
-    SpriteRenderer* socket = Shape("Socket", stage,
-                                   {.position = Layout::kSocket,
-                                    .size = {1.0f, 1.0f},
-                                    .color = Palette::kWhite,
-                                    .label = "::",
-                                    .collider = ShapeCollider::Box});
+    SpriteRenderer* socket = CreateShapeObject("Socket", stage,
+                                               {.position = Layout::kSocket,
+                                                .size = {1.0f, 1.0f},
+                                                .color = Palette::kWhite,
+                                                .label = "::",
+                                                .collider = ShapeCollider::Box});
     socket->gameObject()->SetLayer("Socket");
 
-    GameObject* plugObject = Shape("Plug", stage,
-                                   {.position = Layout::kPlug,
-                                    .size = {0.8f, 0.8f},
-                                    .color = Palette::kCharcoal,
-                                    .label = "Plug",
-                                    .layer = "DeselectedItem",
-                                    .order = 1,  // over its cable
-                                    .collider = ShapeCollider::Box})
+    GameObject* plugObject = CreateShapeObject("Plug", stage,
+                                               {.position = Layout::kPlug,
+                                                .size = {0.8f, 0.8f},
+                                                .color = Palette::kCharcoal,
+                                                .label = "Plug",
+                                                .layer = "DeselectedItem",
+                                                .order = 1,  // over its cable
+                                                .collider = ShapeCollider::Box})
                                  ->gameObject();
     Plug* plug = Draggable<Plug>(plugObject);
     plug->_socketLayer = Layers::GetMask({"Socket"});
@@ -195,32 +188,33 @@ void BuildFirstStep(NoodleCookingController* controller, Transform* stage) {
 // The noodle cup's looks: its body, the soup and sauce that fill in, and its closed and opened lid.
 void BuildNoodleLooks(NoodleBox* box, Transform* t) {
     const Color lidColor(0.95f, 0.55f, 0.2f, 1);
-    Shape("Body", t, {.size = {3.6f, 3.2f}, .color = Palette::kCream, .label = "Noodles"});
-    box->_soupSR = Faded(Shape("Soup", t,
-                               {.position = {0, 0.9f, 0},
-                                .size = {3.2f, 1.0f},
-                                .color = Color(0.95f, 0.75f, 0.4f, 1),
-                                .order = 1}),
+    CreateShapeObject("Body", t, {.size = {3.6f, 3.2f}, .color = Palette::kCream, .label = "Noodles"});
+    box->_soupSR = Faded(CreateShapeObject("Soup", t,
+                                           {.position = {0, 0.9f, 0},
+                                            .size = {3.2f, 1.0f},
+                                            .color = Color(0.95f, 0.75f, 0.4f, 1),
+                                            .order = 1}),
                          0);
-    SpriteRenderer* sauce = Faded(
-        Shape("Sauce", t,
-              {.position = {0, 0.9f, 0}, .size = {2.6f, 0.7f}, .color = Palette::kSoySauce, .order = 2}),
-        0);
+    SpriteRenderer* sauce =
+        Faded(CreateShapeObject(
+                  "Sauce", t,
+                  {.position = {0, 0.9f, 0}, .size = {2.6f, 0.7f}, .color = Palette::kSoySauce, .order = 2}),
+              0);
     sauce->transform()->SetLocalScale(Vector3::one() * 0.3f);
     box->_sauceSR = sauce;
     GameObject* vegetablePoint = GameObject::Create("VegetablePoint", t);
     vegetablePoint->transform()->SetLocalPosition({0.6f, 0.9f, 0});
     box->vegetablePoint = vegetablePoint->transform();
 
-    SpriteRenderer* closed = Shape(
+    SpriteRenderer* closed = CreateShapeObject(
         "ClosedLid", t,
         {.position = {0, 1.5f, 0}, .size = {3.8f, 0.5f}, .color = lidColor, .label = "Lid", .order = 4});
     box->_closedLidSR = closed;
     box->_rotator = closed->transform();
-    box->_openedLidSR =
-        Faded(Shape("OpenedLid", t,
-                    {.position = {0, 2.6f, 0}, .size = {3.8f, 1.6f}, .color = lidColor, .order = -1}),
-              0);
+    box->_openedLidSR = Faded(
+        CreateShapeObject("OpenedLid", t,
+                          {.position = {0, 2.6f, 0}, .size = {3.8f, 1.6f}, .color = lidColor, .order = -1}),
+        0);
 }
 
 NoodleBox* BuildNoodleBox(Transform* stage) {
@@ -258,25 +252,26 @@ NoodleBox* BuildNoodleBox(Transform* stage) {
 }
 
 Sauce* BuildSauce(Transform* stage, Scissor* scissor, int cupMask) {
-    GameObject* go = Shape("Sauce", stage,
-                           {.position = Layout::kSauce,
-                            .size = {1.4f, 1.8f},
-                            .color = Palette::kSoySauce,
-                            .label = "Sauce",
-                            .collider = ShapeCollider::Box})
+    GameObject* go = CreateShapeObject("Sauce", stage,
+                                       {.position = Layout::kSauce,
+                                        .size = {1.4f, 1.8f},
+                                        .color = Palette::kSoySauce,
+                                        .label = "Sauce",
+                                        .collider = ShapeCollider::Box})
                          ->gameObject();
     go->AddComponent<SortingGroup>()->SetSortingLayerName("DeselectedItem");
     Sauce* sauce = Draggable<Sauce>(go);
     Transform* t = go->transform();
-    Faded(
-        Shape("CutPacket", t,
+    Faded(CreateShapeObject(
+              "CutPacket", t,
               {.position = {0, -0.2f, 0}, .size = {1.4f, 1.4f}, .color = Palette::kSoySauce, .label = "Cut"}),
-        0);
+          0);
     GameObject* mask = GameObject::Create("Mask", t);
     mask->transform()->SetLocalPosition({0, -0.9f, 0});
     mask->transform()->SetLocalScale({1, 0, 1});
-    Shape("Flow", mask->transform(),
-          {.position = {0, -1.2f, 0}, .size = {0.35f, 2.4f}, .color = Palette::kSoySauce, .order = 1});
+    CreateShapeObject(
+        "Flow", mask->transform(),
+        {.position = {0, -1.2f, 0}, .size = {0.35f, 2.4f}, .color = Palette::kSoySauce, .order = 1});
     GameObject* cuttingPoint = GameObject::Create("CuttingPoint", t);
     cuttingPoint->transform()->SetLocalPosition({0, 0.6f, 0});
     sauce->_mask = mask->transform();
@@ -293,11 +288,11 @@ Spice* BuildSpice(Transform* stage, Scissor* scissor, int cupMask) {
     go->AddComponent<SortingGroup>()->SetSortingLayerName("DeselectedItem");
     Spice* spice = Draggable<Spice>(go, {1.4f, 1.8f});
     Transform* t = go->transform();
-    SpriteRenderer* body =
-        Shape("Body", t, {.size = {1.4f, 1.8f}, .color = Color(0.85f, 0.9f, 0.6f, 1), .label = "Veg"});
-    SpriteRenderer* vegetables =
-        Shape("DriedVegetable", body->transform(),
-              {.position = {0, -0.3f, 0}, .size = {0.9f, 0.5f}, .color = Palette::kLeaf, .order = 1});
+    SpriteRenderer* body = CreateShapeObject(
+        "Body", t, {.size = {1.4f, 1.8f}, .color = Color(0.85f, 0.9f, 0.6f, 1), .label = "Veg"});
+    SpriteRenderer* vegetables = CreateShapeObject(
+        "DriedVegetable", body->transform(),
+        {.position = {0, -0.3f, 0}, .size = {0.9f, 0.5f}, .color = Palette::kLeaf, .order = 1});
     GameObject* cuttingPoint = GameObject::Create("CuttingPoint", t);
     cuttingPoint->transform()->SetLocalPosition({0, 0.6f, 0});
     spice->_rotator = body->transform();
@@ -316,16 +311,16 @@ Kettle* BuildKettle(Transform* stage, int cupMask) {
     Kettle* kettle = Draggable<Kettle>(go, {2.0f, 2.0f});
     Transform* t = go->transform();
     SpriteRenderer* body =
-        Shape("Body", t, {.size = {2.0f, 2.0f}, .color = Palette::kSteel, .label = "Kettle"});
-    SpriteRenderer* lid =
-        Shape("Lid", body->transform(),
-              {.position = {0, 1.1f, 0}, .size = {1.4f, 0.3f}, .color = Palette::kSteel, .order = 1});
-    GameObject* water = Shape("HotWater", body->transform(),
-                              {.position = {-1.3f, -1.2f, 0},
-                               .size = {0.3f, 2.2f},
-                               .color = Palette::kTapWater,
-                               .order = 2,
-                               .active = false})
+        CreateShapeObject("Body", t, {.size = {2.0f, 2.0f}, .color = Palette::kSteel, .label = "Kettle"});
+    SpriteRenderer* lid = CreateShapeObject(
+        "Lid", body->transform(),
+        {.position = {0, 1.1f, 0}, .size = {1.4f, 0.3f}, .color = Palette::kSteel, .order = 1});
+    GameObject* water = CreateShapeObject("HotWater", body->transform(),
+                                          {.position = {-1.3f, -1.2f, 0},
+                                           .size = {0.3f, 2.2f},
+                                           .color = Palette::kTapWater,
+                                           .order = 2,
+                                           .active = false})
                             ->gameObject();
     kettle->_rotator = body->transform();
     kettle->_lid = lid->transform();
@@ -346,13 +341,13 @@ void BuildToppings(Transform* stage) {
                                                      {"Onion", Palette::kLeaf}};
     for (int i = 0; i < Layout::kToppingCount; ++i) {
         const Topping& t = toppings[i];
-        GameObject* go = Shape(t.name, stage,
-                               {.position = Layout::kTopping[i],
-                                .kind = ShapeKind::Ellipse,
-                                .size = {1.0f, 1.0f},
-                                .color = t.color,
-                                .label = t.name,
-                                .collider = ShapeCollider::Box})
+        GameObject* go = CreateShapeObject(t.name, stage,
+                                           {.position = Layout::kTopping[i],
+                                            .kind = ShapeKind::Ellipse,
+                                            .size = {1.0f, 1.0f},
+                                            .color = t.color,
+                                            .label = t.name,
+                                            .collider = ShapeCollider::Box})
                              ->gameObject();
         auto* item = Draggable<Common::Item>(go);
         item->_boxId = "toppings";
@@ -366,8 +361,9 @@ void BuildToppings(Transform* stage) {
 void BuildSecondStep(NoodleCookingController* controller, Transform* stage) {
     const int cupMask = Layers::GetMask({"NoodleCup"});
     GameObject* scissorObject = GameObject::Create("Scissor", stage);
-    Shape("Blades", scissorObject->transform(),
-          {.size = {1.2f, 0.6f}, .color = Color(0.5f, 0.55f, 0.9f, 1), .label = "X", .order = 10});
+    CreateShapeObject(
+        "Blades", scissorObject->transform(),
+        {.size = {1.2f, 0.6f}, .color = Color(0.5f, 0.55f, 0.9f, 1), .label = "X", .order = 10});
     auto* scissor = scissorObject->AddComponent<Scissor>();
     scissor->_duration = Layout::kScissorDuration;
     scissorObject->transform()->SetPosition({-15, 0, 0});

@@ -25,21 +25,6 @@ constexpr float kPieceSize = 2.0f;
 const Color kPieceColors[kPieceCount] = {Color(0.95f, 0.55f, 0.45f, 1), Color(0.45f, 0.75f, 0.95f, 1),
                                          Color(0.55f, 0.9f, 0.5f, 1), Color(0.95f, 0.85f, 0.4f, 1)};
 
-// A flat square of the puzzle, with its box when it takes or is a piece.
-GameObject* Square(const std::string& name, engine::Transform* parent, Vector3 position, float side,
-                   Color color, const std::string& label, int order = 0,
-                   engine::ShapeCollider collider = {}) {
-    return engine::CreateShapeObject(name, parent,
-                                     {.position = position,
-                                      .kind = engine::ShapeKind::Rectangle,
-                                      .size = {side, side},
-                                      .color = color,
-                                      .label = label,
-                                      .order = order,
-                                      .collider = collider})
-        ->gameObject();
-}
-
 const char* kVfxName = "PicturePuzzle_HoldedVfx";
 
 void RegisterVfx() {
@@ -67,8 +52,13 @@ void BuildScene() {
     LevelScene::Create();
     RegisterVfx();
 
-    GameObject* picture =
-        Square("Picture", nullptr, {0, 4, 0}, 2 * kPieceSize, Color(0.7f, 0.6f, 0.9f, 1), "Picture");
+    GameObject* picture = engine::CreateShapeObject("Picture", nullptr,
+                                                    {.position = {0, 4, 0},
+                                                     .kind = engine::ShapeKind::Rectangle,
+                                                     .size = {2 * kPieceSize, 2 * kPieceSize},
+                                                     .color = Color(0.7f, 0.6f, 0.9f, 1),
+                                                     .label = "Picture"})
+                              ->gameObject();
     picture->SetActive(false);
 
     auto* holder = GameObject::Create("Boxes");
@@ -80,16 +70,26 @@ void BuildScene() {
     for (int i = 0; i < kPieceCount; ++i) {
         const std::string id = "piece" + std::to_string(i);
         // The holder sits at the origin: the box's local place is its place on the screen.
-        GameObject* boxObject =
-            Square("Box" + std::to_string(i), holder->transform(), BoxPosition(i), kPieceSize,
-                   Color(0.9f, 0.9f, 0.9f, 1), "", -1, engine::ShapeCollider::Box);
+        GameObject* boxObject = engine::CreateShapeObject("Box" + std::to_string(i), holder->transform(),
+                                                          {.position = BoxPosition(i),
+                                                           .kind = engine::ShapeKind::Rectangle,
+                                                           .size = {kPieceSize, kPieceSize},
+                                                           .color = Color(0.9f, 0.9f, 0.9f, 1),
+                                                           .order = -1,
+                                                           .collider = engine::ShapeCollider::Box})
+                                    ->gameObject();
         auto* box = boxObject->AddComponent<Common::ItemBox>();
         box->id = id;
         box->_slots.push_back(Common::SlotData());
 
-        GameObject* pieceObject =
-            Square("Piece" + std::to_string(i), nullptr, PieceStart(i), kPieceSize, kPieceColors[i],
-                   std::to_string(i + 1), 0, engine::ShapeCollider::Box);
+        GameObject* pieceObject = engine::CreateShapeObject("Piece" + std::to_string(i), nullptr,
+                                                            {.position = PieceStart(i),
+                                                             .kind = engine::ShapeKind::Rectangle,
+                                                             .size = {kPieceSize, kPieceSize},
+                                                             .color = kPieceColors[i],
+                                                             .label = std::to_string(i + 1),
+                                                             .collider = engine::ShapeCollider::Box})
+                                      ->gameObject();
         pieceObject->AddComponent<engine::FingerSelectable>();
         pieceObject->AddComponent<Common::DragTranslate>();
         auto* piece = pieceObject->AddComponent<Common::Item>();

@@ -42,11 +42,6 @@ enum Order {
     kCutterOrder = 20
 };
 
-// A placeholder piece under `parent` (null: the scene root).
-GameObject* Piece(const std::string& name, Transform* parent, const ShapeDef& def) {
-    return CreateShapeObject(name, parent, def)->gameObject();
-}
-
 Vector3 OnCircle(float degrees, float radius) {
     float a = degrees * Mathf::Deg2Rad;
     return {radius * std::cos(a), radius * std::sin(a), 0};
@@ -74,7 +69,7 @@ ShapeDef DoughLook(int i) {
 std::vector<std::shared_ptr<Sprite>> DoughSprites(std::shared_ptr<Sprite> first) {
     std::vector<std::shared_ptr<Sprite>> sprites{std::move(first)};
     for (int i = 1; i <= 10; ++i) {
-        auto sprite = MakeShapeSprite(ToShapeSpec(DoughLook(i)));
+        auto sprite = ShapeSprite(DoughLook(i));
         sprite->physicsShapes = {sprite->outline};
         sprites.push_back(sprite);
     }
@@ -97,14 +92,15 @@ engine::PaintableTexture* Layer(const std::string& name, Transform* pizza, float
 template <typename T>
 T* SpreadingTool(const std::string& name, float x, Color color, const std::string& label, int group,
                  int ignoreStep, int wrongLayers) {
-    GameObject* go = Piece(name, nullptr,
-                           {.position = {x, kToolY, 0},
-                            .size = {1.2f, 1.6f},
-                            .color = color,
-                            .label = label,
-                            .layer = "DeselectedItem",
-                            .order = kToolOrder,
-                            .collider = ShapeCollider::Box});
+    GameObject* go = CreateShapeObject(name, nullptr,
+                                       {.position = {x, kToolY, 0},
+                                        .size = {1.2f, 1.6f},
+                                        .color = color,
+                                        .label = label,
+                                        .layer = "DeselectedItem",
+                                        .order = kToolOrder,
+                                        .collider = ShapeCollider::Box})
+                         ->gameObject();
     auto* selectable = go->AddComponent<FingerSelectable>();
     go->AddComponent<Common::DragTranslate>();
     auto* checker = go->AddComponent<CheckableFailedStep>();
@@ -135,13 +131,14 @@ struct ToppingKind {
 };
 
 Common::Item* Topping(const std::string& name, Transform* bowl, float x, const ToppingKind& kind) {
-    GameObject* go = Piece(name, bowl,
-                           {.position = {x, 0.1f, 0},
-                            .kind = ShapeKind::Ellipse,
-                            .size = {0.8f, 0.8f},
-                            .color = kind.color,
-                            .label = kind.label,
-                            .collider = ShapeCollider::Circle});
+    GameObject* go = CreateShapeObject(name, bowl,
+                                       {.position = {x, 0.1f, 0},
+                                        .kind = ShapeKind::Ellipse,
+                                        .size = {0.8f, 0.8f},
+                                        .color = kind.color,
+                                        .label = kind.label,
+                                        .collider = ShapeCollider::Circle})
+                         ->gameObject();
     go->AddComponent<FingerSelectable>();
     go->AddComponent<Common::DragTranslate>();
     auto* item = go->AddComponent<Common::Item>();
@@ -166,24 +163,26 @@ Common::ItemBox* ToppingBox(const std::string& id, Transform* pizza, Vector3 (*s
     shadowGroup = GameObject::Create(id + "Shadows", pizza);
     for (int i = 0; i < kToppingsPerKind; ++i) {
         box->_slots.push_back(Common::SlotData(slot(i), {}, Vector3::one(), 0));
-        shadows.push_back(Piece(id + "Shadow" + std::to_string(i), shadowGroup->transform(),
-                                {.position = slot(i),
-                                 .kind = ShapeKind::Ellipse,
-                                 .size = {0.9f, 0.9f},
-                                 .color = Color(0, 0, 0, 0.25f),
-                                 .order = kShadowOrder}));
+        shadows.push_back(CreateShapeObject(id + "Shadow" + std::to_string(i), shadowGroup->transform(),
+                                            {.position = slot(i),
+                                             .kind = ShapeKind::Ellipse,
+                                             .size = {0.9f, 0.9f},
+                                             .color = Color(0, 0, 0, 0.25f),
+                                             .order = kShadowOrder})
+                              ->gameObject());
     }
     shadowGroup->SetActive(false);
     return box;
 }
 
 Bowl* MakeBowl(const std::string& name, float x, Color color) {
-    GameObject* go = Piece(name, nullptr,
-                           {.position = {x, 12, 0},
-                            .kind = ShapeKind::Ellipse,
-                            .size = {3.0f, 1.4f},
-                            .color = color,
-                            .order = kTableOrder});
+    GameObject* go = CreateShapeObject(name, nullptr,
+                                       {.position = {x, 12, 0},
+                                        .kind = ShapeKind::Ellipse,
+                                        .size = {3.0f, 1.4f},
+                                        .color = color,
+                                        .order = kTableOrder})
+                         ->gameObject();
     auto* bowl = go->AddComponent<Bowl>();
     bowl->_showPos = {x, 5.0f, 0};
     bowl->_hidePos = {x, 12, 0};
@@ -198,26 +197,28 @@ Cutter* MakeCutter(int index, float targetAngle, Transform* cookedPizza) {
         .size = {0.6f, 1.0f}, .color = Color(0.6f, 0.65f, 0.7f, 1), .label = "Cut", .order = kCutterOrder};
     ShapeDef placed = look;
     placed.position = at;
-    GameObject* go = Piece("Cutter" + std::to_string(index), nullptr, placed);
-    GameObject* line = Piece("Line", go->transform(),
-                             {.position = {0, 0.5f, 0},
-                              .kind = ShapeKind::Rectangle,
-                              .size = {0.08f, 8.0f},
-                              .order = kCutterOrder,
-                              .pivot = {0.5f, 0}});
+    GameObject* go = CreateShapeObject("Cutter" + std::to_string(index), nullptr, placed)->gameObject();
+    GameObject* line = CreateShapeObject("Line", go->transform(),
+                                         {.position = {0, 0.5f, 0},
+                                          .kind = ShapeKind::Rectangle,
+                                          .size = {0.08f, 8.0f},
+                                          .order = kCutterOrder,
+                                          .pivot = {0.5f, 0}})
+                           ->gameObject();
     // Stretched to 8.5 times its height, the mark runs across the pizza.
-    GameObject* slice = Piece("Slice", go->transform(),
-                              {.position = {0, kCutterDistance - 3.2f, 0},
-                               .kind = ShapeKind::Rectangle,
-                               .size = {0.12f, 0.75f},
-                               .color = Color(0.45f, 0.25f, 0.1f, 1),
-                               .order = kCutterOrder - 1,
-                               .pivot = {0.5f, 0}});
+    GameObject* slice = CreateShapeObject("Slice", go->transform(),
+                                          {.position = {0, kCutterDistance - 3.2f, 0},
+                                           .kind = ShapeKind::Rectangle,
+                                           .size = {0.12f, 0.75f},
+                                           .color = Color(0.45f, 0.25f, 0.1f, 1),
+                                           .order = kCutterOrder - 1,
+                                           .pivot = {0.5f, 0}})
+                            ->gameObject();
     slice->transform()->SetLocalScale({1, 0.01f, 1});
     auto* cutter = go->AddComponent<Cutter>();
     cutter->_lineSR = line->GetComponent<SpriteRenderer>();
     look.color = Color(0.9f, 0.4f, 0.3f, 1);
-    cutter->_cuttingSprite = MakeShapeSprite(ToShapeSpec(look));
+    cutter->_cuttingSprite = ShapeSprite(look);
     cutter->_pizza = cookedPizza;
     cutter->_slice = slice->transform();
     cutter->_targetAngle = targetAngle;
@@ -239,12 +240,13 @@ public:
 
 void RegisterStar() {
     Template::Register(Template(kStarName, [] {
-        GameObject* go = Piece(kStarName, nullptr,
-                               {.kind = ShapeKind::Ellipse,
-                                .size = {1.2f, 1.2f},
-                                .color = Color(1, 0.95f, 0.3f, 0.9f),
-                                .label = "*",
-                                .order = 100});
+        GameObject* go = CreateShapeObject(kStarName, nullptr,
+                                           {.kind = ShapeKind::Ellipse,
+                                            .size = {1.2f, 1.2f},
+                                            .color = Color(1, 0.95f, 0.3f, 0.9f),
+                                            .label = "*",
+                                            .order = 100})
+                             ->gameObject();
         go->AddComponent<AutoDespawnObject>()->_delay = 1.0f;
         return go;
     }));
@@ -281,13 +283,14 @@ void BuildRawPizza(PizzaMakingController* controller, int doughLayer) {
 
 // The rolling pin, rolled over the dough while the finger drags it.
 void BuildRollingPin(PizzaMakingController* controller, int doughMask) {
-    GameObject* pin = Piece("RollingPin", nullptr,
-                            {.position = {0, kToolY, 0},
-                             .size = {3.2f, 0.7f},
-                             .color = Color(0.75f, 0.55f, 0.35f, 1),
-                             .label = "Pin",
-                             .order = kToolOrder,
-                             .collider = ShapeCollider::Box});
+    GameObject* pin = CreateShapeObject("RollingPin", nullptr,
+                                        {.position = {0, kToolY, 0},
+                                         .size = {3.2f, 0.7f},
+                                         .color = Color(0.75f, 0.55f, 0.35f, 1),
+                                         .label = "Pin",
+                                         .order = kToolOrder,
+                                         .collider = ShapeCollider::Box})
+                          ->gameObject();
     auto* pinSelectable = pin->AddComponent<FingerSelectable>();
     auto* pinDrag = pin->AddComponent<Common::DragTranslate>();
     auto* pinSound = pin->AddComponent<AudioSource>();
@@ -337,25 +340,27 @@ void BuildToppings(PizzaMakingController* controller, int doughMask) {
 
 // The baked pizza waiting above the screen, its cutters, and the failure mark.
 void BuildCookedPizza(PizzaMakingController* controller) {
-    GameObject* cooked = Piece("CookedPizza", nullptr,
-                               {.position = {0, 13, 0},
-                                .kind = ShapeKind::Ellipse,
-                                .size = {2 * kPizzaRadius, 2 * kPizzaRadius},
-                                .color = Color(0.9f, 0.6f, 0.3f, 1),
-                                .label = "Pizza",
-                                .order = kDoughOrder});
+    GameObject* cooked = CreateShapeObject("CookedPizza", nullptr,
+                                           {.position = {0, 13, 0},
+                                            .kind = ShapeKind::Ellipse,
+                                            .size = {2 * kPizzaRadius, 2 * kPizzaRadius},
+                                            .color = Color(0.9f, 0.6f, 0.3f, 1),
+                                            .label = "Pizza",
+                                            .order = kDoughOrder})
+                             ->gameObject();
     controller->_cookedPizza = cooked->transform();
     const float angles[kCutterCount] = {0.0f, 60.0f, -60.0f};
     for (int i = 0; i < kCutterCount; ++i)
         controller->_cutters.push_back(MakeCutter(i, angles[i], cooked->transform()));
 
-    GameObject* failed = Piece("FailedEffect", nullptr,
-                               {.position = {0, 0.8f, 0},
-                                .kind = ShapeKind::Ellipse,
-                                .size = {1.6f, 1.6f},
-                                .color = Color(1, 0.2f, 0.2f, 0.6f),
-                                .label = "X",
-                                .order = 100});
+    GameObject* failed = CreateShapeObject("FailedEffect", nullptr,
+                                           {.position = {0, 0.8f, 0},
+                                            .kind = ShapeKind::Ellipse,
+                                            .size = {1.6f, 1.6f},
+                                            .color = Color(1, 0.2f, 0.2f, 0.6f),
+                                            .label = "X",
+                                            .order = 100})
+                             ->gameObject();
     failed->AddComponent<FailedEffect>();
     failed->SetActive(false);
     controller->_failedEffect = failed;
