@@ -41,6 +41,24 @@ enum Order {
 
 enum PaintGroup { kMakeupGroup = 1, kEyelinerGroup = 2, kFoamGroup = 3 };
 
+// An oval part of the face or of a pimple.
+struct Part {
+    const char* name;
+    Vector3 at;
+    Vector2 size;
+    Color color;
+};
+
+GameObject* OvalPart(const Part& p, Transform* parent, int order) {
+    return CreateShapeObject(p.name, parent,
+                             {.position = p.at,
+                              .kind = ShapeKind::Ellipse,
+                              .size = p.size,
+                              .color = p.color,
+                              .order = order})
+        ->gameObject();
+}
+
 bool InEllipse(float x, float y, float cx, float cy, float rx, float ry) {
     float dx = (x - cx) / rx, dy = (y - cy) / ry;
     return dx * dx + dy * dy <= 1.0f;
@@ -121,27 +139,15 @@ Pimple* MakePimple(const std::string& name, Transform* face, Vector3 local, int 
     go->AddComponent<CircleCollider2D>()->SetRadius(0.3f);
     auto* pimple = go->AddComponent<Pimple>();
     Transform* t = go->transform();
-    GameObject* bump = CreateShapeObject("Bump", t,
-                                         {.kind = ShapeKind::Ellipse,
-                                          .size = {0.55f, 0.5f},
-                                          .color = Color(0.85f, 0.35f, 0.35f, 1),
-                                          .order = kPimpleOrder})
-                           ->gameObject();
-    GameObject* head = CreateShapeObject("Head", t,
-                                         {.position = {0, 0.02f, 0},
-                                          .kind = ShapeKind::Ellipse,
-                                          .size = {0.22f, 0.22f},
-                                          .color = Color(1.0f, 0.95f, 0.7f, 1),
-                                          .order = kPimpleOrder + 1})
-                           ->gameObject();
-    GameObject* cream = CreateShapeObject("Cream", t,
-                                          {.kind = ShapeKind::Ellipse,
-                                           .size = {0.75f, 0.7f},
-                                           .color = Color(0.95f, 0.97f, 1.0f, 0.9f),
-                                           .order = kPimpleOrder + 2})
-                            ->gameObject();
-    cream->SetActive(false);
-    pimple->_steps = {bump, head, cream};
+    // Its looks, back to front: the bump, its head, and the cream that heals it (hidden until used).
+    const Part parts[] = {
+        {"Bump", {}, {0.55f, 0.5f}, Color(0.85f, 0.35f, 0.35f, 1)},
+        {"Head", {0, 0.02f, 0}, {0.22f, 0.22f}, Color(1.0f, 0.95f, 0.7f, 1)},
+        {"Cream", {}, {0.75f, 0.7f}, Color(0.95f, 0.97f, 1.0f, 0.9f)},
+    };
+    for (size_t i = 0; i < std::size(parts); ++i)
+        pimple->_steps.emplace_back(OvalPart(parts[i], t, kPimpleOrder + static_cast<int>(i)));
+    pimple->_steps.back()->SetActive(false);
     go->AddComponent<PimpleHealer>();
     return pimple;
 }
@@ -176,27 +182,12 @@ Transform* BuildFace(int faceLayer, GameObject*& closedEyes) {
     Transform* face = faceGo->transform();
 
     const Color eyeColor(0.25f, 0.2f, 0.2f, 1);
-    CreateShapeObject("EyeL", face,
-                      {.position = {-1.3f, 1.2f, 0},
-                       .kind = ShapeKind::Ellipse,
-                       .size = {1.1f, 0.55f},
-                       .color = eyeColor,
-                       .order = kFeatureOrder})
-        ->gameObject();
-    CreateShapeObject("EyeR", face,
-                      {.position = {1.3f, 1.2f, 0},
-                       .kind = ShapeKind::Ellipse,
-                       .size = {1.1f, 0.55f},
-                       .color = eyeColor,
-                       .order = kFeatureOrder})
-        ->gameObject();
-    CreateShapeObject("Mouth", face,
-                      {.position = {0, -2.3f, 0},
-                       .kind = ShapeKind::Ellipse,
-                       .size = {1.6f, 0.45f},
-                       .color = Color(0.8f, 0.45f, 0.45f, 1),
-                       .order = kFeatureOrder})
-        ->gameObject();
+    const Part features[] = {
+        {"EyeL", {-1.3f, 1.2f, 0}, {1.1f, 0.55f}, eyeColor},
+        {"EyeR", {1.3f, 1.2f, 0}, {1.1f, 0.55f}, eyeColor},
+        {"Mouth", {0, -2.3f, 0}, {1.6f, 0.45f}, Color(0.8f, 0.45f, 0.45f, 1)},
+    };
+    for (const Part& f : features) OvalPart(f, face, kFeatureOrder);
     closedEyes = GameObject::Create("ClosedEyes", face);
     for (float x : {-1.3f, 1.3f})
         CreateShapeObject("Lid", closedEyes->transform(),
