@@ -5,7 +5,6 @@
 #include "content/LevelScene.h"
 #include "content/LevelScenes.h"
 #include "engine/input/FingerSelectable.h"
-#include "engine/physics/Collider2D.h"
 #include "engine/placeholder/Placeholder.h"
 #include "kit/DragTranslate.h"
 #include "kit/Item.h"
