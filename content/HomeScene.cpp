@@ -1,9 +1,9 @@
 // The home screen: the level cards, the sticker bar and panel, the settings and unlock popups, and the
 // zone kept free for a medium-rectangle advert.
-#include "content/Placeholders.h"
 #include "content/Scenes.h"
 #include "core/AudioSetup.h"
 #include "core/GameManager.h"
+#include "engine/placeholder/PlaceholderUI.h"
 #include "services/MrecBannerController.h"
 #include "ui/LevelCardWidgets.h"
 #include "ui/PopupSetup.h"
@@ -14,18 +14,18 @@
 #include "ui/UnlockNormalLevelPopup.h"
 
 using namespace engine;
-using namespace Placeholders;
+using namespace PlaceholderUI;
 
 namespace Scenes {
 
 void BuildHomeScene() {
-    MainCamera();
+    CreateMainCamera();
     // Carried over from the first scene in a normal run (this copy then steps aside); here so the scene
     // also works on its own.
     engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
     AudioSetup::CreateAudioController();
 
-    Canvas* canvas = RootCanvas("UIController");
+    Canvas* canvas = CreateCanvas("UIController");
     Transform* root = canvas->transform();
     // The popups are made first so the panel can be wired to them, and moved above it afterwards.
     SettingPopup* setting = PopupSetup::CreateSettingPopup(root);
@@ -49,13 +49,13 @@ void BuildHomeScene() {
     zone->SetAnchors({0, 0}, {1, 0});
     zone->SetSizeDelta({0, 10});
     zone->gameObject()->SetActive(false);
-    mrecObject->SetAnchors({0, 0}, {1, 1});
-    mrecObject->SetSizeDelta({0, 0});
+    Stretch(mrecObject);
     mrec->_mrecBannerZone = zone->gameObject();
     mrec->_mrecBannerRect = zone;
     mrec->_canvasRect = dynamic_cast<RectTransform*>(root);
 
-    canvas->gameObject()->AddComponent<UIController>()->_disconnectedMessage = FloatingMessage(root);
+    canvas->gameObject()->AddComponent<UIController>()->_disconnectedMessage =
+        PopupSetup::CreateFloatingMessage(root);
 }
 
 }  // namespace Scenes

@@ -1,6 +1,7 @@
 #include "content/LevelScene.h"
 
 #include "core/AudioSetup.h"
+#include "engine/placeholder/PlaceholderUI.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "ui/HintPopup.h"
@@ -14,56 +15,33 @@ namespace LevelScene {
 namespace {
 
 using engine::Vector2;
-
-engine::RectTransform* Stretched(const char* name, engine::Transform* parent) {
-    engine::RectTransform* rect = engine::CreateUIObject(name, parent);
-    rect->SetAnchors({0, 0}, {1, 1});
-    rect->SetSizeDelta({0, 0});
-    return rect;
-}
+using namespace PlaceholderUI;
 
 // A labelled button at a corner of its parent (anchor), offset inwards.
 engine::Button* AddButton(const char* name, const char* label, engine::Transform* parent, Vector2 anchor,
-                          Vector2 offset, engine::Color color) {
-    engine::RectTransform* rect = engine::CreateUIObject(name, parent);
-    rect->SetAnchors(anchor, anchor);
-    rect->SetSizeDelta({160, 160});
-    rect->SetAnchoredPosition(offset);
-    auto* image = rect->gameObject()->AddComponent<engine::Image>();
-    image->color = color;
-    auto* button = rect->gameObject()->AddComponent<engine::Button>();
-    button->targetGraphic = image;
-
-    engine::RectTransform* labelRect = Stretched("Label", rect);
-    auto* text = labelRect->gameObject()->AddComponent<engine::Text>();
-    text->text = label;
-    text->raycastTarget = false;
+                          Vector2 offset) {
+    engine::Button* button = CreateButton(name, parent, label, {160, 160}, Palette::kButtonLight, 36,
+                                          ButtonLook::Block, Palette::kLabel);
+    dynamic_cast<engine::RectTransform*>(button->transform())->SetAnchors(anchor, anchor);
+    Place(button, offset);
     return button;
 }
 
 GameplayPanel* CreateUI(UIController*& ui) {
-    engine::RectTransform* root = engine::CreateUIObject("UIController");
-    root->gameObject()->AddComponent<engine::Canvas>();
-    root->gameObject()->AddComponent<engine::GraphicRaycaster>();
+    engine::Transform* root = CreateCanvas("UIController")->transform();
     ui = root->gameObject()->AddComponent<UIController>();
 
-    engine::RectTransform* panelRect = Stretched("GameplayPanel", root);
+    engine::RectTransform* panelRect = CreateStretched("GameplayPanel", root);
     auto* panel = panelRect->gameObject()->AddComponent<GameplayPanel>();
 
-    engine::RectTransform* buttons = Stretched("Buttons", panelRect);
+    engine::RectTransform* buttons = CreateStretched("Buttons", panelRect);
     panel->_buttonsGroup = buttons->gameObject()->AddComponent<engine::CanvasGroup>();
-    const engine::Color grey(0.85f, 0.85f, 0.85f, 1);
-    panel->_backButton = AddButton("BackButton", "||", buttons, {0, 1}, {110, -110}, grey);
-    panel->_nextButton = AddButton("SkipButton", "Skip", buttons, {1, 1}, {-110, -110}, grey);
-    panel->_hintButton = AddButton("HintButton", "Hint", buttons, {1, 1}, {-110, -290}, grey);
+    panel->_backButton = AddButton("BackButton", "||", buttons, {0, 1}, {110, -110});
+    panel->_nextButton = AddButton("SkipButton", "Skip", buttons, {1, 1}, {-110, -110});
+    panel->_hintButton = AddButton("HintButton", "Hint", buttons, {1, 1}, {-110, -290});
 
-    engine::RectTransform* timeRect = engine::CreateUIObject("TimeText", panelRect);
-    timeRect->SetAnchors({0.5f, 1}, {0.5f, 1});
-    timeRect->SetSizeDelta({300, 100});
-    timeRect->SetAnchoredPosition({0, -110});
-    auto* time = timeRect->gameObject()->AddComponent<engine::Text>();
-    time->raycastTarget = false;
-    panel->_timeText = time;
+    panel->_timeText =
+        AddText(CreateAnchored("TimeText", panelRect, {0.5f, 1}, {0, -110}, {300, 100}), "", 36);
 
     // Above the panel, closed until a button or the end of the level opens them.
     panel->_pausePopup = PopupSetup::CreatePausePopup(root);

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "engine/platform/Desktop.h"
-#include "services/PlaceholderUI.h"
+#include "engine/placeholder/PlaceholderUI.h"
 
 using namespace engine;
 

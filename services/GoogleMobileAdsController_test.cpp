@@ -14,7 +14,7 @@
 #include "engine/render/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
-#include "services/PlaceholderUI.h"
+#include "engine/placeholder/PlaceholderUI.h"
 #include "services/AdvertPlaceholderOverlay.h"
 #include "services/GoogleMobileAdsConsentController.h"
 #include "tests/support/EngineFixture.h"

@@ -2,12 +2,12 @@
 
 #include <cmath>
 
+#include "engine/placeholder/PlaceholderUI.h"
 #include "engine/render/Shapes.h"
 #include "services/ButtonScale.h"
 #include "services/InAppUpdateManager.h"
 #include "services/NotificationHelper.h"
 #include "services/NotificationManager.h"
-#include "services/PlaceholderUI.h"
 #include "services/RateManager.h"
 #include "services/ServicesTemplate.h"
 
@@ -19,13 +19,6 @@ namespace {
 // Both are persistent overlays: the rating prompt over every screen, the update popup over everything.
 constexpr int kRatePromptOrder = 900;
 constexpr int kUpdatePopupOrder = 32000;
-
-const Color kShade(0, 0, 0, 0.6f);
-const Color kPanelColor(0.98f, 0.96f, 0.92f, 1);
-const Color kInk(0.2f, 0.2f, 0.25f, 1);
-const Color kGreen(0.3f, 0.72f, 0.4f, 1);
-const Color kGray(0.7f, 0.7f, 0.72f, 1);
-const Color kGold(1.0f, 0.8f, 0.15f, 1);
 
 // A five-pointed star sprite `size` canvas units across.
 std::shared_ptr<Sprite> StarSprite(float size, Color color) {
@@ -63,12 +56,12 @@ void AddUpdatePopup(GameObject* services) {
     Transform* popup = canvas->transform();
     // Takes every tap: the player can only update.
     Stretch(CreateBlock("Blocker", popup, {0, 0}, Color(0, 0, 0, 0.8f))->rectTransform());
-    Transform* panel = CreateShape("Panel", popup, {880, 720}, kPanelColor)->transform();
-    Place(CreateLabel("Title", panel, "Update required", 72, {800, 110}, kInk), {0, 230});
+    Transform* panel = CreateShape("Panel", popup, {880, 720}, Palette::kPaper)->transform();
+    Place(CreateLabel("Title", panel, "Update required", 72, {800, 110}, Palette::kInk), {0, 230});
     Place(CreateLabel("Message", panel, "A new version of the game is out.\nPlease update to keep playing.",
-                      44, {780, 220}, kInk),
+                      44, {780, 220}, Palette::kInk),
           {0, 40});
-    Button* button = CreateButton("UpdateButton", panel, "Update", {420, 140}, kGreen, 56);
+    Button* button = CreateButton("UpdateButton", panel, "Update", {420, 140}, Palette::kConfirm, 56);
     Place(button, {0, -220});
 
     auto* manager = update->AddComponent<InAppUpdateManager>();
@@ -85,7 +78,7 @@ void AddRatePrompt(GameObject* services) {
     rate->canvas = canvas;
     rate->canvasGroup = go->AddComponent<CanvasGroup>();
 
-    Image* backdrop = CreateBlock("Backdrop", go->transform(), {0, 0}, kShade);
+    Image* backdrop = CreateBlock("Backdrop", go->transform(), {0, 0}, Palette::kDim);
     Stretch(backdrop->rectTransform());
     rate->btnBackdrop = backdrop->gameObject()->AddComponent<Button>();
 
@@ -93,9 +86,10 @@ void AddRatePrompt(GameObject* services) {
     RectTransform* body = CreateUIObject("Container", go->transform());
     body->SetSizeDelta({900, 1000});
     rate->container = body;
-    Stretch(CreateShape("Panel", body, {900, 1000}, kPanelColor)->rectTransform());
+    Stretch(CreateShape("Panel", body, {900, 1000}, Palette::kPaper)->rectTransform());
     GameObject* title =
-        Place(CreateLabel("Title", body, "Enjoying the game?\nRate us!", 64, {820, 200}, kInk), {0, 330})
+        Place(CreateLabel("Title", body, "Enjoying the game?\nRate us!", 64, {820, 200}, Palette::kInk),
+              {0, 330})
             ->gameObject();
     rate->titleObject = title;
 
@@ -104,7 +98,7 @@ void AddRatePrompt(GameObject* services) {
     row->SetAnchoredPosition({0, 120});
     rate->starRow = row;
     for (int i = 0; i < 5; ++i) {
-        Image* off = CreateStar("Star" + std::to_string(i + 1), row, 140, kGray);
+        Image* off = CreateStar("Star" + std::to_string(i + 1), row, 140, Palette::kCancel);
         Place(off, {(i - 2) * 155.0f, 0});
         auto* button = off->gameObject()->AddComponent<Button>();
         button->targetGraphic = off;
@@ -112,7 +106,7 @@ void AddRatePrompt(GameObject* services) {
         button->onClick.AddListener([rate = Ref<KS::Rate::RateManager>(rate), i] {
             if (rate) rate->OnStarClick(i);
         });
-        Image* on = CreateStar("StarOn", off->transform(), 140, kGold);
+        Image* on = CreateStar("StarOn", off->transform(), 140, Palette::kGold);
         on->raycastTarget = false;
         on->gameObject()->SetActive(false);
         rate->starsOn.push_back(on->gameObject());
@@ -127,20 +121,22 @@ void AddRatePrompt(GameObject* services) {
     feedback->SetAnchoredPosition({0, -190});
     feedback->SetLocalScale(Vector3::zero());  // grows in when it opens
     rate->feedbackObj = feedback->gameObject();
-    Place(CreateLabel("Message", feedback, "Thanks! Tell us what we could do better.", 44, {780, 140}, kInk),
+    Place(CreateLabel("Message", feedback, "Thanks! Tell us what we could do better.", 44, {780, 140},
+                      Palette::kInk),
           {0, 170});
     Button* submit = CreatePromptButton("Submit", feedback, "", {420, 130}, Color::white());
     Place(submit, {0, 10});
     rate->objSubmitGray =
-        Stretch(CreateShape("SubmitGray", submit->transform(), {420, 130}, kGray)->rectTransform())
+        Stretch(CreateShape("SubmitGray", submit->transform(), {420, 130}, Palette::kCancel)->rectTransform())
             ->gameObject();
     rate->objSubmitGreen =
-        Stretch(CreateShape("SubmitGreen", submit->transform(), {420, 130}, kGreen)->rectTransform())
+        Stretch(
+            CreateShape("SubmitGreen", submit->transform(), {420, 130}, Palette::kConfirm)->rectTransform())
             ->gameObject();
     for (GameObject* look : {rate->objSubmitGray.get(), rate->objSubmitGreen.get()})
         look->GetComponent<Image>()->raycastTarget = false;
     Stretch(CreateLabel("Label", submit->transform(), "Submit", 52, {420, 130})->rectTransform());
-    Button* noThanks = CreatePromptButton("NoThanks", feedback, "No, thanks", {420, 110}, kGray);
+    Button* noThanks = CreatePromptButton("NoThanks", feedback, "No, thanks", {420, 110}, Palette::kCancel);
     Place(noThanks, {0, -150});
     for (Button* close : {submit, noThanks})
         close->onClick.AddListener([rate = Ref<KS::Rate::RateManager>(rate)] {

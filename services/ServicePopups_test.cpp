@@ -1,6 +1,7 @@
 // The update popup and the rating prompt as the services object draws them, played with the finger.
 #include <gtest/gtest.h>
 
+#include "engine/placeholder/PlaceholderUI.h"
 #include "engine/platform/Fakes.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/RenderSystem.h"
@@ -9,7 +10,6 @@
 #include "engine/store/SaveStore.h"
 #include "services/InAppUpdateManager.h"
 #include "services/PanelRating.h"
-#include "services/PlaceholderUI.h"
 #include "services/RateManager.h"
 #include "services/ReminderAndRatingServices.h"
 #include "services/ReminderLinks.h"

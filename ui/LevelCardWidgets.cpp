@@ -2,9 +2,9 @@
 
 #include <memory>
 
+#include "engine/placeholder/PlaceholderUI.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/LayoutGroup.h"
-#include "services/PlaceholderUI.h"
 #include "ui/SettingPopup.h"
 #include "ui/UILevel.h"
 #include "ui/UISpecialLevel.h"
@@ -17,12 +17,6 @@ using namespace engine;
 using namespace PlaceholderUI;
 
 namespace {
-
-const Color kPanelColor(0.98f, 0.91f, 0.8f, 1);
-const Color kBarColor(1.0f, 0.8f, 0.55f, 1);
-const Color kTextColor(0.35f, 0.2f, 0.15f, 1);
-const Color kNotiColor(0.95f, 0.25f, 0.25f, 1);
-const Color kButtonColor(0.45f, 0.65f, 0.95f, 1);
 
 constexpr Vector2 kCardSize{300, 390};
 constexpr float kCardGap = 30;
@@ -51,7 +45,7 @@ T* CreateCard(const std::string& name, Transform* parent, Color color, const Sta
     Image* preview = CreateBlock("Preview", t, {240, 170}, Color::white());
     preview->raycastTarget = false;
     Place(preview, {0, 85});
-    Text* number = CreateLabel("LevelText", t, "", 48, {260, 60}, kTextColor);
+    Text* number = CreateLabel("LevelText", t, "", 48, {260, 60}, Palette::kTitle);
     Place(number, {0, -25});
     card->_previewImage = preview;
     card->_levelText = number;
@@ -91,13 +85,15 @@ GameObject* BuildHomePage(const StarSprites& stars) {
         UILevelNew* card = i == 8 ? CreateCard<UISpecialLevel>(name, page, kSpecialCardColor, stars)
                                   : CreateCard<UILevelNew>(name, page, kCardColor, stars);
         Place(card, GridPosition(i, columns, rows));
-        Image* noti = CreateShape("NotiIcon", card->transform(), {56, 56}, kNotiColor, ShapeKind::Ellipse);
+        Image* noti =
+            CreateShape("NotiIcon", card->transform(), {56, 56}, Palette::kNotice, ShapeKind::Ellipse);
         noti->raycastTarget = false;
         Place(noti, {kCardSize.x / 2 - 20, kCardSize.y / 2 - 20});
         card->_notiIcon = noti->gameObject();
         if (auto* special = dynamic_cast<UISpecialLevel*>(card)) {
             special->_isSpecial = true;
-            Text* required = CreateLabel("RequiredAmount", card->transform(), "", 30, {280, 40}, kTextColor);
+            Text* required =
+                CreateLabel("RequiredAmount", card->transform(), "", 30, {280, 40}, Palette::kTitle);
             Place(required, {0, kCardSize.y / 2 + 5});
             special->_requiredAmountText = required;
         }
@@ -118,7 +114,7 @@ GameObject* BuildSelectorPage(const StarSprites& stars) {
 GameObject* BuildToggle() {
     Image* dot = CreateShape("PageToggle", nullptr, {36, 36}, kUnlockColor, ShapeKind::Ellipse);
     auto* toggle = dot->gameObject()->AddComponent<Toggle>();
-    Image* on = CreateShape("On", dot->transform(), {36, 36}, kButtonColor, ShapeKind::Ellipse);
+    Image* on = CreateShape("On", dot->transform(), {36, 36}, Palette::kButtonBlue, ShapeKind::Ellipse);
     on->raycastTarget = false;
     toggle->graphic = on;
     toggle->targetGraphic = dot;
@@ -135,7 +131,7 @@ RectTransform* Inset(RectTransform* rt, float left, float right, float top, floa
 }
 
 RectTransform* TopBar(Transform* parent, Text*& starText, Button*& settingButton) {
-    Image* bar = CreateBlock("TopBar", parent, {0, 200}, kBarColor);
+    Image* bar = CreateBlock("TopBar", parent, {0, 200}, Palette::kPanel);
     RectTransform* rt = bar->rectTransform();
     rt->SetAnchors({0, 1}, {1, 1});
     rt->SetPivot({0.5f, 1});
@@ -143,10 +139,10 @@ RectTransform* TopBar(Transform* parent, Text*& starText, Button*& settingButton
     Image* star = CreateShape("StarIcon", rt, {90, 90}, kStarColor, ShapeKind::Ellipse);
     star->raycastTarget = false;
     Place(star, {-440, 0});
-    starText = CreateLabel("StarText", rt, "0", 60, {180, 90}, kTextColor);
+    starText = CreateLabel("StarText", rt, "0", 60, {180, 90}, Palette::kTitle);
     starText->alignment = TextAnchor::MiddleLeft;
     Place(starText, {-290, 0});
-    settingButton = CreateButton("SettingButton", rt, "Set", {130, 130}, kButtonColor, 40);
+    settingButton = CreateButton("SettingButton", rt, "Set", {130, 130}, Palette::kButtonBlue, 40);
     Place(settingButton, {445, 0});
     return rt;
 }
@@ -155,7 +151,8 @@ RectTransform* TopBar(Transform* parent, Text*& starText, Button*& settingButton
 
 HomePanel* CreateHomePanel(Transform* parent, SettingPopup* settingPopup,
                            UnlockNormalLevelPopup* unlockPopup) {
-    RectTransform* root = Stretch(CreateBlock("HomePanel", parent, {0, 0}, kPanelColor)->rectTransform());
+    RectTransform* root =
+        Stretch(CreateBlock("HomePanel", parent, {0, 0}, Palette::kBackground)->rectTransform());
     root->gameObject()->GetComponent<Image>()->raycastTarget = false;
     auto* panel = root->gameObject()->AddComponent<HomePanel>();
 
@@ -183,7 +180,7 @@ HomePanel* CreateHomePanel(Transform* parent, SettingPopup* settingPopup,
     Button* settingButton = nullptr;
     TopBar(root, starText, settingButton);
 
-    Button* top = CreateButton("MoveScrollButton", root, "Top", {150, 150}, kButtonColor, 44);
+    Button* top = CreateButton("MoveScrollButton", root, "Top", {150, 150}, Palette::kButtonBlue, 44);
     RectTransform* topRect = dynamic_cast<RectTransform*>(top->transform());
     topRect->SetAnchors({1, 0}, {1, 0});
     topRect->SetAnchoredPosition({-110, 300});
@@ -204,7 +201,7 @@ HomePanel* CreateHomePanel(Transform* parent, SettingPopup* settingPopup,
 SelectLevelPanel* CreateSelectLevelPanel(Transform* parent, SettingPopup* settingPopup,
                                          UnlockLevelPopup* unlockPopup) {
     RectTransform* root =
-        Stretch(CreateBlock("SelectLevelPanel", parent, {0, 0}, kPanelColor)->rectTransform());
+        Stretch(CreateBlock("SelectLevelPanel", parent, {0, 0}, Palette::kBackground)->rectTransform());
     root->gameObject()->GetComponent<Image>()->raycastTarget = false;
     auto* panel = root->gameObject()->AddComponent<SelectLevelPanel>();
 
@@ -227,9 +224,9 @@ SelectLevelPanel* CreateSelectLevelPanel(Transform* parent, SettingPopup* settin
     auto* group = toggles->gameObject()->AddComponent<ToggleGroup>();
     snap->pagination = toggles;
 
-    Image* comingSoon = CreateShape("ComingSoon", root, {700, 300}, kBarColor);
+    Image* comingSoon = CreateShape("ComingSoon", root, {700, 300}, Palette::kPanel);
     comingSoon->raycastTarget = false;
-    Stretch(CreateLabel("Label", comingSoon->transform(), "Coming soon", 72, {700, 300}, kTextColor)
+    Stretch(CreateLabel("Label", comingSoon->transform(), "Coming soon", 72, {700, 300}, Palette::kTitle)
                 ->rectTransform());
 
     StarSprites stars{StarSprite(kStarColor), StarSprite(kMissingStarColor)};

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "engine/placeholder/PlaceholderUI.h"
 #include "engine/render/Shapes.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Dropdown.h"
@@ -29,40 +30,11 @@ using engine::RectTransform;
 using engine::Transform;
 using engine::Vector2;
 
-const Color kWindow(0.99f, 0.96f, 0.9f, 1);
-const Color kGreen(0.45f, 0.8f, 0.45f, 1);
-const Color kBlue(0.45f, 0.65f, 0.95f, 1);
-const Color kOrange(0.98f, 0.7f, 0.35f, 1);
-const Color kGrey(0.8f, 0.8f, 0.8f, 1);
-const Color kStar(1.0f, 0.82f, 0.2f, 1);
+using namespace PlaceholderUI;
 
+// A rectangle of `size` at `pos` from the middle of its parent.
 RectTransform* Rect(const std::string& name, Transform* parent, Vector2 size, Vector2 pos) {
-    RectTransform* rect = engine::CreateUIObject(name, parent);
-    rect->SetSizeDelta(size);
-    rect->SetAnchoredPosition(pos);
-    return rect;
-}
-
-RectTransform* Stretched(const std::string& name, Transform* parent) {
-    RectTransform* rect = engine::CreateUIObject(name, parent);
-    rect->SetAnchors({0, 0}, {1, 1});
-    rect->SetSizeDelta({0, 0});
-    return rect;
-}
-
-engine::Image* AddImage(RectTransform* rect, Color color, bool raycast = true) {
-    auto* image = rect->gameObject()->AddComponent<engine::Image>();
-    image->color = color;
-    image->raycastTarget = raycast;
-    return image;
-}
-
-engine::Text* AddText(RectTransform* rect, const std::string& text, int fontSize = 48) {
-    auto* label = rect->gameObject()->AddComponent<engine::Text>();
-    label->text = text;
-    label->fontSize = fontSize;
-    label->raycastTarget = false;
-    return label;
+    return CreateAnchored(name, parent, kCentre, pos, size);
 }
 
 engine::Text* Label(const std::string& name, Transform* parent, const std::string& text, Vector2 size,
@@ -70,12 +42,12 @@ engine::Text* Label(const std::string& name, Transform* parent, const std::strin
     return AddText(Rect(name, parent, size, pos), text, fontSize);
 }
 
+// A plain button of `size` at `pos` from the middle of its parent.
 engine::Button* AddButton(const std::string& name, const std::string& label, Transform* parent, Vector2 pos,
                           Color color, Vector2 size = {300, 130}) {
-    RectTransform* rect = Rect(name, parent, size, pos);
-    auto* button = rect->gameObject()->AddComponent<engine::Button>();
-    button->targetGraphic = AddImage(rect, color);
-    AddText(Stretched("Label", rect), label);
+    engine::Button* button =
+        CreateButton(name, parent, label, size, color, 48, ButtonLook::Block, Palette::kLabel);
+    Place(button, pos);
     return button;
 }
 
@@ -83,11 +55,11 @@ engine::Button* AddButton(const std::string& name, const std::string& label, Tra
 template <typename T>
 T* AddPopup(const std::string& name, Transform* parent, RectTransform*& window, Vector2 windowSize,
             const std::string& title) {
-    RectTransform* root = Stretched(name, parent);
-    AddImage(root, Color(0, 0, 0, 0.6f));
+    RectTransform* root = CreateStretched(name, parent);
+    AddImage(root, Palette::kDim, true);
     T* popup = root->gameObject()->template AddComponent<T>();
     window = Rect("Window", root, windowSize, {0, 0});
-    AddImage(window, kWindow);
+    AddImage(window, Palette::kWindow, true);
     Label("Title", window, title, {windowSize.x - 80, 120}, {0, windowSize.y / 2 - 90}, 64);
     root->gameObject()->SetActive(false);
     return popup;
@@ -95,16 +67,14 @@ T* AddPopup(const std::string& name, Transform* parent, RectTransform*& window, 
 
 engine::Slider* AddSlider(const std::string& name, Transform* parent, Vector2 pos) {
     RectTransform* rect = Rect(name, parent, {520, 50}, pos);
-    AddImage(rect, kGrey);
+    AddImage(rect, Palette::kButtonGrey, true);
     auto* slider = rect->gameObject()->AddComponent<engine::Slider>();
-    RectTransform* fill = engine::CreateUIObject("Fill", rect);
-    fill->SetAnchors({0, 0}, {1, 1});
-    fill->SetSizeDelta({0, 0});
-    AddImage(fill, kBlue, false);
+    RectTransform* fill = CreateStretched("Fill", rect);
+    AddImage(fill, Palette::kButtonBlue, false);
     RectTransform* handle = engine::CreateUIObject("Handle", rect);
     handle->SetAnchors({1, 0}, {1, 1});
     handle->SetSizeDelta({50, 20});
-    AddImage(handle, Color(0.2f, 0.35f, 0.7f, 1), false);
+    AddImage(handle, Palette::kDeepBlue, false);
     slider->fillRect = fill;
     slider->handleRect = handle;
     slider->targetGraphic = handle->gameObject()->GetComponent<engine::Image>();
@@ -124,13 +94,13 @@ T* BuildSettings(const std::string& name, Transform* parent, RectTransform*& win
 
     RectTransform* dropRect = Rect("VibrationDropdown", window, {520, 90}, {120, top - 300});
     auto* drop = dropRect->gameObject()->AddComponent<engine::Dropdown>();
-    drop->targetGraphic = AddImage(dropRect, kGrey);
-    drop->captionText = AddText(Stretched("Caption", dropRect), "");
+    drop->targetGraphic = AddImage(dropRect, Palette::kButtonGrey, true);
+    drop->captionText = AddText(CreateStretched("Caption", dropRect), "", 48);
     drop->AddOptions({"On", "Off"});
     popup->_vibrationDropdown = drop;
 
-    popup->_closeButton =
-        AddButton("CloseButton", "X", window, {900 / 2 - 70, height / 2 - 70}, kGrey, {100, 100});
+    popup->_closeButton = AddButton("CloseButton", "X", window, {900 / 2 - 70, height / 2 - 70},
+                                    Palette::kButtonGrey, {100, 100});
     return popup;
 }
 
@@ -144,9 +114,11 @@ LevelCompletePopup* CreateLevelCompletePopup(Transform* parent) {
     // The bar first, so the capture covers it while it waits below (the delayed showing of the buttons).
     RectTransform* bar = Rect("BottomBar", window, {900, 180}, {0, -400});
     popup->_bottomBar = bar;
-    popup->_replayButton = AddButton("ReplayButton", "Replay", bar, {-300, 0}, kOrange, {260, 140});
-    popup->_homeButton = AddButton("HomeButton", "Home", bar, {0, 0}, kBlue, {260, 140});
-    popup->_continueButton = AddButton("ContinueButton", "Continue", bar, {300, 0}, kGreen, {260, 140});
+    popup->_replayButton =
+        AddButton("ReplayButton", "Replay", bar, {-300, 0}, Palette::kButtonOrange, {260, 140});
+    popup->_homeButton = AddButton("HomeButton", "Home", bar, {0, 0}, Palette::kButtonBlue, {260, 140});
+    popup->_continueButton =
+        AddButton("ContinueButton", "Continue", bar, {300, 0}, Palette::kButtonGreen, {260, 140});
 
     RectTransform* captureRect = Rect("Capture", window, {600, 600}, {0, 80});
     auto* capture = captureRect->gameObject()->AddComponent<engine::RawImage>();
@@ -160,7 +132,7 @@ LevelCompletePopup* CreateLevelCompletePopup(Transform* parent) {
         float r = i % 2 == 0 ? 0.5f : 0.22f;
         starSpec.points.push_back({r * std::cos(angle), r * std::sin(angle)});
     }
-    starSpec.color = kStar;
+    starSpec.color = Palette::kStar;
     starSpec.name = "Star";
     auto starSprite = engine::MakeShapeSprite(starSpec);
     for (int i = 0; i < 3; ++i) {
@@ -176,7 +148,7 @@ LevelCompletePopup* CreateLevelCompletePopup(Transform* parent) {
     stickerRect->SetAnchoredPosition({0, 830});
     popup->_stickerBar = stickerRect;
 
-    RectTransform* messageRoot = Stretched("MessageUI", window);
+    RectTransform* messageRoot = CreateStretched("MessageUI", window);
     RectTransform* messageText = Rect("Text", messageRoot, {200, 100}, {0, 0});
     auto* message = messageRoot->gameObject()->AddComponent<UIMessage>();
     message->_messageText = AddText(messageText, "", 72);
@@ -194,8 +166,10 @@ SettingPopup* CreateSettingPopup(Transform* parent) {
 PausePopup* CreatePausePopup(Transform* parent) {
     RectTransform* window = nullptr;
     auto* popup = BuildSettings<PausePopup>("PausePopup", parent, window, 1050);
-    popup->_homeButton = AddButton("HomeButton", "Home", window, {-200, -1050 / 2 + 130}, kBlue);
-    popup->_skipButton = AddButton("SkipButton", "Skip (Ad)", window, {200, -1050 / 2 + 130}, kGreen);
+    popup->_homeButton =
+        AddButton("HomeButton", "Home", window, {-200, -1050 / 2 + 130}, Palette::kButtonBlue);
+    popup->_skipButton =
+        AddButton("SkipButton", "Skip (Ad)", window, {200, -1050 / 2 + 130}, Palette::kButtonGreen);
     return popup;
 }
 
@@ -203,10 +177,12 @@ SkipLevelPopup* CreateSkipLevelPopup(Transform* parent, int stickerRequire) {
     RectTransform* window = nullptr;
     auto* popup = AddPopup<SkipLevelPopup>("SkipLevelPopup", parent, window, {900, 800}, "Skip Level?");
     popup->_stickerRequire = stickerRequire;
-    popup->_skipAdsButton = AddButton("SkipAdsButton", "Free (Ad)", window, {-200, -150}, kGreen);
-    popup->_skipStickerButton = AddButton("SkipStickerButton", "Stickers", window, {200, -150}, kOrange);
+    popup->_skipAdsButton =
+        AddButton("SkipAdsButton", "Free (Ad)", window, {-200, -150}, Palette::kButtonGreen);
+    popup->_skipStickerButton =
+        AddButton("SkipStickerButton", "Stickers", window, {200, -150}, Palette::kButtonOrange);
     popup->_requiredStickerText = Label("RequiredSticker", window, "", {300, 80}, {200, -40});
-    popup->_closeButton = AddButton("CloseButton", "X", window, {380, 330}, kGrey, {100, 100});
+    popup->_closeButton = AddButton("CloseButton", "X", window, {380, 330}, Palette::kButtonGrey, {100, 100});
     return popup;
 }
 
@@ -215,7 +191,8 @@ HintPopup* CreateHintPopup(Transform* parent) {
     auto* popup = AddPopup<HintPopup>("HintPopup", parent, window, {900, 1200}, "Hint");
     RectTransform* image = Rect("HintImage", window, {700, 700}, {0, 60});
     popup->_hintImage = AddImage(image, Color::white(), false);
-    popup->_continueButton = AddButton("ContinueButton", "Continue", window, {0, -480}, kGreen);
+    popup->_continueButton =
+        AddButton("ContinueButton", "Continue", window, {0, -480}, Palette::kButtonGreen);
     return popup;
 }
 
@@ -227,8 +204,9 @@ UnlockNormalLevelPopup* CreateUnlockNormalLevelPopup(Transform* parent) {
     popup->_previewImage = AddImage(preview, Color::white(), false);
     popup->_levelText = Label("LevelText", window, "", {300, 100}, {0, -160}, 72);
     popup->_descriptionText = Label("DescriptionText", window, "", {800, 90}, {0, -260});
-    popup->_unlockButton = AddButton("UnlockButton", "Unlock (Ad)", window, {0, -440}, kGreen, {380, 130});
-    popup->_closeButton = AddButton("CloseButton", "X", window, {380, 530}, kGrey, {100, 100});
+    popup->_unlockButton =
+        AddButton("UnlockButton", "Unlock (Ad)", window, {0, -440}, Palette::kButtonGreen, {380, 130});
+    popup->_closeButton = AddButton("CloseButton", "X", window, {380, 530}, Palette::kButtonGrey, {100, 100});
     return popup;
 }
 
@@ -236,9 +214,19 @@ UnlockLevelPopup* CreateUnlockLevelPopup(Transform* parent) {
     RectTransform* window = nullptr;
     auto* popup = AddPopup<UnlockLevelPopup>("UnlockLevelPopup", parent, window, {900, 700}, "Locked Level");
     Label("Description", window, "Watch an advert to unlock this level", {800, 90}, {0, 40});
-    popup->_unlockButton = AddButton("UnlockButton", "Unlock (Ad)", window, {0, -170}, kGreen, {380, 130});
-    popup->_closeButton = AddButton("CloseButton", "X", window, {380, 280}, kGrey, {100, 100});
+    popup->_unlockButton =
+        AddButton("UnlockButton", "Unlock (Ad)", window, {0, -170}, Palette::kButtonGreen, {380, 130});
+    popup->_closeButton = AddButton("CloseButton", "X", window, {380, 280}, Palette::kButtonGrey, {100, 100});
     return popup;
+}
+
+UIMessage* CreateFloatingMessage(Transform* canvas) {
+    RectTransform* root = CreateStretched("DisconnectedMessage", canvas);
+    RectTransform* textRect = Rect("Text", root, {900, 120}, {0, 0});
+    auto* message = root->gameObject()->AddComponent<UIMessage>();
+    message->_messageText = AddText(textRect, "", 64, Palette::kAccent);
+    root->gameObject()->SetActive(false);
+    return message;
 }
 
 }  // namespace PopupSetup

@@ -11,6 +11,7 @@ class SkipLevelPopup;
 class HintPopup;
 class UnlockNormalLevelPopup;
 class UnlockLevelPopup;
+class UIMessage;
 
 namespace PopupSetup {
 
@@ -21,5 +22,9 @@ SkipLevelPopup* CreateSkipLevelPopup(engine::Transform* parent, int stickerRequi
 HintPopup* CreateHintPopup(engine::Transform* parent);
 UnlockNormalLevelPopup* CreateUnlockNormalLevelPopup(engine::Transform* parent);
 UnlockLevelPopup* CreateUnlockLevelPopup(engine::Transform* parent);
+
+// The floating message of a scene's UI ("No internet connection"), hidden until shown; put it last under
+// the canvas so that it draws above the panels and popups.
+UIMessage* CreateFloatingMessage(engine::Transform* canvas);
 
 }  // namespace PopupSetup

@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "core/CoreFixture.h"
+#include "engine/placeholder/PlaceholderUI.h"
 #include "engine/platform/Fakes.h"
 #include "engine/platform/Platform.h"
 #include "services/AdsManager.h"
-#include "services/PlaceholderUI.h"
 #include "ui/StickerWidgets.h"
 #include "ui/UIController.h"
 

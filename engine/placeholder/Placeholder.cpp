@@ -25,12 +25,16 @@ ShapeSpec ToShapeSpec(const ShapeDef& def) {
     return spec;
 }
 
+std::shared_ptr<Sprite> ShapeSprite(const ShapeDef& def) {
+    return MakeShapeSprite(ToShapeSpec(def));
+}
+
 SpriteRenderer* CreateShapeObject(const std::string& name, Transform* parent, const ShapeDef& def) {
     GameObject* go = GameObject::Create(name, parent);
     go->transform()->SetLocalPosition(def.position);
     if (def.angle != 0) go->transform()->SetLocalEulerAngles({0, 0, def.angle});
     auto* r = go->AddComponent<SpriteRenderer>();
-    r->sprite = MakeShapeSprite(ToShapeSpec(def));
+    r->sprite = ShapeSprite(def);
     if (def.layer != "Default") r->SetSortingLayerName(def.layer);
     r->sortingOrder = def.order;
     Collider2D* collider = nullptr;

@@ -35,6 +35,18 @@ TEST_F(PlaceholderTest, AShapeObjectTakesItsPoseLookAndSortingFromItsDef) {
     EXPECT_EQ(mug->GetComponent<Collider2D>(), nullptr);  // no collider unless asked for
 }
 
+TEST_F(PlaceholderTest, ASwappedInLookDrawsAsTheSameDefOnAnObject) {
+    // A piece that changes its look swaps in sprites made from defs: each must match what an object made
+    // from the same def draws.
+    const ShapeDef def{.kind = ShapeKind::Ellipse, .size = {1.5f, 0.8f}, .color = Palette::kCake, .label = "1"};
+    auto sprite = ShapeSprite(def);
+    SpriteRenderer* r = CreateShapeObject("Cake", nullptr, def);
+    EXPECT_NEAR(sprite->worldSize().x, 1.5f, 0.02f);
+    EXPECT_NEAR(sprite->worldSize().y, 0.8f, 0.02f);
+    EXPECT_EQ(sprite->texture->GetPixels32(), r->sprite->texture->GetPixels32());
+    EXPECT_NE(sprite, r->sprite);  // a sprite of its own
+}
+
 TEST_F(PlaceholderTest, EachColliderKindCoversTheDrawnShape) {
     struct Case {
         ShapeCollider kind;

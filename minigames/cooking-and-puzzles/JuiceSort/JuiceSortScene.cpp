@@ -1,11 +1,11 @@
 #include <memory>
 #include <string>
 
-#include "content/LevelScenes.h"
 #include "content/LevelScene.h"
+#include "content/LevelScenes.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/placeholder/Placeholder.h"
 #include "engine/render/Material.h"
-#include "engine/render/Shapes.h"
 #include "minigames/cooking-and-puzzles/JuiceSort/JuiceSortController.h"
 
 namespace Games::JuiceSort {
@@ -20,22 +20,6 @@ using engine::Vector2;
 using engine::Vector3;
 
 const char* const kCupLayer = "Cup";
-
-engine::SpriteRenderer* Sprite(const std::string& name, Transform* parent, Vector3 position, Vector2 size,
-                               Color color, int order,
-                               engine::ShapeKind kind = engine::ShapeKind::Rectangle) {
-    auto* go = GameObject::Create(name, parent);
-    go->transform()->SetLocalPosition(position);
-    auto* r = go->AddComponent<engine::SpriteRenderer>();
-    engine::ShapeSpec shape;
-    shape.kind = kind;
-    shape.size = size;
-    shape.color = color;
-    r->sprite = engine::MakeShapeSprite(shape);
-    r->SetSortingLayerName("DeselectedItem");
-    r->sortingOrder = order;
-    return r;
-}
 
 struct VesselLook {
     Vector2 size;
@@ -54,10 +38,20 @@ T* Vessel(const std::string& name, Transform* parent, const VesselLook& look, Ve
     auto* body = GameObject::Create("Body", root);
     auto* rotator = GameObject::Create("Rotator", body);
     Vector3 middle(0, -look.size.y * 0.5f, 0);
-    Sprite("Glass", rotator->transform(), middle, look.size + Vector2{0.2f, 0.2f},
-           Color(0.80f, 0.92f, 1.0f, 0.7f), 0, engine::ShapeKind::RoundedRectangle);
-    engine::SpriteRenderer* juice =
-        Sprite("Juice", rotator->transform(), middle, look.size, Color::white(), 1);
+    engine::CreateShapeObject("Glass", rotator->transform(),
+                              {.position = middle,
+                               .kind = engine::ShapeKind::RoundedRectangle,
+                               .size = look.size + Vector2{0.2f, 0.2f},
+                               .color = Color(0.80f, 0.92f, 1.0f, 0.7f),
+                               .layer = "DeselectedItem",
+                               .order = 0});
+    engine::SpriteRenderer* juice = engine::CreateShapeObject("Juice", rotator->transform(),
+                                                              {.position = middle,
+                                                               .kind = engine::ShapeKind::Rectangle,
+                                                               .size = look.size,
+                                                               .color = Color::white(),
+                                                               .layer = "DeselectedItem",
+                                                               .order = 1});
     juice->SetMaterial(std::make_shared<engine::Material>(engine::Material::kLiquidShader, "Juice"));
 
     auto* stream = GameObject::Create("Stream", root);
@@ -98,8 +92,13 @@ Cup* MakeCup(Transform* parent, int index, float x, const VesselLook& look) {
     cup->pourPoint = pour->transform();
     cup->bottomPoint = bottom->transform();
 
-    engine::SpriteRenderer* straw = Sprite("Straw", go->transform(), {0.25f, -look.size.y * 0.5f, 0},
-                                           {0.15f, 2.4f}, Color(0.95f, 0.3f, 0.4f, 1), 2);
+    engine::SpriteRenderer* straw = engine::CreateShapeObject("Straw", go->transform(),
+                                                              {.position = {0.25f, -look.size.y * 0.5f, 0},
+                                                               .kind = engine::ShapeKind::Rectangle,
+                                                               .size = {0.15f, 2.4f},
+                                                               .color = Color(0.95f, 0.3f, 0.4f, 1),
+                                                               .layer = "DeselectedItem",
+                                                               .order = 2});
     straw->transform()->SetLocalScale({0.6f, 0.6f, 1});
     straw->gameObject()->SetActive(false);
     cup->_straw = straw->transform();
@@ -139,13 +138,12 @@ Level* MakeLevel(int number, const SubLevel& s) {
 
 void BuildJuiceSortScene() {
     LevelScene::Managers managers = LevelScene::Create();
-    managers.camera->backgroundColor = Color(0.98f, 0.91f, 0.80f, 1);
-    auto* table = GameObject::Create("Table");
-    table->transform()->SetPosition({0, -7.5f, 0});
-    engine::ShapeSpec top;
-    top.size = {11, 5};
-    top.color = Color(0.72f, 0.52f, 0.36f, 1);
-    table->AddComponent<engine::SpriteRenderer>()->sprite = engine::MakeShapeSprite(top);
+    managers.camera->backgroundColor = Palette::kBackground;
+    engine::CreateShapeObject("Table", nullptr,
+                              {.position = {0, -7.5f, 0},
+                               .kind = engine::ShapeKind::Rectangle,
+                               .size = {11, 5},
+                               .color = Color(0.72f, 0.52f, 0.36f, 1)});
 
     auto* controller = GameObject::Create("JuiceSortController")->AddComponent<JuiceSortController>();
     // Each bottle fills its cups to the same level as the others at about 0.3, 0.2 and 0.1; the cups'

@@ -5,12 +5,12 @@
 
 #include <string>
 
-#include "content/LevelScenes.h"
-#include "content/Placeholders.h"
-#include "core/AudioSetup.h"
 #include "content/LevelScene.h"
+#include "content/LevelScenes.h"
+#include "core/AudioSetup.h"
 #include "engine/physics/Collider2D.h"
-#include "engine/render/Shapes.h"
+#include "engine/placeholder/Placeholder.h"
+#include "engine/placeholder/PlaceholderUI.h"
 #include "kit/DragTranslate.h"
 #include "kit/Item.h"
 #include "kit/ItemBox.h"
@@ -22,12 +22,6 @@ using namespace engine;
 namespace Games::NoodleCooking {
 
 namespace {
-
-const Color kWater{0.55f, 0.8f, 1.0f, 1};
-const Color kMetal{0.75f, 0.78f, 0.82f, 1};
-const Color kCupColor{0.98f, 0.96f, 0.9f, 1};
-const Color kSauceColor{0.7f, 0.3f, 0.15f, 1};
-const Color kGreen{0.4f, 0.75f, 0.3f, 1};
 
 // Keeps the cable's loose end on the plug.
 class CableEnd : public Component {
@@ -45,84 +39,82 @@ private:
     Vector3 _last{1e9f, 0, 0};
 };
 
-std::shared_ptr<Sprite> ShapeSprite(Vector2 size, Color color, const std::string& label = {},
-                                    ShapeKind kind = ShapeKind::RoundedRectangle) {
-    ShapeSpec spec;
-    spec.kind = kind;
-    spec.size = size;
-    spec.color = color;
-    spec.label = label;
-    return MakeShapeSprite(spec);
-}
-
-SpriteRenderer* Shape(const std::string& name, Transform* parent, Vector3 local, Vector2 size, Color color,
-                      int order = 0, const std::string& label = {},
-                      ShapeKind kind = ShapeKind::RoundedRectangle) {
-    GameObject* go = GameObject::Create(name, parent);
-    go->transform()->SetLocalPosition(local);
-    auto* r = go->AddComponent<SpriteRenderer>();
-    r->sprite = ShapeSprite(size, color, label, kind);
-    r->sortingOrder = order;
-    return r;
-}
-
 SpriteRenderer* Faded(SpriteRenderer* r, float alpha) {
     r->color.a = alpha;
     return r;
 }
 
-// A piece the finger picks and drags pinned to it.
+// A piece the finger picks and drags pinned to it (its collider is already on it).
 template <typename T>
-T* Draggable(GameObject* go, Vector2 size) {
-    go->AddComponent<BoxCollider2D>()->SetSize(size);
+T* Draggable(GameObject* go) {
     go->AddComponent<FingerSelectable>();
     go->AddComponent<Common::DragTranslate>();
     return go->AddComponent<T>();
+}
+
+// The same, for a piece whose look hangs below it: a box collider of `size` first.
+template <typename T>
+T* Draggable(GameObject* go, Vector2 size) {
+    go->AddComponent<BoxCollider2D>()->SetSize(size);
+    return Draggable<T>(go);
 }
 
 std::shared_ptr<AudioClip> Sound(const std::string& name, float hz) {
     return AudioSetup::PlaceholderClip(name, 0.15, hz);
 }
 
+// The stages sit at the origin: a piece's local place under its stage is its place on the screen.
 Cup* MakeCup(int i, Transform* stage, int pourMask) {
     GameObject* go = GameObject::Create("Cup" + std::to_string(i + 1), stage);
     go->transform()->SetPosition(Layout::kCup[i]);
     auto* audio = go->AddComponent<AudioSource>();
     audio->SetClip(AudioSetup::PlaceholderClip("Noodle_Pour", 4.0, 200.0f));
     Cup* cup = Draggable<Cup>(go, {1.4f, 1.8f});
-    SpriteRenderer* visual = Shape("Visual", go->transform(), {}, {1.4f, 1.8f}, kWater, 0, "Water");
-    visual->SetSortingLayerName("DeselectedItem");
+    SpriteRenderer* visual = CreateShapeObject(
+        "Visual", go->transform(),
+        {.size = {1.4f, 1.8f}, .color = Palette::kTapWater, .label = "Water", .layer = "DeselectedItem"});
     cup->_visual = visual->transform();
     // The stream falls straight from the tipped cup's mouth into the kettle.
-    GameObject* stream =
-        Shape("Water" + std::to_string(i + 1), stage, {}, {0.3f, 1.8f}, kWater, 2)->gameObject();
-    stream->transform()->SetPosition(Layout::kPourTarget + Vector3{1.0f, -1.4f, 0});
-    stream->SetActive(false);
-    cup->_waterEffect = stream;
+    cup->_waterEffect = CreateShapeObject("Water" + std::to_string(i + 1), stage,
+                                          {.position = Layout::kPourTarget + Vector3{1.0f, -1.4f, 0},
+                                           .size = {0.3f, 1.8f},
+                                           .color = Palette::kTapWater,
+                                           .order = 2,
+                                           .active = false})
+                            ->gameObject();
     for (int n = 0; n < 2; ++n)
-        cup->_step1Sprites.push_back(ShapeSprite({1.4f, 1.8f}, Color::Lerp(kWater, kCupColor, 0.3f * n)));
+        cup->_step1Sprites.push_back(ShapeSprite(
+            {.size = {1.4f, 1.8f}, .color = Color::Lerp(Palette::kTapWater, Palette::kCream, 0.3f * n)}));
     for (int n = 0; n < 3; ++n)
         cup->_step2Sprites.push_back(
-            ShapeSprite({1.4f, 1.8f}, Color::Lerp(kWater, kCupColor, 0.6f + 0.13f * n)));
+            ShapeSprite({.size = {1.4f, 1.8f},
+                         .color = Color::Lerp(Palette::kTapWater, Palette::kCream, 0.6f + 0.13f * n)}));
     cup->_pourLayer = pourMask;
     cup->_selectSfx = Sound("Noodle_CupSelect", 660);
     return cup;
 }
 
-void BuildFirstStep(NoodleCookingController* controller, Transform* stage) {
-    const int pourMask = Layers::GetMask({"PourTarget"});
-
+// The electric kettle, its lid and steam, and the target the cups pour into.
+void BuildElectricKettle(NoodleCookingController* controller, Transform* stage) {
     GameObject* kettle = GameObject::Create("ElectricKettle", stage);
     kettle->transform()->SetPosition(Layout::kKettleBase);
-    Shape("Body", kettle->transform(), {0, 1.7f, 0}, {3.2f, 3.4f}, kMetal, 0, "Kettle");
-    SpriteRenderer* lid = Shape("Lid", kettle->transform(), {0, 3.5f, 0}, {2.4f, 0.4f}, kMetal, 1);
-    lid->transform()->SetLocalEulerAngles({0, 0, 12});
+    Transform* k = kettle->transform();
+    CreateShapeObject(
+        "Body", k,
+        {.position = {0, 1.7f, 0}, .size = {3.2f, 3.4f}, .color = Palette::kSteel, .label = "Kettle"});
+    SpriteRenderer* lid = CreateShapeObject(
+        "Lid", k,
+        {.position = {0, 3.5f, 0}, .angle = 12, .size = {2.4f, 0.4f}, .color = Palette::kSteel, .order = 1});
     controller->_lib = lid->transform();
 
-    GameObject* boiling = GameObject::Create("Boiling", kettle->transform());
+    GameObject* boiling = GameObject::Create("Boiling", k);
     for (int n = 0; n < 3; ++n)
-        Shape("Steam", boiling->transform(), {-0.6f + 0.6f * n, 4.4f + 0.3f * (n % 2), 0}, {0.5f, 0.5f},
-              Color(1, 1, 1, 0.8f), 2, {}, ShapeKind::Ellipse);
+        CreateShapeObject("Steam", boiling->transform(),
+                          {.position = {-0.6f + 0.6f * n, 4.4f + 0.3f * (n % 2), 0},
+                           .kind = ShapeKind::Ellipse,
+                           .size = {0.5f, 0.5f},
+                           .color = Color(1, 1, 1, 0.8f),
+                           .order = 2});
     boiling->SetActive(false);
     controller->_boilingEffect = boiling;
 
@@ -130,30 +122,46 @@ void BuildFirstStep(NoodleCookingController* controller, Transform* stage) {
     pourTarget->transform()->SetPosition(Layout::kPourTarget);
     pourTarget->SetLayer("PourTarget");
     pourTarget->AddComponent<BoxCollider2D>()->SetSize({2.4f, 1.6f});
+}
 
-    SpriteRenderer* switchOff = Shape("Switch", stage, {}, {0.8f, 0.8f}, Color(0.4f, 0.4f, 0.4f, 1), 2, "On");
-    switchOff->transform()->SetPosition(Layout::kSwitch);
-    switchOff->gameObject()->AddComponent<BoxCollider2D>()->SetSize({0.8f, 0.8f});
+// The kettle's switch, its socket, and the plug on its cable.
+void BuildPower(NoodleCookingController* controller, Transform* stage) {
+    SpriteRenderer* switchOff = CreateShapeObject("Switch", stage,
+                                                  {.position = Layout::kSwitch,
+                                                   .size = {0.8f, 0.8f},
+                                                   .color = Color(0.4f, 0.4f, 0.4f, 1),
+                                                   .label = "On",
+                                                   .order = 2,
+                                                   .collider = ShapeCollider::Box});
     auto* tap = switchOff->gameObject()->AddComponent<FingerSelectable>();
     tap->onSelected.AddPersistent(controller, &NoodleCookingController::OnSwitchSelected);
-    controller->_switchOnSR = Faded(
-        Shape("SwitchOn", switchOff->transform(), {}, {0.8f, 0.8f}, Color(1.0f, 0.35f, 0.3f, 1), 3, "On"), 0);
+    controller->_switchOnSR =
+        Faded(CreateShapeObject(
+                  "SwitchOn", switchOff->transform(),
+                  {.size = {0.8f, 0.8f}, .color = Color(1.0f, 0.35f, 0.3f, 1), .label = "On", .order = 3}),
+              0);
     controller->_switchSfx = Sound("Noodle_Switch", 990);
 
-    SpriteRenderer* socket = Shape("Socket", stage, {}, {1.0f, 1.0f}, Color(0.95f, 0.95f, 0.95f, 1), 0, "::");
-    socket->transform()->SetPosition(Layout::kSocket);
+    SpriteRenderer* socket = CreateShapeObject("Socket", stage,
+                                               {.position = Layout::kSocket,
+                                                .size = {1.0f, 1.0f},
+                                                .color = Palette::kWhite,
+                                                .label = "::",
+                                                .collider = ShapeCollider::Box});
     socket->gameObject()->SetLayer("Socket");
-    socket->gameObject()->AddComponent<BoxCollider2D>()->SetSize({1.0f, 1.0f});
 
-    GameObject* plugObject = GameObject::Create("Plug", stage);
-    plugObject->transform()->SetPosition(Layout::kPlug);
-    auto* plugSprite = plugObject->AddComponent<SpriteRenderer>();
-    plugSprite->sprite = ShapeSprite({0.8f, 0.8f}, Color(0.2f, 0.2f, 0.2f, 1), "Plug");
-    plugSprite->SetSortingLayerName("DeselectedItem");
-    plugSprite->sortingOrder = 1;  // over its cable
-    Plug* plug = Draggable<Plug>(plugObject, {0.8f, 0.8f});
+    GameObject* plugObject = CreateShapeObject("Plug", stage,
+                                               {.position = Layout::kPlug,
+                                                .size = {0.8f, 0.8f},
+                                                .color = Palette::kCharcoal,
+                                                .label = "Plug",
+                                                .layer = "DeselectedItem",
+                                                .order = 1,  // over its cable
+                                                .collider = ShapeCollider::Box})
+                                 ->gameObject();
+    Plug* plug = Draggable<Plug>(plugObject);
     plug->_socketLayer = Layers::GetMask({"Socket"});
-    plug->_adaptPos = Layout::kSocket;  // the stage sits at the origin
+    plug->_adaptPos = Layout::kSocket;
     plug->_backWhenDeselected = true;
     plug->_selectSfx = Sound("Noodle_PlugSelect", 520);
     plug->_adaptSfx = Sound("Noodle_PlugIn", 1320);
@@ -161,15 +169,52 @@ void BuildFirstStep(NoodleCookingController* controller, Transform* stage) {
     cable->SetPositionCount(2);
     cable->SetPosition(0, Layout::kKettleBase + Vector3{1.4f, 0.2f, 0});
     cable->SetPosition(1, Layout::kPlug);
-    cable->startColor = cable->endColor = Color(0.2f, 0.2f, 0.2f, 1);
+    cable->startColor = cable->endColor = Palette::kCharcoal;
     cable->SetSortingLayerName("DeselectedItem");
     plug->_ropeLR = cable;
     plugObject->AddComponent<CableEnd>()->cable = cable;
     controller->_plug = plug;
+}
 
+void BuildFirstStep(NoodleCookingController* controller, Transform* stage) {
+    const int pourMask = Layers::GetMask({"PourTarget"});
+    BuildElectricKettle(controller, stage);
+    BuildPower(controller, stage);
     for (int i = 0; i < 2; ++i)
         MakeCup(i, stage, pourMask)
             ->onHided.AddPersistent(controller, &NoodleCookingController::OnWaterFilled);
+}
+
+// The noodle cup's looks: its body, the soup and sauce that fill in, and its closed and opened lid.
+void BuildNoodleLooks(NoodleBox* box, Transform* t) {
+    const Color lidColor(0.95f, 0.55f, 0.2f, 1);
+    CreateShapeObject("Body", t, {.size = {3.6f, 3.2f}, .color = Palette::kCream, .label = "Noodles"});
+    box->_soupSR = Faded(CreateShapeObject("Soup", t,
+                                           {.position = {0, 0.9f, 0},
+                                            .size = {3.2f, 1.0f},
+                                            .color = Color(0.95f, 0.75f, 0.4f, 1),
+                                            .order = 1}),
+                         0);
+    SpriteRenderer* sauce =
+        Faded(CreateShapeObject(
+                  "Sauce", t,
+                  {.position = {0, 0.9f, 0}, .size = {2.6f, 0.7f}, .color = Palette::kSoySauce, .order = 2}),
+              0);
+    sauce->transform()->SetLocalScale(Vector3::one() * 0.3f);
+    box->_sauceSR = sauce;
+    GameObject* vegetablePoint = GameObject::Create("VegetablePoint", t);
+    vegetablePoint->transform()->SetLocalPosition({0.6f, 0.9f, 0});
+    box->vegetablePoint = vegetablePoint->transform();
+
+    SpriteRenderer* closed = CreateShapeObject(
+        "ClosedLid", t,
+        {.position = {0, 1.5f, 0}, .size = {3.8f, 0.5f}, .color = lidColor, .label = "Lid", .order = 4});
+    box->_closedLidSR = closed;
+    box->_rotator = closed->transform();
+    box->_openedLidSR = Faded(
+        CreateShapeObject("OpenedLid", t,
+                          {.position = {0, 2.6f, 0}, .size = {3.8f, 1.6f}, .color = lidColor, .order = -1}),
+        0);
 }
 
 NoodleBox* BuildNoodleBox(Transform* stage) {
@@ -177,21 +222,7 @@ NoodleBox* BuildNoodleBox(Transform* stage) {
     go->transform()->SetPosition(Layout::kNoodleBox);
     auto* box = go->AddComponent<NoodleBox>();
     Transform* t = go->transform();
-    Shape("Body", t, {}, {3.6f, 3.2f}, kCupColor, 0, "Noodles");
-    box->_soupSR = Faded(Shape("Soup", t, {0, 0.9f, 0}, {3.2f, 1.0f}, Color(0.95f, 0.75f, 0.4f, 1), 1), 0);
-    SpriteRenderer* sauce = Faded(Shape("Sauce", t, {0, 0.9f, 0}, {2.6f, 0.7f}, kSauceColor, 2), 0);
-    sauce->transform()->SetLocalScale(Vector3::one() * 0.3f);
-    box->_sauceSR = sauce;
-    GameObject* vegetablePoint = GameObject::Create("VegetablePoint", t);
-    vegetablePoint->transform()->SetLocalPosition({0.6f, 0.9f, 0});
-    box->vegetablePoint = vegetablePoint->transform();
-
-    SpriteRenderer* closed =
-        Shape("ClosedLid", t, {0, 1.5f, 0}, {3.8f, 0.5f}, Color(0.95f, 0.55f, 0.2f, 1), 4, "Lid");
-    box->_closedLidSR = closed;
-    box->_rotator = closed->transform();
-    box->_openedLidSR =
-        Faded(Shape("OpenedLid", t, {0, 2.6f, 0}, {3.8f, 1.6f}, Color(0.95f, 0.55f, 0.2f, 1), -1), 0);
+    BuildNoodleLooks(box, t);
     box->_openSfx = Sound("Noodle_Open", 440);
 
     // A tap on the closed cup opens it, once.
@@ -221,18 +252,26 @@ NoodleBox* BuildNoodleBox(Transform* stage) {
 }
 
 Sauce* BuildSauce(Transform* stage, Scissor* scissor, int cupMask) {
-    GameObject* go = GameObject::Create("Sauce", stage);
-    go->transform()->SetPosition(Layout::kSauce);
+    GameObject* go = CreateShapeObject("Sauce", stage,
+                                       {.position = Layout::kSauce,
+                                        .size = {1.4f, 1.8f},
+                                        .color = Palette::kSoySauce,
+                                        .label = "Sauce",
+                                        .collider = ShapeCollider::Box})
+                         ->gameObject();
     go->AddComponent<SortingGroup>()->SetSortingLayerName("DeselectedItem");
-    auto* whole = go->AddComponent<SpriteRenderer>();
-    whole->sprite = ShapeSprite({1.4f, 1.8f}, kSauceColor, "Sauce");
-    Sauce* sauce = Draggable<Sauce>(go, {1.4f, 1.8f});
+    Sauce* sauce = Draggable<Sauce>(go);
     Transform* t = go->transform();
-    Faded(Shape("CutPacket", t, {0, -0.2f, 0}, {1.4f, 1.4f}, kSauceColor, 0, "Cut"), 0);
+    Faded(CreateShapeObject(
+              "CutPacket", t,
+              {.position = {0, -0.2f, 0}, .size = {1.4f, 1.4f}, .color = Palette::kSoySauce, .label = "Cut"}),
+          0);
     GameObject* mask = GameObject::Create("Mask", t);
     mask->transform()->SetLocalPosition({0, -0.9f, 0});
     mask->transform()->SetLocalScale({1, 0, 1});
-    Shape("Flow", mask->transform(), {0, -1.2f, 0}, {0.35f, 2.4f}, kSauceColor, 1);
+    CreateShapeObject(
+        "Flow", mask->transform(),
+        {.position = {0, -1.2f, 0}, .size = {0.35f, 2.4f}, .color = Palette::kSoySauce, .order = 1});
     GameObject* cuttingPoint = GameObject::Create("CuttingPoint", t);
     cuttingPoint->transform()->SetLocalPosition({0, 0.6f, 0});
     sauce->_mask = mask->transform();
@@ -249,9 +288,11 @@ Spice* BuildSpice(Transform* stage, Scissor* scissor, int cupMask) {
     go->AddComponent<SortingGroup>()->SetSortingLayerName("DeselectedItem");
     Spice* spice = Draggable<Spice>(go, {1.4f, 1.8f});
     Transform* t = go->transform();
-    SpriteRenderer* body = Shape("Body", t, {}, {1.4f, 1.8f}, Color(0.85f, 0.9f, 0.6f, 1), 0, "Veg");
-    SpriteRenderer* vegetables =
-        Shape("DriedVegetable", body->transform(), {0, -0.3f, 0}, {0.9f, 0.5f}, kGreen, 1);
+    SpriteRenderer* body = CreateShapeObject(
+        "Body", t, {.size = {1.4f, 1.8f}, .color = Color(0.85f, 0.9f, 0.6f, 1), .label = "Veg"});
+    SpriteRenderer* vegetables = CreateShapeObject(
+        "DriedVegetable", body->transform(),
+        {.position = {0, -0.3f, 0}, .size = {0.9f, 0.5f}, .color = Palette::kLeaf, .order = 1});
     GameObject* cuttingPoint = GameObject::Create("CuttingPoint", t);
     cuttingPoint->transform()->SetLocalPosition({0, 0.6f, 0});
     spice->_rotator = body->transform();
@@ -269,11 +310,18 @@ Kettle* BuildKettle(Transform* stage, int cupMask) {
     go->AddComponent<SortingGroup>();
     Kettle* kettle = Draggable<Kettle>(go, {2.0f, 2.0f});
     Transform* t = go->transform();
-    SpriteRenderer* body = Shape("Body", t, {}, {2.0f, 2.0f}, kMetal, 0, "Kettle");
-    SpriteRenderer* lid = Shape("Lid", body->transform(), {0, 1.1f, 0}, {1.4f, 0.3f}, kMetal, 1);
-    GameObject* water =
-        Shape("HotWater", body->transform(), {-1.3f, -1.2f, 0}, {0.3f, 2.2f}, kWater, 2)->gameObject();
-    water->SetActive(false);
+    SpriteRenderer* body =
+        CreateShapeObject("Body", t, {.size = {2.0f, 2.0f}, .color = Palette::kSteel, .label = "Kettle"});
+    SpriteRenderer* lid = CreateShapeObject(
+        "Lid", body->transform(),
+        {.position = {0, 1.1f, 0}, .size = {1.4f, 0.3f}, .color = Palette::kSteel, .order = 1});
+    GameObject* water = CreateShapeObject("HotWater", body->transform(),
+                                          {.position = {-1.3f, -1.2f, 0},
+                                           .size = {0.3f, 2.2f},
+                                           .color = Palette::kTapWater,
+                                           .order = 2,
+                                           .active = false})
+                            ->gameObject();
     kettle->_rotator = body->transform();
     kettle->_lid = lid->transform();
     kettle->_waterEffect = water;
@@ -284,15 +332,24 @@ Kettle* BuildKettle(Transform* stage, int cupMask) {
 }
 
 void BuildToppings(Transform* stage) {
-    const Color colors[Layout::kToppingCount] = {Color(0.95f, 0.8f, 0.3f, 1), Color(0.9f, 0.45f, 0.5f, 1),
-                                                 kGreen};
-    const char* names[Layout::kToppingCount] = {"Egg", "Ham", "Onion"};
+    struct Topping {
+        const char* name;
+        Color color;
+    };
+    const Topping toppings[Layout::kToppingCount] = {{"Egg", Color(0.95f, 0.8f, 0.3f, 1)},
+                                                     {"Ham", Color(0.9f, 0.45f, 0.5f, 1)},
+                                                     {"Onion", Palette::kLeaf}};
     for (int i = 0; i < Layout::kToppingCount; ++i) {
-        GameObject* go = GameObject::Create(names[i], stage);
-        go->transform()->SetPosition(Layout::kTopping[i]);
-        auto* r = go->AddComponent<SpriteRenderer>();
-        r->sprite = ShapeSprite({1.0f, 1.0f}, colors[i], names[i], ShapeKind::Ellipse);
-        auto* item = Draggable<Common::Item>(go, {1.0f, 1.0f});
+        const Topping& t = toppings[i];
+        GameObject* go = CreateShapeObject(t.name, stage,
+                                           {.position = Layout::kTopping[i],
+                                            .kind = ShapeKind::Ellipse,
+                                            .size = {1.0f, 1.0f},
+                                            .color = t.color,
+                                            .label = t.name,
+                                            .collider = ShapeCollider::Box})
+                             ->gameObject();
+        auto* item = Draggable<Common::Item>(go);
         item->_boxId = "toppings";
         item->_indexSlots = {0, 1, 2};
         item->_backToBeginState = true;
@@ -304,7 +361,9 @@ void BuildToppings(Transform* stage) {
 void BuildSecondStep(NoodleCookingController* controller, Transform* stage) {
     const int cupMask = Layers::GetMask({"NoodleCup"});
     GameObject* scissorObject = GameObject::Create("Scissor", stage);
-    Shape("Blades", scissorObject->transform(), {}, {1.2f, 0.6f}, Color(0.5f, 0.55f, 0.9f, 1), 10, "X");
+    CreateShapeObject(
+        "Blades", scissorObject->transform(),
+        {.size = {1.2f, 0.6f}, .color = Color(0.5f, 0.55f, 0.9f, 1), .label = "X", .order = 10});
     auto* scissor = scissorObject->AddComponent<Scissor>();
     scissor->_duration = Layout::kScissorDuration;
     scissorObject->transform()->SetPosition({-15, 0, 0});
@@ -334,9 +393,9 @@ void BuildScene() {
     second->SetActive(false);
 
     // Behind the gameplay panel, so its buttons stay visible through the fade.
-    RectTransform* fadeRect = Placeholders::Stretched("Fade", managers.ui->transform());
+    RectTransform* fadeRect = PlaceholderUI::CreateStretched("Fade", managers.ui->transform());
     fadeRect->SetAsFirstSibling();
-    Image* fade = Placeholders::AddImage(fadeRect, Color(0, 0, 0, 0));
+    Image* fade = PlaceholderUI::AddImage(fadeRect, Palette::kCurtain, false);
     fade->SetEnabled(false);
     controller->_fadeImage = fade;
 }

@@ -2,13 +2,11 @@
 
 #include <string>
 
-#include "content/LevelScenes.h"
 #include "content/LevelScene.h"
+#include "content/LevelScenes.h"
 #include "core/AutoDespawnObject.h"
 #include "engine/input/FingerSelectable.h"
-#include "engine/physics/Collider2D.h"
-#include "engine/render/Renderer.h"
-#include "engine/render/Shapes.h"
+#include "engine/placeholder/Placeholder.h"
 #include "kit/DragTranslate.h"
 #include "kit/Item.h"
 #include "kit/ItemBox.h"
@@ -27,28 +25,16 @@ constexpr float kPieceSize = 2.0f;
 const Color kPieceColors[kPieceCount] = {Color(0.95f, 0.55f, 0.45f, 1), Color(0.45f, 0.75f, 0.95f, 1),
                                          Color(0.55f, 0.9f, 0.5f, 1), Color(0.95f, 0.85f, 0.4f, 1)};
 
-engine::SpriteRenderer* AddShape(GameObject* go, Vector2 size, Color color, const std::string& label) {
-    engine::ShapeSpec shape;
-    shape.size = size;
-    shape.color = color;
-    shape.label = label;
-    auto* renderer = go->AddComponent<engine::SpriteRenderer>();
-    renderer->sprite = engine::MakeShapeSprite(shape);
-    return renderer;
-}
-
 const char* kVfxName = "PicturePuzzle_HoldedVfx";
 
 void RegisterVfx() {
     engine::Template::Register(engine::Template(kVfxName, [] {
-        auto* go = GameObject::Create(kVfxName);
-        engine::ShapeSpec shape;
-        shape.kind = engine::ShapeKind::Ellipse;
-        shape.size = {0.8f, 0.8f};
-        shape.color = Color(1, 1, 1, 0.8f);
-        auto* renderer = go->AddComponent<engine::SpriteRenderer>();
-        renderer->sprite = engine::MakeShapeSprite(shape);
-        renderer->sortingOrder = 200;
+        GameObject* go = engine::CreateShapeObject(kVfxName, nullptr,
+                                                   {.kind = engine::ShapeKind::Ellipse,
+                                                    .size = {0.8f, 0.8f},
+                                                    .color = Color(1, 1, 1, 0.8f),
+                                                    .order = 200})
+                             ->gameObject();
         // A short flash where the piece landed, then back to the pool.
         go->AddComponent<AutoDespawnObject>()->_delay = 1.0f;
         return go;
@@ -69,9 +55,13 @@ void BuildScene() {
     LevelScene::Create();
     RegisterVfx();
 
-    auto* picture = GameObject::Create("Picture");
-    picture->transform()->SetPosition({0, 4, 0});
-    AddShape(picture, {2 * kPieceSize, 2 * kPieceSize}, Color(0.7f, 0.6f, 0.9f, 1), "Picture");
+    GameObject* picture = engine::CreateShapeObject("Picture", nullptr,
+                                                    {.position = {0, 4, 0},
+                                                     .kind = engine::ShapeKind::Rectangle,
+                                                     .size = {2 * kPieceSize, 2 * kPieceSize},
+                                                     .color = Color(0.7f, 0.6f, 0.9f, 1),
+                                                     .label = "Picture"})
+                              ->gameObject();
     picture->SetActive(false);
 
     auto* holder = GameObject::Create("Boxes");
@@ -82,18 +72,27 @@ void BuildScene() {
 
     for (int i = 0; i < kPieceCount; ++i) {
         const std::string id = "piece" + std::to_string(i);
-        auto* boxObject = GameObject::Create("Box" + std::to_string(i), holder);
-        boxObject->transform()->SetPosition(BoxPosition(i));
-        boxObject->AddComponent<engine::BoxCollider2D>()->SetSize({kPieceSize, kPieceSize});
-        AddShape(boxObject, {kPieceSize, kPieceSize}, Color(0.9f, 0.9f, 0.9f, 1), "")->sortingOrder = -1;
+        // The holder sits at the origin: the box's local place is its place on the screen.
+        GameObject* boxObject = engine::CreateShapeObject("Box" + std::to_string(i), holder->transform(),
+                                                          {.position = BoxPosition(i),
+                                                           .kind = engine::ShapeKind::Rectangle,
+                                                           .size = {kPieceSize, kPieceSize},
+                                                           .color = Color(0.9f, 0.9f, 0.9f, 1),
+                                                           .order = -1,
+                                                           .collider = engine::ShapeCollider::Box})
+                                    ->gameObject();
         auto* box = boxObject->AddComponent<Common::ItemBox>();
         box->id = id;
         box->_slots.push_back(Common::SlotData());
 
-        auto* pieceObject = GameObject::Create("Piece" + std::to_string(i));
-        pieceObject->transform()->SetPosition(PieceStart(i));
-        AddShape(pieceObject, {kPieceSize, kPieceSize}, kPieceColors[i], std::to_string(i + 1));
-        pieceObject->AddComponent<engine::BoxCollider2D>()->SetSize({kPieceSize, kPieceSize});
+        GameObject* pieceObject = engine::CreateShapeObject("Piece" + std::to_string(i), nullptr,
+                                                            {.position = PieceStart(i),
+                                                             .kind = engine::ShapeKind::Rectangle,
+                                                             .size = {kPieceSize, kPieceSize},
+                                                             .color = kPieceColors[i],
+                                                             .label = std::to_string(i + 1),
+                                                             .collider = engine::ShapeCollider::Box})
+                                      ->gameObject();
         pieceObject->AddComponent<engine::FingerSelectable>();
         pieceObject->AddComponent<Common::DragTranslate>();
         auto* piece = pieceObject->AddComponent<Common::Item>();

@@ -5,16 +5,14 @@
 #include <cmath>
 #include <string>
 
+#include "content/LevelScene.h"
 #include "content/LevelScenes.h"
 #include "core/AutoDespawnObject.h"
-#include "content/LevelScene.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/input/FingerSelectable.h"
 #include "engine/paint/Paint.h"
 #include "engine/physics/Collider2D.h"
-#include "engine/physics/PolygonCollider2D.h"
-#include "engine/render/Renderer.h"
-#include "engine/render/Shapes.h"
+#include "engine/placeholder/Placeholder.h"
 #include "kit/DragTranslate.h"
 #include "kit/ItemBox.h"
 #include "minigames/cooking-and-puzzles/PizzaMaking/CheckableFailedStep.h"
@@ -27,7 +25,7 @@ using namespace engine;
 
 namespace {
 
-constexpr int kTexelsPerUnit = 20;
+constexpr float kTexelsPerUnit = 20;
 constexpr int kSauceGroup = 1;
 constexpr int kCheeseGroup = 2;
 constexpr float kToolY = -6.6f;
@@ -44,31 +42,6 @@ enum Order {
     kCutterOrder = 20
 };
 
-const Color kDoughColor(0.96f, 0.87f, 0.68f, 1);
-const Color kSauceColor(0.85f, 0.2f, 0.12f, 1);
-const Color kCheeseColor(1.0f, 0.9f, 0.45f, 1);
-
-std::shared_ptr<Sprite> ShapeSprite(ShapeKind kind, Vector2 size, Color color, const std::string& label = {},
-                                    Vector2 pivot = {0.5f, 0.5f}) {
-    ShapeSpec shape;
-    shape.kind = kind;
-    shape.size = size;
-    shape.color = color;
-    shape.label = label;
-    shape.pivot = pivot;
-    return MakeShapeSprite(shape);
-}
-
-GameObject* Shape(const std::string& name, Transform* parent, Vector3 local, std::shared_ptr<Sprite> sprite,
-                  int order) {
-    GameObject* go = GameObject::Create(name, parent);
-    go->transform()->SetLocalPosition(local);
-    auto* r = go->AddComponent<SpriteRenderer>();
-    r->sprite = std::move(sprite);
-    r->sortingOrder = order;
-    return go;
-}
-
 Vector3 OnCircle(float degrees, float radius) {
     float a = degrees * Mathf::Deg2Rad;
     return {radius * std::cos(a), radius * std::sin(a), 0};
@@ -82,63 +55,52 @@ Vector3 MushroomLocal(int i) {
     return OnCircle(30.0f + 120.0f * static_cast<float>(i), 1.6f);
 }
 
-// The dough's looks: an oval that rounds out to the full pizza disc, its outline as its collider.
-std::vector<std::shared_ptr<Sprite>> DoughSprites() {
-    std::vector<std::shared_ptr<Sprite>> sprites;
-    for (int i = 0; i <= 10; ++i) {
-        float height = 2 * kPizzaRadius * (0.6f + 0.04f * static_cast<float>(i));
-        auto sprite = ShapeSprite(ShapeKind::Ellipse, {2 * kPizzaRadius, height}, kDoughColor);
+// The dough's looks: an oval that rounds out to the full pizza disc, its outline as its collider. The
+// first is the one the dough object starts with.
+ShapeDef DoughLook(int i) {
+    float height = 2 * kPizzaRadius * (0.6f + 0.04f * static_cast<float>(i));
+    return {.kind = ShapeKind::Ellipse,
+            .size = {2 * kPizzaRadius, height},
+            .color = Palette::kDough,
+            .order = kDoughOrder,
+            .collider = ShapeCollider::Outline};
+}
+
+std::vector<std::shared_ptr<Sprite>> DoughSprites(std::shared_ptr<Sprite> first) {
+    std::vector<std::shared_ptr<Sprite>> sprites{std::move(first)};
+    for (int i = 1; i <= 10; ++i) {
+        auto sprite = ShapeSprite(DoughLook(i));
         sprite->physicsShapes = {sprite->outline};
         sprites.push_back(sprite);
     }
     return sprites;
 }
 
-// A disc of `radius` in a square texture covering the pizza.
-std::shared_ptr<Texture2D> Disc(float radius, Color color) {
-    int size = static_cast<int>(2 * kPizzaRadius * kTexelsPerUnit);
-    auto texture = Texture2D::Create(size, size);
-    Color32 c = Color32::From(color);
-    float center = static_cast<float>(size) / 2, r = radius * kTexelsPerUnit;
-    for (int y = 0; y < size; ++y)
-        for (int x = 0; x < size; ++x) {
-            float dx = static_cast<float>(x) + 0.5f - center, dy = static_cast<float>(y) + 0.5f - center;
-            if (dx * dx + dy * dy <= r * r) texture->SetPixel32(x, y, c);
-        }
-    texture->Apply();
-    return texture;
-}
-
-// A paint layer over the pizza that starts clear: painting it shows `texture`'s colour, and its counter
-// measures only the texels the texture covers.
-engine::PaintableTexture* Layer(const std::string& name, Transform* pizza, std::shared_ptr<Texture2D> texture,
+// A paint layer over the pizza that starts clear and hidden: painting it shows its disc's colour.
+engine::PaintableTexture* Layer(const std::string& name, Transform* pizza, float radius, Color color,
                                 int group, int order) {
-    GameObject* go = GameObject::Create(name, pizza);
-    int w = texture->width(), h = texture->height();
-    auto quad =
-        Sprite::Create(Texture2D::Create(w, h), Rect(0, 0, static_cast<float>(w), static_cast<float>(h)),
-                       {0.5f, 0.5f}, static_cast<float>(kTexelsPerUnit));
-    auto* r = go->AddComponent<SpriteRenderer>();
-    r->sprite = quad;
-    r->sortingOrder = order;
-    auto* layer = go->AddComponent<engine::PaintableTexture>();
-    layer->sprite = quad;
-    layer->baseTexture = texture;
-    layer->baseColor = Color(1, 1, 1, 0);
-    layer->group = group;
-    go->AddComponent<ChangeCounter>()->mask = texture;
-    go->SetActive(false);
-    return layer;
+    return CreatePaintLayer(name, pizza,
+                            {.texture = DiscTexture(2 * kPizzaRadius, radius, kTexelsPerUnit, color),
+                             .texelsPerUnit = kTexelsPerUnit,
+                             .tint = Color(1, 1, 1, 0),
+                             .group = group,
+                             .order = order,
+                             .active = false});
 }
 
 // A tool at rest along the bottom, carried pinned to the finger, with its brush at its pivot.
 template <typename T>
 T* SpreadingTool(const std::string& name, float x, Color color, const std::string& label, int group,
                  int ignoreStep, int wrongLayers) {
-    GameObject* go = Shape(name, nullptr, {x, kToolY, 0},
-                           ShapeSprite(ShapeKind::RoundedRectangle, {1.2f, 1.6f}, color, label), kToolOrder);
-    go->GetComponent<SpriteRenderer>()->SetSortingLayerName("DeselectedItem");
-    go->AddComponent<BoxCollider2D>()->SetSize({1.2f, 1.6f});
+    GameObject* go = CreateShapeObject(name, nullptr,
+                                       {.position = {x, kToolY, 0},
+                                        .size = {1.2f, 1.6f},
+                                        .color = color,
+                                        .label = label,
+                                        .layer = "DeselectedItem",
+                                        .order = kToolOrder,
+                                        .collider = ShapeCollider::Box})
+                         ->gameObject();
     auto* selectable = go->AddComponent<FingerSelectable>();
     go->AddComponent<Common::DragTranslate>();
     auto* checker = go->AddComponent<CheckableFailedStep>();
@@ -158,15 +120,29 @@ T* SpreadingTool(const std::string& name, float x, Color color, const std::strin
     return tool;
 }
 
-Common::Item* Topping(const std::string& name, Transform* bowl, float x, Color color,
-                      const std::string& label, const std::string& boxId) {
-    GameObject* go =
-        Shape(name, bowl, {x, 0.1f, 0}, ShapeSprite(ShapeKind::Ellipse, {0.8f, 0.8f}, color, label), 0);
-    go->AddComponent<CircleCollider2D>()->SetRadius(0.4f);
+// One kind of topping: its bowl, the pieces in it and the box over the pizza they go to.
+struct ToppingKind {
+    const char* id;
+    float bowlX;
+    Color bowlColor;
+    Color color;
+    const char* label;
+    Vector3 (*slot)(int);
+};
+
+Common::Item* Topping(const std::string& name, Transform* bowl, float x, const ToppingKind& kind) {
+    GameObject* go = CreateShapeObject(name, bowl,
+                                       {.position = {x, 0.1f, 0},
+                                        .kind = ShapeKind::Ellipse,
+                                        .size = {0.8f, 0.8f},
+                                        .color = kind.color,
+                                        .label = kind.label,
+                                        .collider = ShapeCollider::Circle})
+                         ->gameObject();
     go->AddComponent<FingerSelectable>();
     go->AddComponent<Common::DragTranslate>();
     auto* item = go->AddComponent<Common::Item>();
-    item->_boxId = boxId;
+    item->_boxId = kind.id;
     for (int i = 0; i < kToppingsPerKind; ++i) item->_indexSlots.push_back(i);
     // A placed topping stays put: picking it up again would bake the pizza a second time.
     item->_deselectableWhenHolded = true;
@@ -187,17 +163,26 @@ Common::ItemBox* ToppingBox(const std::string& id, Transform* pizza, Vector3 (*s
     shadowGroup = GameObject::Create(id + "Shadows", pizza);
     for (int i = 0; i < kToppingsPerKind; ++i) {
         box->_slots.push_back(Common::SlotData(slot(i), {}, Vector3::one(), 0));
-        shadows.push_back(Shape(id + "Shadow" + std::to_string(i), shadowGroup->transform(), slot(i),
-                                ShapeSprite(ShapeKind::Ellipse, {0.9f, 0.9f}, Color(0, 0, 0, 0.25f)),
-                                kShadowOrder));
+        shadows.push_back(CreateShapeObject(id + "Shadow" + std::to_string(i), shadowGroup->transform(),
+                                            {.position = slot(i),
+                                             .kind = ShapeKind::Ellipse,
+                                             .size = {0.9f, 0.9f},
+                                             .color = Color(0, 0, 0, 0.25f),
+                                             .order = kShadowOrder})
+                              ->gameObject());
     }
     shadowGroup->SetActive(false);
     return box;
 }
 
 Bowl* MakeBowl(const std::string& name, float x, Color color) {
-    GameObject* go =
-        Shape(name, nullptr, {x, 12, 0}, ShapeSprite(ShapeKind::Ellipse, {3.0f, 1.4f}, color), kTableOrder);
+    GameObject* go = CreateShapeObject(name, nullptr,
+                                       {.position = {x, 12, 0},
+                                        .kind = ShapeKind::Ellipse,
+                                        .size = {3.0f, 1.4f},
+                                        .color = color,
+                                        .order = kTableOrder})
+                         ->gameObject();
     auto* bowl = go->AddComponent<Bowl>();
     bowl->_showPos = {x, 5.0f, 0};
     bowl->_hidePos = {x, 12, 0};
@@ -208,23 +193,32 @@ Bowl* MakeBowl(const std::string& name, float x, Color color) {
 Cutter* MakeCutter(int index, float targetAngle, Transform* cookedPizza) {
     Vector3 up = Quaternion::Euler(0, 0, targetAngle) * Vector3::up();
     Vector3 at = kPizzaCenter - up * kCutterDistance;
-    GameObject* go =
-        Shape("Cutter" + std::to_string(index), nullptr, at,
-              ShapeSprite(ShapeKind::RoundedRectangle, {0.6f, 1.0f}, Color(0.6f, 0.65f, 0.7f, 1), "Cut"),
-              kCutterOrder);
-    GameObject* line =
-        Shape("Line", go->transform(), {0, 0.5f, 0},
-              ShapeSprite(ShapeKind::Rectangle, {0.08f, 8.0f}, Color::white(), {}, {0.5f, 0}), kCutterOrder);
+    ShapeDef look{
+        .size = {0.6f, 1.0f}, .color = Color(0.6f, 0.65f, 0.7f, 1), .label = "Cut", .order = kCutterOrder};
+    ShapeDef placed = look;
+    placed.position = at;
+    GameObject* go = CreateShapeObject("Cutter" + std::to_string(index), nullptr, placed)->gameObject();
+    GameObject* line = CreateShapeObject("Line", go->transform(),
+                                         {.position = {0, 0.5f, 0},
+                                          .kind = ShapeKind::Rectangle,
+                                          .size = {0.08f, 8.0f},
+                                          .order = kCutterOrder,
+                                          .pivot = {0.5f, 0}})
+                           ->gameObject();
     // Stretched to 8.5 times its height, the mark runs across the pizza.
-    GameObject* slice =
-        Shape("Slice", go->transform(), {0, kCutterDistance - 3.2f, 0},
-              ShapeSprite(ShapeKind::Rectangle, {0.12f, 0.75f}, Color(0.45f, 0.25f, 0.1f, 1), {}, {0.5f, 0}),
-              kCutterOrder - 1);
+    GameObject* slice = CreateShapeObject("Slice", go->transform(),
+                                          {.position = {0, kCutterDistance - 3.2f, 0},
+                                           .kind = ShapeKind::Rectangle,
+                                           .size = {0.12f, 0.75f},
+                                           .color = Color(0.45f, 0.25f, 0.1f, 1),
+                                           .order = kCutterOrder - 1,
+                                           .pivot = {0.5f, 0}})
+                            ->gameObject();
     slice->transform()->SetLocalScale({1, 0.01f, 1});
     auto* cutter = go->AddComponent<Cutter>();
     cutter->_lineSR = line->GetComponent<SpriteRenderer>();
-    cutter->_cuttingSprite =
-        ShapeSprite(ShapeKind::RoundedRectangle, {0.6f, 1.0f}, Color(0.9f, 0.4f, 0.3f, 1), "Cut");
+    look.color = Color(0.9f, 0.4f, 0.3f, 1);
+    cutter->_cuttingSprite = ShapeSprite(look);
     cutter->_pizza = cookedPizza;
     cutter->_slice = slice->transform();
     cutter->_targetAngle = targetAngle;
@@ -246,13 +240,130 @@ public:
 
 void RegisterStar() {
     Template::Register(Template(kStarName, [] {
-        GameObject* go = GameObject::Create(kStarName);
-        auto* r = go->AddComponent<SpriteRenderer>();
-        r->sprite = ShapeSprite(ShapeKind::Ellipse, {1.2f, 1.2f}, Color(1, 0.95f, 0.3f, 0.9f), "*");
-        r->sortingOrder = 100;
+        GameObject* go = CreateShapeObject(kStarName, nullptr,
+                                           {.kind = ShapeKind::Ellipse,
+                                            .size = {1.2f, 1.2f},
+                                            .color = Color(1, 0.95f, 0.3f, 0.9f),
+                                            .label = "*",
+                                            .order = 100})
+                             ->gameObject();
         go->AddComponent<AutoDespawnObject>()->_delay = 1.0f;
         return go;
     }));
+}
+
+// The raw pizza under a table high enough that its lift to local height 10 takes it out of view: the
+// dough, the two layers, the topping boxes and their marks.
+void BuildRawPizza(PizzaMakingController* controller, int doughLayer) {
+    GameObject* table = GameObject::Create("Table");
+    table->transform()->SetPosition({0, 3.5f, 0});
+    GameObject* pizza = GameObject::Create("Pizza", table->transform());
+    pizza->transform()->SetPosition(kPizzaCenter);
+    controller->_pizza = pizza->transform();
+    SpriteRenderer* dough = CreateShapeObject("Dough", pizza->transform(), DoughLook(0));
+    dough->gameObject()->SetLayer(doughLayer);
+    dough->transform()->SetLocalScale({0.5f, 0.5f, 0.5f});
+    dough->gameObject()->AddComponent<Dough>()->_sprites = DoughSprites(dough->sprite);
+
+    controller->_sauceTexture =
+        Layer("Sauce", pizza->transform(), kPizzaRadius * 0.92f, Palette::kTomato, kSauceGroup, kSauceOrder);
+    controller->_cheeseTexture = Layer("Cheese", pizza->transform(), kPizzaRadius * 0.85f, Palette::kCheese,
+                                       kCheeseGroup, kCheeseOrder);
+
+    GameObject* salamiShadows = nullptr;
+    GameObject* mushroomShadows = nullptr;
+    auto* salamiBox =
+        ToppingBox("Salami", pizza->transform(), SalamiLocal, salamiShadows, controller->_salamiShadows);
+    auto* mushroomBox = ToppingBox("Mushroom", pizza->transform(), MushroomLocal, mushroomShadows,
+                                   controller->_mushroomShadows);
+    controller->_salamiShadowGroup = salamiShadows;
+    controller->_mushroomShadowGroup = mushroomShadows;
+    controller->_colliders = {salamiBox->GetComponent<Collider2D>(), mushroomBox->GetComponent<Collider2D>()};
+}
+
+// The rolling pin, rolled over the dough while the finger drags it.
+void BuildRollingPin(PizzaMakingController* controller, int doughMask) {
+    GameObject* pin = CreateShapeObject("RollingPin", nullptr,
+                                        {.position = {0, kToolY, 0},
+                                         .size = {3.2f, 0.7f},
+                                         .color = Color(0.75f, 0.55f, 0.35f, 1),
+                                         .label = "Pin",
+                                         .order = kToolOrder,
+                                         .collider = ShapeCollider::Box})
+                          ->gameObject();
+    auto* pinSelectable = pin->AddComponent<FingerSelectable>();
+    auto* pinDrag = pin->AddComponent<Common::DragTranslate>();
+    auto* pinSound = pin->AddComponent<AudioSource>();
+    pinSound->SetClip(AudioClip::Silence("PizzaMaking_Rolling", 1.0));
+    pinSound->loop = true;
+    auto* rollingPin = pin->AddComponent<RollingPin>();
+    rollingPin->_checkLayer = doughMask;
+    rollingPin->_checkSize = {3.0f, 0.7f};
+    rollingPin->_hidePos = {8, kToolY, 0};
+    rollingPin->_selectSfx = AudioClip::Silence("PizzaMaking_PinSelect", 0.2);
+    rollingPin->_hideSfx = AudioClip::Silence("PizzaMaking_PinHide", 0.3);
+    pinSelectable->onSelected.AddPersistent(rollingPin, &RollingPin::OnSelect);
+    pinSelectable->onDeselected.AddPersistent(rollingPin, &RollingPin::OnDeselect);
+    pinDrag->OnDrag().AddPersistent(rollingPin, &RollingPin::OnDrag);
+    controller->_rollingPin = rollingPin;
+}
+
+// The spoon and the cheese (each touching the dough outside its own stage is a wrong move), and the two
+// bowls of toppings.
+void BuildToppings(PizzaMakingController* controller, int doughMask) {
+    auto* spoon = SpreadingTool<Spoon>("Spoon", -3.9f, Palette::kTomato, "Sauce", kSauceGroup, 1, doughMask);
+    spoon->_selectedAngle = 30.0f;
+    spoon->_changeCounter = controller->_sauceTexture->GetComponent<ChangeCounter>();
+    controller->_spoonSauce = spoon;
+    auto* cheese =
+        SpreadingTool<Cheese>("Cheese", 3.9f, Palette::kCheese, "Cheese", kCheeseGroup, 2, doughMask);
+    cheese->_changeCounter = controller->_cheeseTexture->GetComponent<ChangeCounter>();
+    cheese->_painter->SetActive(false);
+    controller->_cheese = cheese;
+
+    const ToppingKind kinds[] = {
+        {"Salami", -2.3f, Color(0.55f, 0.75f, 0.9f, 1), Color(0.75f, 0.2f, 0.2f, 1), "S", SalamiLocal},
+        {"Mushroom", 2.3f, Color(0.6f, 0.85f, 0.6f, 1), Color(0.85f, 0.8f, 0.75f, 1), "M", MushroomLocal},
+    };
+    std::vector<std::vector<Ref<Common::Item>>*> items = {&controller->_salamiItems,
+                                                          &controller->_mushroomItems};
+    for (const ToppingKind& kind : kinds)
+        controller->_bowls.push_back(MakeBowl(std::string(kind.id) + "Bowl", kind.bowlX, kind.bowlColor));
+    // The pieces go in side by side, one of each kind at a time.
+    for (int i = 0; i < kToppingsPerKind; ++i)
+        for (size_t k = 0; k < std::size(kinds); ++k) {
+            float x = -0.9f + 0.9f * static_cast<float>(i);
+            items[k]->push_back(
+                Topping(kinds[k].id + std::to_string(i), controller->_bowls[k]->transform(), x, kinds[k]));
+        }
+}
+
+// The baked pizza waiting above the screen, its cutters, and the failure mark.
+void BuildCookedPizza(PizzaMakingController* controller) {
+    GameObject* cooked = CreateShapeObject("CookedPizza", nullptr,
+                                           {.position = {0, 13, 0},
+                                            .kind = ShapeKind::Ellipse,
+                                            .size = {2 * kPizzaRadius, 2 * kPizzaRadius},
+                                            .color = Color(0.9f, 0.6f, 0.3f, 1),
+                                            .label = "Pizza",
+                                            .order = kDoughOrder})
+                             ->gameObject();
+    controller->_cookedPizza = cooked->transform();
+    const float angles[kCutterCount] = {0.0f, 60.0f, -60.0f};
+    for (int i = 0; i < kCutterCount; ++i)
+        controller->_cutters.push_back(MakeCutter(i, angles[i], cooked->transform()));
+
+    GameObject* failed = CreateShapeObject("FailedEffect", nullptr,
+                                           {.position = {0, 0.8f, 0},
+                                            .kind = ShapeKind::Ellipse,
+                                            .size = {1.6f, 1.6f},
+                                            .color = Color(1, 0.2f, 0.2f, 0.6f),
+                                            .label = "X",
+                                            .order = 100})
+                             ->gameObject();
+    failed->AddComponent<FailedEffect>();
+    failed->SetActive(false);
+    controller->_failedEffect = failed;
 }
 
 }  // namespace
@@ -269,100 +380,13 @@ void BuildScene() {
     LevelScene::Create();
     RegisterStar();
     const int doughLayer = Layers::Define("Dough");
-    const int doughMask = 1 << doughLayer;
 
     auto* controller = GameObject::Create("PizzaMaking")->AddComponent<PizzaMakingController>();
     controller->_starVfxPrefab = Template::Find(kStarName);
-
-    // The raw pizza: dough, the two layers, the topping boxes and their marks.
-    // Under a table high enough that its lift to local height 10 takes it out of view.
-    GameObject* table = GameObject::Create("Table");
-    table->transform()->SetPosition({0, 3.5f, 0});
-    GameObject* pizza = GameObject::Create("Pizza", table->transform());
-    pizza->transform()->SetPosition(kPizzaCenter);
-    controller->_pizza = pizza->transform();
-    auto doughSprites = DoughSprites();
-    GameObject* doughObject = Shape("Dough", pizza->transform(), {}, doughSprites[0], kDoughOrder);
-    doughObject->SetLayer(doughLayer);
-    doughObject->transform()->SetLocalScale({0.5f, 0.5f, 0.5f});
-    doughObject->AddComponent<PolygonCollider2D>();
-    doughObject->AddComponent<Dough>()->_sprites = doughSprites;
-
-    controller->_sauceTexture =
-        Layer("Sauce", pizza->transform(), Disc(kPizzaRadius * 0.92f, kSauceColor), kSauceGroup, kSauceOrder);
-    controller->_cheeseTexture = Layer("Cheese", pizza->transform(), Disc(kPizzaRadius * 0.85f, kCheeseColor),
-                                       kCheeseGroup, kCheeseOrder);
-
-    GameObject* salamiShadows = nullptr;
-    GameObject* mushroomShadows = nullptr;
-    auto* salamiBox =
-        ToppingBox("Salami", pizza->transform(), SalamiLocal, salamiShadows, controller->_salamiShadows);
-    auto* mushroomBox = ToppingBox("Mushroom", pizza->transform(), MushroomLocal, mushroomShadows,
-                                   controller->_mushroomShadows);
-    controller->_salamiShadowGroup = salamiShadows;
-    controller->_mushroomShadowGroup = mushroomShadows;
-    controller->_colliders = {salamiBox->GetComponent<Collider2D>(), mushroomBox->GetComponent<Collider2D>()};
-
-    // The rolling pin, rolled over the dough while the finger drags it.
-    GameObject* pin =
-        Shape("RollingPin", nullptr, {0, kToolY, 0},
-              ShapeSprite(ShapeKind::RoundedRectangle, {3.2f, 0.7f}, Color(0.75f, 0.55f, 0.35f, 1), "Pin"),
-              kToolOrder);
-    pin->AddComponent<BoxCollider2D>()->SetSize({3.2f, 0.7f});
-    auto* pinSelectable = pin->AddComponent<FingerSelectable>();
-    auto* pinDrag = pin->AddComponent<Common::DragTranslate>();
-    auto* pinSound = pin->AddComponent<AudioSource>();
-    pinSound->SetClip(AudioClip::Silence("PizzaMaking_Rolling", 1.0));
-    pinSound->loop = true;
-    auto* rollingPin = pin->AddComponent<RollingPin>();
-    rollingPin->_checkLayer = doughMask;
-    rollingPin->_checkSize = {3.0f, 0.7f};
-    rollingPin->_hidePos = {8, kToolY, 0};
-    rollingPin->_selectSfx = AudioClip::Silence("PizzaMaking_PinSelect", 0.2);
-    rollingPin->_hideSfx = AudioClip::Silence("PizzaMaking_PinHide", 0.3);
-    pinSelectable->onSelected.AddPersistent(rollingPin, &RollingPin::OnSelect);
-    pinSelectable->onDeselected.AddPersistent(rollingPin, &RollingPin::OnDeselect);
-    pinDrag->OnDrag().AddPersistent(rollingPin, &RollingPin::OnDrag);
-    controller->_rollingPin = rollingPin;
-
-    // Each spreading tool touching the dough outside its own stage is a wrong move.
-    auto* spoon = SpreadingTool<Spoon>("Spoon", -3.9f, kSauceColor, "Sauce", kSauceGroup, 1, doughMask);
-    spoon->_selectedAngle = 30.0f;
-    spoon->_changeCounter = controller->_sauceTexture->GetComponent<ChangeCounter>();
-    controller->_spoonSauce = spoon;
-    auto* cheese = SpreadingTool<Cheese>("Cheese", 3.9f, kCheeseColor, "Cheese", kCheeseGroup, 2, doughMask);
-    cheese->_changeCounter = controller->_cheeseTexture->GetComponent<ChangeCounter>();
-    cheese->_painter->SetActive(false);
-    controller->_cheese = cheese;
-
-    Bowl* salamiBowl = MakeBowl("SalamiBowl", -2.3f, Color(0.55f, 0.75f, 0.9f, 1));
-    Bowl* mushroomBowl = MakeBowl("MushroomBowl", 2.3f, Color(0.6f, 0.85f, 0.6f, 1));
-    controller->_bowls = {salamiBowl, mushroomBowl};
-    for (int i = 0; i < kToppingsPerKind; ++i) {
-        float x = -0.9f + 0.9f * static_cast<float>(i);
-        controller->_salamiItems.push_back(Topping("Salami" + std::to_string(i), salamiBowl->transform(), x,
-                                                   Color(0.75f, 0.2f, 0.2f, 1), "S", "Salami"));
-        controller->_mushroomItems.push_back(Topping("Mushroom" + std::to_string(i),
-                                                     mushroomBowl->transform(), x,
-                                                     Color(0.85f, 0.8f, 0.75f, 1), "M", "Mushroom"));
-    }
-
-    // The baked pizza waits above the screen.
-    GameObject* cooked = Shape("CookedPizza", nullptr, {0, 13, 0},
-                               ShapeSprite(ShapeKind::Ellipse, {2 * kPizzaRadius, 2 * kPizzaRadius},
-                                           Color(0.9f, 0.6f, 0.3f, 1), "Pizza"),
-                               kDoughOrder);
-    controller->_cookedPizza = cooked->transform();
-    const float angles[kCutterCount] = {0.0f, 60.0f, -60.0f};
-    for (int i = 0; i < kCutterCount; ++i)
-        controller->_cutters.push_back(MakeCutter(i, angles[i], cooked->transform()));
-
-    GameObject* failed =
-        Shape("FailedEffect", nullptr, {0, 0.8f, 0},
-              ShapeSprite(ShapeKind::Ellipse, {1.6f, 1.6f}, Color(1, 0.2f, 0.2f, 0.6f), "X"), 100);
-    failed->AddComponent<FailedEffect>();
-    failed->SetActive(false);
-    controller->_failedEffect = failed;
+    BuildRawPizza(controller, doughLayer);
+    BuildRollingPin(controller, 1 << doughLayer);
+    BuildToppings(controller, 1 << doughLayer);
+    BuildCookedPizza(controller);
 }
 
 static LevelScenes::Registrar s_scene("PizzaMaking", BuildScene);
