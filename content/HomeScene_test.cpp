@@ -30,6 +30,10 @@ protected:
     void SetUp() override {
         EngineFixture::SetUp();
         fakes = std::make_unique<engine::platform::FakeServices>();
+        if (privacyRequired)
+            fakes->consent.update.Push(engine::platform::Reply<engine::platform::FakeConsent::State>::Ok(
+                {engine::platform::ConsentStatus::Obtained,
+                 engine::platform::PrivacyOptionsRequirementStatus::Required}));
         Startup::Begin(engine());
         ASSERT_TRUE(StepUntil([] { return AtHome(); }, 900));
         ASSERT_TRUE(StepUntil([&] { return Home() && Home()->isReady(); }, 120));
@@ -80,6 +84,15 @@ protected:
     }
 
     std::unique_ptr<engine::platform::FakeServices> fakes;
+    bool privacyRequired = false;  // the consent platform asks for a privacy-options entry point
+};
+
+class HomeSceneWithPrivacyOptions : public HomeScene {
+protected:
+    void SetUp() override {
+        privacyRequired = true;
+        HomeScene::SetUp();
+    }
 };
 
 TEST_F(HomeScene, HoldsTheCardsTheStickerBarThePopupsAndTheAdvertZoneAndPlaysItsMusic) {
@@ -116,6 +129,28 @@ TEST_F(HomeScene, TheSettingsButtonAndTheStickerBarOpenWhatTheyShowAbove) {
     Tap(FindObjectOfType<UIStickerBar>()->_button.get());
     Step(2);
     EXPECT_TRUE(UIController::Instance()->Get<StickerShopPanel>()->gameObject()->activeSelf());
+}
+
+TEST_F(HomeScene, TheSettingsOfferNoPrivacyOptionsWhenTheConsentPlatformAsksForNone) {
+    Tap(Home()->_settingButton.get());
+    Step(2);
+    SettingPopup* settings = Home()->_settingPopup.get();
+    ASSERT_TRUE(settings->gameObject()->activeSelf());
+    ASSERT_TRUE(settings->_privacyButton);
+    EXPECT_FALSE(settings->_privacyButton->gameObject()->activeInHierarchy());
+}
+
+TEST_F(HomeSceneWithPrivacyOptions, TheSettingsOfferThePrivacyOptionsAndATapOpensTheForm) {
+    Tap(Home()->_settingButton.get());
+    Step(2);
+    SettingPopup* settings = Home()->_settingPopup.get();
+    ASSERT_TRUE(settings->_privacyButton);
+    ASSERT_TRUE(settings->_privacyButton->gameObject()->activeInHierarchy());
+    const int before = fakes->consent.calls.Count("ShowPrivacyOptionsForm");
+    Tap(settings->_privacyButton->_btn.get());
+    Step(2);
+    EXPECT_EQ(fakes->consent.calls.Count("ShowPrivacyOptionsForm"), before + 1);
+    ExpectLog("Showing privacy options form.");
 }
 
 // Rendered headless to a picture file and read back at a few points.

@@ -11,6 +11,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Slider.h"
+#include "services/ButtonPrivacyOption.h"
+#include "services/ButtonPrivacyOptionChecker.h"
 #include "ui/HintPopup.h"
 #include "ui/LevelCompletePopup.h"
 #include "ui/PausePopup.h"
@@ -160,7 +162,13 @@ LevelCompletePopup* CreateLevelCompletePopup(Transform* parent) {
 
 SettingPopup* CreateSettingPopup(Transform* parent) {
     RectTransform* window = nullptr;
-    return BuildSettings<SettingPopup>("SettingPopup", parent, window, 800);
+    auto* popup = BuildSettings<SettingPopup>("SettingPopup", parent, window, 800);
+    // Where players look for it: the consent platform's privacy form, offered only when it asks for it.
+    engine::Button* privacy =
+        AddButton("PrivacyButton", "Privacy options", window, {0, -800 / 2 + 110}, Palette::kButtonBlue, {520, 110});
+    popup->_privacyButton = privacy->gameObject()->AddComponent<ButtonPrivacyOption>();
+    window->gameObject()->AddComponent<ButtonPrivacyOptionChecker>()->_buttonPrivacyOption = popup->_privacyButton;
+    return popup;
 }
 
 PausePopup* CreatePausePopup(Transform* parent) {

@@ -3,6 +3,7 @@
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Slider.h"
+#include "services/ButtonPrivacyOption.h"
 #include "ui/BasePopup.h"
 
 class SettingPopup : public BasePopup {
@@ -12,6 +13,7 @@ public:
     engine::Ref<engine::Slider> _soundSlider;
     engine::Ref<engine::Slider> _musicSlider;
     engine::Ref<engine::Dropdown> _vibrationDropdown;  // option 0: vibration on, 1: off
+    engine::Ref<ButtonPrivacyOption> _privacyButton;   // shown only when the consent platform asks for it
 
     void Activate() override;
     void Deactivate() override;
