@@ -27,7 +27,7 @@ struct StarSprites {
 
 std::shared_ptr<Sprite> StarSprite(Color color) {
     ShapeSpec shape;
-    shape.kind = ShapeKind::Ellipse;
+    shape.kind = ShapeKind::Star;
     shape.size = {0.6f, 0.6f};
     shape.color = color;
     shape.pixelsPerUnit = 50;
@@ -96,6 +96,9 @@ GameObject* BuildHomePage(const StarSprites& stars) {
                 CreateLabel("RequiredAmount", card->transform(), "", 30, {280, 40}, Palette::kTitle);
             Place(required, {0, kCardSize.y / 2 + 5});
             special->_requiredAmountText = required;
+            Image* star = CreateShape("RequiredStar", card->transform(), {34, 34}, kStarColor, ShapeKind::Star);
+            star->raycastTarget = false;
+            special->_requiredStarIcon = Place(star, {0, kCardSize.y / 2 + 5});
         }
     }
     return page->gameObject();
@@ -136,7 +139,7 @@ RectTransform* TopBar(Transform* parent, Text*& starText, Button*& settingButton
     rt->SetAnchors({0, 1}, {1, 1});
     rt->SetPivot({0.5f, 1});
     rt->SetAnchoredPosition({0, 0});
-    Image* star = CreateShape("StarIcon", rt, {90, 90}, kStarColor, ShapeKind::Ellipse);
+    Image* star = CreateShape("StarIcon", rt, {90, 90}, kStarColor, ShapeKind::Star);
     star->raycastTarget = false;
     Place(star, {-440, 0});
     starText = CreateLabel("StarText", rt, "0", 60, {180, 90}, Palette::kTitle);

@@ -128,12 +128,7 @@ LevelCompletePopup* CreateLevelCompletePopup(Transform* parent) {
     popup->_captureRawImage = capture;
 
     engine::ShapeSpec starSpec;
-    starSpec.kind = engine::ShapeKind::Polygon;
-    for (int i = 0; i < 10; ++i) {
-        float angle = engine::Mathf::PI / 2 + i * engine::Mathf::PI / 5;
-        float r = i % 2 == 0 ? 0.5f : 0.22f;
-        starSpec.points.push_back({r * std::cos(angle), r * std::sin(angle)});
-    }
+    starSpec.kind = engine::ShapeKind::Star;
     starSpec.color = Palette::kStar;
     starSpec.name = "Star";
     auto starSprite = engine::MakeShapeSprite(starSpec);

@@ -122,6 +122,17 @@ std::shared_ptr<Sprite> MakeShapeSprite(const ShapeSpec& spec) {
             for (auto p : spec.points) outlinePx.push_back((p - minP) * ppu);
             if (outlinePx.size() >= 3) FillPolygon(*tex, outlinePx, c);
             break;
+        case ShapeKind::Star: {
+            // Points up; the inner corners at 0.44 of the outer radius read as a star even when small.
+            const float outer = std::min(px.x, px.y) * 0.5f, inner = outer * 0.44f;
+            for (int i = 0; i < 10; ++i) {
+                float angle = Mathf::PI / 2 + static_cast<float>(i) * Mathf::PI / 5;
+                float r = i % 2 == 0 ? outer : inner;
+                outlinePx.push_back({px.x * 0.5f + r * std::cos(angle), px.y * 0.5f + r * std::sin(angle)});
+            }
+            FillPolygon(*tex, outlinePx, c);
+            break;
+        }
     }
     if (!spec.label.empty()) StampLabel(*tex, spec.label, spec.labelColor);
     tex->SetName(spec.name);

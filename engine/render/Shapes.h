@@ -9,7 +9,8 @@
 
 namespace engine {
 
-enum class ShapeKind { Rectangle, RoundedRectangle, Ellipse, Polygon };
+// Star: five points, as wide and high as the size allows.
+enum class ShapeKind { Rectangle, RoundedRectangle, Ellipse, Polygon, Star };
 
 struct ShapeSpec {
     ShapeKind kind = ShapeKind::Rectangle;
