@@ -1,6 +1,5 @@
 #include "minigames/care/CleanEar/CleanEarController.h"
 
-#include "engine/core/Format.h"
 #include "engine/tween/RenderTweens.h"
 
 using namespace engine;
@@ -13,12 +12,7 @@ constexpr float kViewFade = 1.0f;
 }  // namespace
 
 void CleanEarController::Start() {
-    if (_maxStep != kStepCount) {
-        Debug::LogError(Format("CleanEar: _maxStep {0} does not match the level's {1} steps; using {1}", _maxStep,
-                               kStepCount),
-                        this);
-        _maxStep = kStepCount;
-    }
+    UseStepCount("CleanEar", kStepCount);
     CleaningController::Start();
 }
 

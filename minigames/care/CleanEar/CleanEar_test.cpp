@@ -101,7 +101,9 @@ protected:
                               &CleanEarTest::WipeEarwax, &CleanEarTest::CleanGerms};
         for (int s = CurrentStep(); s < step && s <= 8; ++s) {
             (this->*tasks[s - 1])();
-            if (s < 8) ASSERT_EQ(CurrentStep(), s + 1) << "after the task of step " << s;
+            if (s < 8) {
+                ASSERT_EQ(CurrentStep(), s + 1) << "after the task of step " << s;
+            }
         }
     }
     void EarringsOut() {

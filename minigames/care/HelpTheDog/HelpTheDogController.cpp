@@ -1,6 +1,5 @@
 #include "minigames/care/HelpTheDog/HelpTheDogController.h"
 
-#include "engine/core/Format.h"
 #include "engine/tween/RenderTweens.h"
 
 using namespace engine;
@@ -16,12 +15,7 @@ void FadeLayer(const Ref<::PaintableTexture>& layer) {
 }  // namespace
 
 void HelpTheDogController::Start() {
-    if (_maxStep != kStepCount) {
-        Debug::LogError(Format("HelpTheDog: _maxStep {0} does not match the level's {1} steps; using {1}", _maxStep,
-                               kStepCount),
-                        this);
-        _maxStep = kStepCount;
-    }
+    UseStepCount("HelpTheDog", kStepCount);
     CleaningController::Start();
     ChangeCounter* dirty = counterDirty.get();
     ::PaintableTexture* hairy = paintableHairyTex.get();
