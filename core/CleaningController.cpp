@@ -39,8 +39,9 @@ void CleaningController::HandleStepCompleted() {
 
 void CleaningController::UseStepCount(const char* level, int steps) {
     if (_maxStep == steps) return;
-    engine::Debug::LogError(engine::Format("{0}: _maxStep {1} does not match the level's {2} steps; using {2}", level,
-                                           _maxStep, steps),
-                            this);
+    engine::Debug::LogError(
+        engine::Format("{0}: _maxStep {1} does not match the level's {2} steps; using {2}", level, _maxStep,
+                       steps),
+        this);
     _maxStep = steps;
 }

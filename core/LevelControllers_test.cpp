@@ -121,9 +121,12 @@ TEST_F(LevelControllers, ALevelWithAFixedStepCountCorrectsAndLogsAWrongSceneValu
         scene.controller->_maxStep = c.scene;
         scene.controller->UseStepCount("Ears", 9);
         EXPECT_EQ(scene.controller->_maxStep, 9);
-        const std::string line = "Ears: _maxStep " + std::to_string(c.scene) + " does not match the level's 9 steps; using 9";
-        if (c.logged) ExpectLog(line);
-        else ExpectNoLog(line);
+        const std::string line =
+            "Ears: _maxStep " + std::to_string(c.scene) + " does not match the level's 9 steps; using 9";
+        if (c.logged)
+            ExpectLog(line);
+        else
+            ExpectNoLog(line);
     }
 }
 

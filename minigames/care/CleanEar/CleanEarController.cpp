@@ -26,7 +26,8 @@ void CleanEarController::OnEnable() {
         glass->onZoomed.Add(this, &CleanEarController::OnMagnifyingGlassZoomed);
     if (auto* t = _knifeTool.get()) t->onSelected.Add(this, &CleanEarController::OnKnifeSelected);
     if (auto* t = _cottonBudClean.get()) t->onSelected.Add(this, &CleanEarController::OnBudCleanSelected);
-    if (auto* t = _cottonBudMedicine.get()) t->onSelected.Add(this, &CleanEarController::OnBudMedicineSelected);
+    if (auto* t = _cottonBudMedicine.get())
+        t->onSelected.Add(this, &CleanEarController::OnBudMedicineSelected);
     if (auto* t = _scrappleTool.get()) t->onSelected.Add(this, &CleanEarController::OnScrappleSelected);
     if (auto* t = _cottonCleaner.get()) t->onSelected.Add(this, &CleanEarController::OnCottonCleanerSelected);
 }

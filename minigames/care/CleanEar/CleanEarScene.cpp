@@ -39,7 +39,9 @@ const Vector3 kBoxPos{3.4f, -3.4f, 0};
 // Paint groups: each tool's brush works only on its own layer.
 enum Group { kHairGroup = 1, kDirtGroup, kWoundGroup, kEarwaxGroup, kEarwax2Group, kGermGroup };
 
-Color Shade(Color c, float f) { return Color(c.r * f, c.g * f, c.b * f, c.a); }
+Color Shade(Color c, float f) {
+    return Color(c.r * f, c.g * f, c.b * f, c.a);
+}
 
 bool InEllipse(float x, float y, float cx, float cy, float rx, float ry) {
     float dx = (x - cx) / rx, dy = (y - cy) / ry;
@@ -48,11 +50,16 @@ bool InEllipse(float x, float y, float cx, float cy, float rx, float ry) {
 
 // A layer of `size` under `parent`, drawn where `inside` holds; `clear` starts it empty (it is painted on).
 ::PaintableTexture* Layer(const std::string& name, Transform* parent, Vector3 at, Vector2 size, Color color,
-                          int group, int order, const std::function<bool(float, float)>& inside, bool clear = false) {
+                          int group, int order, const std::function<bool(float, float)>& inside,
+                          bool clear = false) {
     auto texture = engine::DrawnTexture(size, 20, color, inside);
-    engine::PaintableTexture* layer = engine::CreatePaintLayer(
-        name, parent,
-        {.position = at, .texture = texture, .tint = clear ? Color::clear() : Color::white(), .group = group, .order = order});
+    engine::PaintableTexture* layer =
+        engine::CreatePaintLayer(name, parent,
+                                 {.position = at,
+                                  .texture = texture,
+                                  .tint = clear ? Color::clear() : Color::white(),
+                                  .group = group,
+                                  .order = order});
     return layer->gameObject()->AddComponent<::PaintableTexture>();
 }
 
@@ -60,23 +67,37 @@ void BuildOutside(CleanEarController* level, int earLayer) {
     GameObject* view = GameObject::Create("Outside");
     view->transform()->SetPosition(kEar);
     Transform* t = view->transform();
-    engine::SpriteRenderer* ear = engine::CreateShapeObject(
-        "Ear", t, {.kind = ShapeKind::Ellipse, .size = {5.4f, 8.0f}, .color = Palette::kSkin, .collider = ShapeCollider::Outline});
+    engine::SpriteRenderer* ear = engine::CreateShapeObject("Ear", t,
+                                                            {.kind = ShapeKind::Ellipse,
+                                                             .size = {5.4f, 8.0f},
+                                                             .color = Palette::kSkin,
+                                                             .collider = ShapeCollider::Outline});
     ear->gameObject()->SetLayer(earLayer);
-    engine::CreateShapeObject("Concha", t, {.position = {0.4f, 0.2f, 0}, .kind = ShapeKind::Ellipse, .size = {2.6f, 4.4f},
-                                            .color = Shade(Palette::kSkin, 0.88f), .order = 1});
+    engine::CreateShapeObject("Concha", t,
+                              {.position = {0.4f, 0.2f, 0},
+                               .kind = ShapeKind::Ellipse,
+                               .size = {2.6f, 4.4f},
+                               .color = Shade(Palette::kSkin, 0.88f),
+                               .order = 1});
     // Matted hair over the top of the ear, dirt in the bowl, a graze on the rim.
-    level->_hairTexture = Layer("Hair", t, {0, 2.5f, 0}, {4.4f, 2.6f}, Palette::kDark, kHairGroup, 2, [](float x, float y) {
-        return InEllipse(x, y, 0, 0, 2.1f, 1.2f) && static_cast<int>((x + y + 10) * 4) % 2 == 0;
-    });
-    level->_dirtTexture = Layer("Dirt", t, {0.4f, 0.2f, 0}, {2.4f, 4.0f}, Palette::kDirt, kDirtGroup, 3, [](float x, float y) {
-        return InEllipse(x, y, -0.3f, 1.0f, 0.6f, 0.5f) || InEllipse(x, y, 0.4f, -0.2f, 0.5f, 0.7f) ||
-               InEllipse(x, y, -0.2f, -1.3f, 0.7f, 0.4f);
-    });
-    level->_woundSR = engine::CreateShapeObject(
-        "Wound", t, {.position = {-1.8f, -0.6f, 0}, .kind = ShapeKind::Ellipse, .size = {1.0f, 0.7f}, .color = Palette::kRed, .order = 4});
-    level->_woundTexture = Layer("Ointment", t, {-1.8f, -0.6f, 0}, {1.4f, 1.1f}, Palette::kWhite, kWoundGroup, 5,
-                                 [](float x, float y) { return InEllipse(x, y, 0, 0, 0.6f, 0.45f); }, true);
+    level->_hairTexture =
+        Layer("Hair", t, {0, 2.5f, 0}, {4.4f, 2.6f}, Palette::kDark, kHairGroup, 2, [](float x, float y) {
+            return InEllipse(x, y, 0, 0, 2.1f, 1.2f) && static_cast<int>((x + y + 10) * 4) % 2 == 0;
+        });
+    level->_dirtTexture =
+        Layer("Dirt", t, {0.4f, 0.2f, 0}, {2.4f, 4.0f}, Palette::kDirt, kDirtGroup, 3, [](float x, float y) {
+            return InEllipse(x, y, -0.3f, 1.0f, 0.6f, 0.5f) || InEllipse(x, y, 0.4f, -0.2f, 0.5f, 0.7f) ||
+                   InEllipse(x, y, -0.2f, -1.3f, 0.7f, 0.4f);
+        });
+    level->_woundSR = engine::CreateShapeObject("Wound", t,
+                                                {.position = {-1.8f, -0.6f, 0},
+                                                 .kind = ShapeKind::Ellipse,
+                                                 .size = {1.0f, 0.7f},
+                                                 .color = Palette::kRed,
+                                                 .order = 4});
+    level->_woundTexture = Layer(
+        "Ointment", t, {-1.8f, -0.6f, 0}, {1.4f, 1.1f}, Palette::kWhite, kWoundGroup, 5,
+        [](float x, float y) { return InEllipse(x, y, 0, 0, 0.6f, 0.45f); }, true);
     level->_outside = view;
     level->_outsideEarSR = ear;
 }
@@ -85,25 +106,33 @@ void BuildInside(CleanEarController* level, int earLayer) {
     GameObject* view = GameObject::Create("Inside");
     view->transform()->SetPosition(kEar);
     Transform* t = view->transform();
-    engine::SpriteRenderer* canal = engine::CreateShapeObject(
-        "Canal", t, {.kind = ShapeKind::Ellipse, .size = {6.2f, 8.4f}, .color = Palette::kPink, .collider = ShapeCollider::Outline});
+    engine::SpriteRenderer* canal = engine::CreateShapeObject("Canal", t,
+                                                              {.kind = ShapeKind::Ellipse,
+                                                               .size = {6.2f, 8.4f},
+                                                               .color = Palette::kPink,
+                                                               .collider = ShapeCollider::Outline});
     canal->gameObject()->SetLayer(earLayer);
     canal->color.a = 0;  // fades in with the zoom
     level->_earwaxTexture = Layer("Earwax", t, {0, 0.4f, 0}, {4.0f, 5.0f}, Palette::kOrange, kEarwaxGroup, 2,
                                   [](float x, float y) { return InEllipse(x, y, 0, 0.4f, 1.4f, 1.8f); });
-    level->_earwax2Texture = Layer("Earwax2", t, {0, -0.2f, 0}, {4.4f, 6.0f}, Palette::kYellow, kEarwax2Group, 3, [](float x, float y) {
-        return InEllipse(x, y, -1.2f, 1.6f, 0.6f, 0.5f) || InEllipse(x, y, 1.2f, 0.8f, 0.6f, 0.6f) ||
-               InEllipse(x, y, -0.6f, -1.6f, 0.8f, 0.5f);
-    });
-    level->_earGermTexture = Layer("Germs", t, {0, 0, 0}, {5.0f, 7.0f}, Palette::kGreen, kGermGroup, 4, [](float x, float y) {
-        return InEllipse(x, y, 0, 0, 2.4f, 3.3f) && static_cast<int>(x * 2 + 20) % 3 == 0 && static_cast<int>(y * 2 + 20) % 3 == 0;
-    });
+    level->_earwax2Texture = Layer(
+        "Earwax2", t, {0, -0.2f, 0}, {4.4f, 6.0f}, Palette::kYellow, kEarwax2Group, 3, [](float x, float y) {
+            return InEllipse(x, y, -1.2f, 1.6f, 0.6f, 0.5f) || InEllipse(x, y, 1.2f, 0.8f, 0.6f, 0.6f) ||
+                   InEllipse(x, y, -0.6f, -1.6f, 0.8f, 0.5f);
+        });
+    level->_earGermTexture =
+        Layer("Germs", t, {0, 0, 0}, {5.0f, 7.0f}, Palette::kGreen, kGermGroup, 4, [](float x, float y) {
+            return InEllipse(x, y, 0, 0, 2.4f, 3.3f) && static_cast<int>(x * 2 + 20) % 3 == 0 &&
+                   static_cast<int>(y * 2 + 20) % 3 == 0;
+        });
     for (const auto* layer : {&level->_earwaxTexture, &level->_earwax2Texture, &level->_earGermTexture})
         (*layer)->Paintable()->SetMaterialColor(Color(1, 1, 1, 0));
     GameObject* sparkle = GameObject::Create("Sparkle", t);
-    for (Vector3 at : {Vector3{-1.5f, 2.0f, 0}, Vector3{1.4f, 1.2f, 0}, Vector3{-0.8f, -1.8f, 0}, Vector3{1.0f, -2.4f, 0}})
-        engine::CreateShapeObject("Star", sparkle->transform(),
-                                  {.position = at, .angle = 45, .size = {0.5f, 0.5f}, .color = Palette::kWhite, .order = 6});
+    for (Vector3 at :
+         {Vector3{-1.5f, 2.0f, 0}, Vector3{1.4f, 1.2f, 0}, Vector3{-0.8f, -1.8f, 0}, Vector3{1.0f, -2.4f, 0}})
+        engine::CreateShapeObject(
+            "Star", sparkle->transform(),
+            {.position = at, .angle = 45, .size = {0.5f, 0.5f}, .color = Palette::kWhite, .order = 6});
     sparkle->SetActive(false);
     level->_cleaningVfx = sparkle;
     level->_inside = view;
@@ -113,19 +142,31 @@ void BuildInside(CleanEarController* level, int earLayer) {
 
 EarringBox* BuildBox(std::vector<Common::Item*>& earrings) {
     GameObject* go = engine::CreateShapeObject("EarringBox", nullptr,
-                                               {.position = kBoxPos, .size = {2.6f, 1.6f}, .color = Palette::kBrown,
-                                                .label = "Box", .labelColor = Palette::kWhite, .collider = ShapeCollider::Box})
+                                               {.position = kBoxPos,
+                                                .size = {2.6f, 1.6f},
+                                                .color = Palette::kBrown,
+                                                .label = "Box",
+                                                .labelColor = Palette::kWhite,
+                                                .collider = ShapeCollider::Box})
                          ->gameObject();
     auto* box = go->AddComponent<EarringBox>();
     box->id = "Earrings";
-    box->_slots = {Common::SlotData({-0.6f, 0, 0}, {}, Vector3::one(), 0), Common::SlotData({0.6f, 0, 0}, {}, Vector3::one(), 0)};
+    box->_slots = {Common::SlotData({-0.6f, 0, 0}, {}, Vector3::one(), 0),
+                   Common::SlotData({0.6f, 0, 0}, {}, Vector3::one(), 0)};
     box->_hidePos = kBoxPos + Vector3{6, 0, 0};
-    box->_openObj = engine::CreateShapeObject("Lid", go->transform(),
-                                              {.position = {0, 1.1f, 0}, .angle = 12, .size = {2.6f, 0.35f}, .color = Palette::kPink})
-                        ->gameObject();
+    box->_openObj =
+        engine::CreateShapeObject(
+            "Lid", go->transform(),
+            {.position = {0, 1.1f, 0}, .angle = 12, .size = {2.6f, 0.35f}, .color = Palette::kPink})
+            ->gameObject();
     // Closed, the lid covers the earrings inside.
     box->_closeObj = engine::CreateShapeObject("Closed", go->transform(),
-                                               {.size = {2.7f, 1.7f}, .color = Palette::kPink, .label = "Box", .layer = "Item", .order = 10, .active = false})
+                                               {.size = {2.7f, 1.7f},
+                                                .color = Palette::kPink,
+                                                .label = "Box",
+                                                .layer = "Item",
+                                                .order = 10,
+                                                .active = false})
                          ->gameObject();
     box->_openedSfx = AudioSetup::PlaceholderClip("SFX_Box_Open", 0.15, 520.0f);
     box->_closedSfx = AudioSetup::PlaceholderClip("SFX_Box_Close", 0.15, 260.0f);
@@ -133,11 +174,17 @@ EarringBox* BuildBox(std::vector<Common::Item*>& earrings) {
         const char* name;
         Vector3 at;
         Color color;
-    } rows[] = {{"Earring1", kEar + Vector3{-1.6f, -3.3f, 0}, Palette::kYellow}, {"Earring2", kEar + Vector3{-0.4f, -3.6f, 0}, Palette::kTeal}};
+    } rows[] = {{"Earring1", kEar + Vector3{-1.6f, -3.3f, 0}, Palette::kYellow},
+                {"Earring2", kEar + Vector3{-0.4f, -3.6f, 0}, Palette::kTeal}};
     for (const auto& row : rows) {
         GameObject* e = engine::CreateShapeObject(row.name, nullptr,
-                                                  {.position = row.at, .kind = ShapeKind::Ellipse, .size = {0.8f, 0.8f}, .color = row.color,
-                                                   .label = "Ring", .layer = "DeselectedItem", .collider = ShapeCollider::Circle})
+                                                  {.position = row.at,
+                                                   .kind = ShapeKind::Ellipse,
+                                                   .size = {0.8f, 0.8f},
+                                                   .color = row.color,
+                                                   .label = "Ring",
+                                                   .layer = "DeselectedItem",
+                                                   .collider = ShapeCollider::Circle})
                             ->gameObject();
         e->AddComponent<engine::FingerSelectable>();
         e->AddComponent<Common::DragTranslate>();
@@ -155,8 +202,12 @@ template <typename T>
 T* TrayTool(const std::string& name, int slot, Color color, std::vector<int> steps, int earMask) {
     const float x = -4.5f + 1.8f * static_cast<float>(slot);
     GameObject* go = engine::CreateShapeObject(name, nullptr,
-                                               {.position = {x, kTrayY - 4, 0}, .size = {1.3f, 1.3f}, .color = color,
-                                                .label = name, .layer = "DeselectedItem", .collider = ShapeCollider::Box})
+                                               {.position = {x, kTrayY - 4, 0},
+                                                .size = {1.3f, 1.3f},
+                                                .color = color,
+                                                .label = name,
+                                                .layer = "DeselectedItem",
+                                                .collider = ShapeCollider::Box})
                          ->gameObject();
     go->AddComponent<engine::FingerSelectable>();
     go->AddComponent<Common::DragTranslate>()->_offset = {0, kToolLift};
@@ -169,7 +220,8 @@ T* TrayTool(const std::string& name, int slot, Color color, std::vector<int> ste
     return tool;
 }
 
-GameObject* Brush(Common::CleaningTool* tool, float radius, int group, engine::BlendMode blend, Color color = Color::white()) {
+GameObject* Brush(Common::CleaningTool* tool, float radius, int group, engine::BlendMode blend,
+                  Color color = Color::white()) {
     GameObject* go = GameObject::Create("Brush", tool->transform());
     auto* p = go->AddComponent<engine::Painter>();
     p->radius = radius;
@@ -195,11 +247,12 @@ void BuildTools(CleanEarController* level, int earMask) {
 
     auto* bud = TrayTool<CottonBudClean>("Bud", 1, Palette::kWhite, {kOuterDirtStep, 7}, earMask);
     Eraser(bud);
-    bud->_painters = {Brush(bud, 0.35f, kDirtGroup, BlendMode::Erase), Brush(bud, 0.35f, kEarwax2Group, BlendMode::Erase)};
+    bud->_painters = {Brush(bud, 0.35f, kDirtGroup, BlendMode::Erase),
+                      Brush(bud, 0.35f, kEarwax2Group, BlendMode::Erase)};
     bud->_changeCounters = {level->_dirtTexture->ChangeCounter(), level->_earwax2Texture->ChangeCounter()};
     for (Color tip : {Palette::kWhite, Palette::kDirt, Palette::kOrange})
-        bud->_dirtSprites.push_back(engine::MakeShapeSprite(
-            engine::ToShapeSpec({.size = {1.3f, 1.3f}, .color = tip, .label = "Bud", .labelColor = Palette::kDark})));
+        bud->_dirtSprites.push_back(engine::MakeShapeSprite(engine::ToShapeSpec(
+            {.size = {1.3f, 1.3f}, .color = tip, .label = "Bud", .labelColor = Palette::kDark})));
     bud->GetComponent<engine::SpriteRenderer>()->sprite = bud->_dirtSprites[0];
 
     auto* medicine = TrayTool<Common::CleaningTool>("Cream", 2, Palette::kGreen, {4}, earMask);
@@ -238,15 +291,17 @@ void BuildCleanEarScene() {
     GameObject* controller = GameObject::Create("CleanEar");
     controller->SetActive(false);
     auto* level = controller->AddComponent<CleanEarController>();
-    // Earrings in, knife, bud on the dirt, ointment, glass, scraper, bud on the earwax, cleaner, earrings out.
+    // Earrings in, knife, bud on the dirt, ointment, glass, scraper, bud on the earwax, cleaner, earrings
+    // out.
     level->_maxStep = CleanEarController::kStepCount;
     BuildOutside(level, earLayer);
     BuildInside(level, earLayer);
     std::vector<Common::Item*> earrings;
     level->_earringBox = BuildBox(earrings);
     BuildTools(level, 1 << earLayer);
-    engine::CreateShapeObject("Tray", nullptr,
-                              {.position = {0, kTrayY, 0}, .size = {10.6f, 1.9f}, .color = Palette::kPanel, .order = -1});
+    engine::CreateShapeObject(
+        "Tray", nullptr,
+        {.position = {0, kTrayY, 0}, .size = {10.6f, 1.9f}, .color = Palette::kPanel, .order = -1});
     controller->SetActive(true);
 }
 

@@ -44,7 +44,8 @@ protected:
     }
 
     // Picks the tool up in the tray, carries its working point along `path` and lets go there.
-    void Use(Common::DraggableTool* tool, const std::vector<Vector3>& path, int frames = 60, double settle = 0.5) {
+    void Use(Common::DraggableTool* tool, const std::vector<Vector3>& path, int frames = 60,
+             double settle = 0.5) {
         const Vector3 lift{0, kToolLift, 0};
         finger.Press(Pos(tool));
         finger.MoveTo(path.front() - lift, 10);
@@ -92,7 +93,9 @@ protected:
         ASSERT_TRUE(WaitForStep(6)) << "the inside view fades in";
     }
     void Scrape() { Use(controller->_scrappleTool.get(), Over(controller->_earwaxTexture), 200); }
-    void WipeEarwax() { Use(controller->_cottonBudClean.get(), Over(controller->_earwax2Texture, 0.25f), 260); }
+    void WipeEarwax() {
+        Use(controller->_cottonBudClean.get(), Over(controller->_earwax2Texture, 0.25f), 260);
+    }
     void CleanGerms() { Use(controller->_cottonCleaner.get(), Over(controller->_earGermTexture), 300); }
     void PlayTo(int step) {
         using Task = void (CleanEarTest::*)();

@@ -34,17 +34,23 @@ const Vector3 kFloor{0, -3.1f, 0};
 const Vector2 kFloorSize{10.4f, 10.8f};
 
 // A place at the top of the screen: its look, its collider and its slots (local, upright, shrunk).
-Common::ItemBox* Place(const std::string& name, Vector3 position, Color color, const std::vector<Vector3>& slots) {
+Common::ItemBox* Place(const std::string& name, Vector3 position, Color color,
+                       const std::vector<Vector3>& slots) {
     engine::SpriteRenderer* r = engine::CreateShapeObject(
         name, nullptr,
         {.position = position, .size = kBoxSize, .color = color, .order = 2, .collider = ShapeCollider::Box});
     // Its name along the bottom edge, clear of the pieces put in.
     engine::CreateShapeObject("Tag", r->transform(),
-                              {.position = {0, -kBoxSize.y / 2 + 0.35f, 0}, .size = {2.4f, 0.55f}, .color = color,
-                               .label = name, .labelColor = Palette::kWhite, .order = 3});
+                              {.position = {0, -kBoxSize.y / 2 + 0.35f, 0},
+                               .size = {2.4f, 0.55f},
+                               .color = color,
+                               .label = name,
+                               .labelColor = Palette::kWhite,
+                               .order = 3});
     auto* box = r->gameObject()->AddComponent<Common::ItemBox>();
     box->id = name;
-    for (const Vector3& p : slots) box->_slots.push_back(Common::SlotData(p, Vector3::zero(), Vector3::one() * 0.6f, 0));
+    for (const Vector3& p : slots)
+        box->_slots.push_back(Common::SlotData(p, Vector3::zero(), Vector3::one() * 0.6f, 0));
     return box;
 }
 
@@ -71,8 +77,12 @@ Common::Item* MakeItem(GameObject* go, const char* box, int slots) {
 
 Common::Item* Loose(const Rubbish& r, int slots) {
     GameObject* go = engine::CreateShapeObject(r.name, nullptr,
-                                               {.position = r.position, .angle = r.angle, .size = r.size,
-                                                .color = r.color, .label = r.name, .layer = "DeselectedItem",
+                                               {.position = r.position,
+                                                .angle = r.angle,
+                                                .size = r.size,
+                                                .color = r.color,
+                                                .label = r.name,
+                                                .layer = "DeselectedItem",
                                                 .collider = ShapeCollider::Box})
                          ->gameObject();
     return MakeItem(go, r.box, slots);
@@ -90,8 +100,13 @@ struct Container {
 };
 
 ItemTap* MakeContainer(const Container& c, int slots, std::vector<engine::Ref<Common::Item>>& items) {
-    ShapeDef look{.position = c.position, .kind = ShapeKind::Polygon, .color = c.color, .label = c.name,
-                  .layer = "DeselectedItem", .points = c.closed, .collider = ShapeCollider::Outline};
+    ShapeDef look{.position = c.position,
+                  .kind = ShapeKind::Polygon,
+                  .color = c.color,
+                  .label = c.name,
+                  .layer = "DeselectedItem",
+                  .points = c.closed,
+                  .collider = ShapeCollider::Outline};
     engine::SpriteRenderer* r = engine::CreateShapeObject(c.name, nullptr, look);
     look.points = c.open;
     look.label = std::string(c.name) + " (open)";
@@ -120,8 +135,9 @@ ItemTap* MakeContainer(const Container& c, int slots, std::vector<engine::Ref<Co
     struct Patch {
         float x, y, rx, ry;
     };
-    static const Patch patches[] = {{-2.8f, 3.2f, 1.8f, 1.3f}, {2.2f, 3.6f, 2.0f, 1.0f},  {0, 0.8f, 2.6f, 1.4f},
-                                    {-3.0f, -1.6f, 1.5f, 1.6f}, {3.0f, -1.2f, 1.4f, 1.7f}, {-0.6f, -3.6f, 2.4f, 1.1f},
+    static const Patch patches[] = {{-2.8f, 3.2f, 1.8f, 1.3f}, {2.2f, 3.6f, 2.0f, 1.0f},
+                                    {0, 0.8f, 2.6f, 1.4f},     {-3.0f, -1.6f, 1.5f, 1.6f},
+                                    {3.0f, -1.2f, 1.4f, 1.7f}, {-0.6f, -3.6f, 2.4f, 1.1f},
                                     {2.8f, -4.2f, 1.3f, 0.7f}};
     auto texture = engine::DrawnTexture(size, 20, Palette::kDirt, [](float x, float y) {
         for (const Patch& p : patches) {
@@ -130,8 +146,8 @@ ItemTap* MakeContainer(const Container& c, int slots, std::vector<engine::Ref<Co
         }
         return false;
     });
-    engine::PaintableTexture* layer =
-        engine::CreatePaintLayer("Dirt", nullptr, {.position = kFloor, .texture = texture, .group = kDirtGroup, .order = 1});
+    engine::PaintableTexture* layer = engine::CreatePaintLayer(
+        "Dirt", nullptr, {.position = kFloor, .texture = texture, .group = kDirtGroup, .order = 1});
     // Measured against the dirt as it lies at the start: the share that has been swept.
     engine::ChangeCounter* counter = layer->GetComponent<engine::ChangeCounter>();
     counter->referencePaintable = layer;
@@ -141,13 +157,18 @@ ItemTap* MakeContainer(const Container& c, int slots, std::vector<engine::Ref<Co
 SweepTool* Broom() {
     // Its pivot is the head: the finger holds the brush where it sweeps.
     GameObject* go = engine::CreateShapeObject("Broom", nullptr,
-                                               {.position = kBroomRest, .size = {0.8f, 3.4f}, .color = Palette::kDark,
-                                                .label = "Broom", .labelColor = Palette::kWhite,
-                                                .layer = "DeselectedItem", .pivot = {0.5f, 0.08f},
+                                               {.position = kBroomRest,
+                                                .size = {0.8f, 3.4f},
+                                                .color = Palette::kDark,
+                                                .label = "Broom",
+                                                .labelColor = Palette::kWhite,
+                                                .layer = "DeselectedItem",
+                                                .pivot = {0.5f, 0.08f},
                                                 .collider = ShapeCollider::Box})
                          ->gameObject();
-    engine::CreateShapeObject("Bristles", go->transform(),
-                              {.size = {1.4f, 0.6f}, .color = Palette::kYellow, .layer = "DeselectedItem", .order = 1});
+    engine::CreateShapeObject(
+        "Bristles", go->transform(),
+        {.size = {1.4f, 0.6f}, .color = Palette::kYellow, .layer = "DeselectedItem", .order = 1});
     go->AddComponent<engine::FingerSelectable>();
     go->AddComponent<Common::DragTranslate>();
     auto* broom = go->AddComponent<SweepTool>();
@@ -167,9 +188,14 @@ SweepTool* Broom() {
 void BuildGarbageMasterScene() {
     LevelScene::Managers managers = LevelScene::Create();
     managers.camera->backgroundColor = Palette::kBackground;
-    engine::CreateShapeObject("Floor", nullptr, {.position = kFloor, .size = kFloorSize, .color = Palette::kWood});
+    // A plain board: one small square stretched, cheaper to draw at load than a floor-sized shape.
+    engine::CreateShapeObject("Floor", nullptr,
+                              {.position = kFloor, .kind = ShapeKind::Rectangle, .color = Palette::kWood})
+        ->transform()
+        ->SetLocalScale({kFloorSize.x, kFloorSize.y, 1});
 
-    Place("Bin", kBinPos, Palette::kGreen, {{-1.1f, 0.6f, 0}, {1.1f, 0.6f, 0}, {-1.1f, -0.5f, 0}, {1.1f, -0.5f, 0}});
+    Place("Bin", kBinPos, Palette::kGreen,
+          {{-1.1f, 0.6f, 0}, {1.1f, 0.6f, 0}, {-1.1f, -0.5f, 0}, {1.1f, -0.5f, 0}});
     Place("Recycle", kRecyclePos, Palette::kBlue,
           {{-1.4f, 0.6f, 0}, {0, 0.6f, 0}, {1.4f, 0.6f, 0}, {-0.8f, -0.5f, 0}, {0.8f, -0.5f, 0}});
     constexpr int kBinSlots = 4, kRecycleSlots = 5;
@@ -180,16 +206,30 @@ void BuildGarbageMasterScene() {
         {"Bottle", "Recycle", {0.2f, 1.2f, 0}, -30, {0.7f, 1.6f}, Palette::kTeal},
         {"Paper", "Recycle", {3.4f, 0.4f, 0}, 10, {1.3f, 1.1f}, Palette::kWhite},
     };
-    for (const Rubbish& r : loose) level->_items.emplace_back(Loose(r, r.box == std::string("Bin") ? kBinSlots : kRecycleSlots));
+    for (const Rubbish& r : loose)
+        level->_items.emplace_back(Loose(r, r.box == std::string("Bin") ? kBinSlots : kRecycleSlots));
 
     const Container containers[] = {
-        {"Bag", "Bin", {-2.5f, -2.9f, 0}, Palette::kPurple,
-         {{-0.8f, -0.9f}, {0.8f, -0.9f}, {0.9f, 0.3f}, {0.25f, 0.7f}, {0.35f, 1.0f}, {-0.35f, 1.0f}, {-0.25f, 0.7f}, {-0.9f, 0.3f}},
+        {"Bag",
+         "Bin",
+         {-2.5f, -2.9f, 0},
+         Palette::kPurple,
+         {{-0.8f, -0.9f},
+          {0.8f, -0.9f},
+          {0.9f, 0.3f},
+          {0.25f, 0.7f},
+          {0.35f, 1.0f},
+          {-0.35f, 1.0f},
+          {-0.25f, 0.7f},
+          {-0.9f, 0.3f}},
          {{-0.9f, -0.9f}, {0.9f, -0.9f}, {1.2f, 0.9f}, {-1.2f, 0.9f}},
          false,
          {{"Core", "Bin", {-3.7f, -5.3f, 0}, 0, {0.8f, 1.0f}, Palette::kOrange},
           {"Tissue", "Bin", {-1.3f, -5.4f, 0}, -15, {1.0f, 0.9f}, Palette::kPink}}},
-        {"Carton", "Recycle", {2.6f, -3.1f, 0}, Palette::kGrey,
+        {"Carton",
+         "Recycle",
+         {2.6f, -3.1f, 0},
+         Palette::kGrey,
          {{-0.9f, -0.7f}, {0.9f, -0.7f}, {0.9f, 0.7f}, {-0.9f, 0.7f}},
          {{-0.9f, -0.7f}, {0.9f, -0.7f}, {0.9f, 0.7f}, {1.5f, 1.1f}, {-1.5f, 1.1f}, {-0.9f, 0.7f}},
          true,

@@ -95,7 +95,8 @@ protected:
 
 TEST_F(GarbageMasterTest, PlayedToItsWin) {
     Load();
-    if (const char* dir = std::getenv("LEVEL_SHOTS_DIR")) Capture((std::string(dir) + "/Level30_start.png").c_str());
+    if (const char* dir = std::getenv("LEVEL_SHOTS_DIR"))
+        Capture((std::string(dir) + "/Level30_start.png").c_str());
     PutAwayLoose();
     EmptyBag();
     EmptyCarton();
@@ -107,8 +108,10 @@ TEST_F(GarbageMasterTest, PlayedToItsWin) {
     EXPECT_GE(Swept(), 0.9f);
     ExpectWin(60);
     StepSeconds(0.6, true);
-    if (const char* dir = std::getenv("LEVEL_SHOTS_DIR")) Capture((std::string(dir) + "/Level30_win.png").c_str());
-    EXPECT_FLOAT_EQ(controller->_dirtTex->Paintable()->materialColor().a, 0.0f) << "the rest of the dirt fades";
+    if (const char* dir = std::getenv("LEVEL_SHOTS_DIR"))
+        Capture((std::string(dir) + "/Level30_win.png").c_str());
+    EXPECT_FLOAT_EQ(controller->_dirtTex->Paintable()->materialColor().a, 0.0f)
+        << "the rest of the dirt fades";
     EXPECT_FALSE(controller->sweepTool->IsActive());
     EXPECT_EQ(SavedStars(kLevelId), 3);
     ExpectNoErrors();
@@ -164,6 +167,23 @@ TEST_F(GarbageMasterTest, ContainersLetOutTheirPiecesPerTapOrAllAtOnce) {
     }
 }
 
+TEST_F(GarbageMasterTest, AContainerWithNothingInsideIsAnItemAfterItsFirstRelease) {
+    ASSERT_TRUE(LoadLevel(kLevelId, [] {
+        BuildGarbageMasterScene();
+        for (Transform* t : FindObjectsOfType<Transform>(true))
+            if (t->gameObject()->name() == "Carton") t->GetComponent<ItemTap>()->_children.clear();
+    }));
+    controller = dynamic_cast<GarbagemasterController*>(level());
+    FirstTouch();
+    Step(2);
+    EXPECT_TRUE(Obj("CanA")->activeSelf()) << "left out on the floor";
+    EXPECT_FALSE(ItemOf("Carton")->enabled());
+    TapOn("Carton");
+    EXPECT_TRUE(ItemOf("Carton")->enabled());
+    PutAway("Carton", kRecyclePos);
+    EXPECT_TRUE(ItemOf("Carton")->IsHolded());
+}
+
 TEST_F(GarbageMasterTest, AnOpenedContainerKeepsItsOwnColliderFittedToTheOpenLook) {
     Load();
     Collider2D* before = Obj("Bag")->GetComponent<Collider2D>();
@@ -202,7 +222,7 @@ TEST_F(GarbageMasterTest, ADropOutsideItsPlaceLeavesThePieceLoose) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         PutAway(c.piece, c.to);
-        if (Common::Item* item = ItemOf(c.piece); item->enabled()) EXPECT_FALSE(item->IsHolded());
+        EXPECT_FALSE(ItemOf(c.piece)->IsHolded());
         EXPECT_FALSE(controller->IsCleaningStep());
     }
     EXPECT_TRUE(Tap("Carton")->IsOpened()) << "carried and let go counts as the opening tap";

@@ -25,7 +25,8 @@ void GarbagemasterController::Start() {
     }
     if (!sweepTool) Debug::LogError("GarbageMaster: sweepTool is not set; the floor cannot be swept", this);
     if (!_dirtTex || !_dirtCounter)
-        Debug::LogError("GarbageMaster: _dirtTex or _dirtCounter is not set; the floor cannot be swept", this);
+        Debug::LogError("GarbageMaster: _dirtTex or _dirtCounter is not set; the floor cannot be swept",
+                        this);
     SetDirtEnabled(false);
 }
 

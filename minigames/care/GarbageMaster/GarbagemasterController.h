@@ -12,8 +12,8 @@ class GarbagemasterController : public PuzzleController {
 public:
     // Set in the scene
     engine::Ref<SweepTool> sweepTool;
-    float _cleanThreshold = 0.9f;                 // swept share of the dirt that wins
-    engine::Ref<::PaintableTexture> _dirtTex;     // takes no paint until the sweeping begins
+    float _cleanThreshold = 0.9f;                     // swept share of the dirt that wins
+    engine::Ref<::PaintableTexture> _dirtTex;         // takes no paint until the sweeping begins
     engine::Ref<engine::ChangeCounter> _dirtCounter;  // the swept share of the dirt
 
     bool IsCleaningStep() const { return _isCleaningStep; }

@@ -37,7 +37,8 @@ void ItemTap::OnSelected(TouchController* select) {
     t->SetParent(nullptr, true);
     _sequence.Kill();
     _sequence = DOTween::Sequence().SetTarget(this);
-    _sequence.Join(DOLocalRotate(t, Vector3::zero(), kPoseTime)).Join(DOScale(t, _startSize * _scaleFactor, kPoseTime));
+    _sequence.Join(DOLocalRotate(t, Vector3::zero(), kPoseTime))
+        .Join(DOScale(t, _startSize * _scaleFactor, kPoseTime));
     if (_isOpened) PopItem();
 }
 

@@ -25,7 +25,8 @@ void SweepTool::OnSelected(TouchController* select) {
     Transform* t = transform();
     _sequence.Kill();
     _sequence = DOTween::Sequence().SetTarget(this);
-    _sequence.Join(DOLocalRotate(t, _eulerRotSelect, kPoseTime)).Join(DOScale(t, _startSize * _scaleFactor, kPoseTime));
+    _sequence.Join(DOLocalRotate(t, _eulerRotSelect, kPoseTime))
+        .Join(DOScale(t, _startSize * _scaleFactor, kPoseTime));
     if (_isActive)
         if (GameObject* painter = _painter.get()) painter->SetActive(true);
 }

@@ -25,7 +25,8 @@ std::pair<int, bool> DogSkin::TryEnableBandage(const BandageTool& bandageTool) {
         if (ParticleSystem* fx = fxBandage.get()) fx->Play();
         ++placed;
     }
-    bool all = std::all_of(bandageAreas.begin(), bandageAreas.end(), [](const BandageArea& a) { return a.IsHandled(); });
+    bool all = std::all_of(bandageAreas.begin(), bandageAreas.end(),
+                           [](const BandageArea& a) { return a.IsHandled(); });
     return {placed, all};
 }
 

@@ -25,7 +25,9 @@ public:
         void SetActiveGraphic(bool active) {
             if (engine::GameObject* go = graphic.get()) go->SetActive(active);
         }
-        bool CheckInside(const engine::Vector3& point) const { return (position - point).magnitude() < radius; }
+        bool CheckInside(const engine::Vector3& point) const {
+            return (position - point).magnitude() < radius;
+        }
     };
 
     // Set in the scene

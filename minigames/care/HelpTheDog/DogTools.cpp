@@ -27,7 +27,9 @@ void ShearsTool::DoActiveAnim() {
         Transform* blade = scissors[i].get();
         if (!blade) continue;
         DOKill(blade);
-        DOLocalRotate(blade, {0, 0, i == 0 ? 10.0f : -10.0f}, 0.13f).SetEase(EaseType::OutQuad).SetLoops(-1, LoopType::Yoyo);
+        DOLocalRotate(blade, {0, 0, i == 0 ? 10.0f : -10.0f}, 0.13f)
+            .SetEase(EaseType::OutQuad)
+            .SetLoops(-1, LoopType::Yoyo);
     }
 }
 

@@ -61,7 +61,7 @@ public:
     float step = 0.05f;            // alpha taken off the fur per change; negative adds
     engine::Vector2 offsetPointCheck;
     float radiusCheck = 0.3f;
-    int correctMask = 0;                            // the dog's layer
+    int correctMask = 0;                          // the dog's layer
     engine::Ref<Common::DragTranslate> leanDrag;  // its drag drives the changes
 
     void OnEnable() override;

@@ -19,8 +19,11 @@ void HelpTheDogController::Start() {
     CleaningController::Start();
     ChangeCounter* dirty = counterDirty.get();
     ::PaintableTexture* hairy = paintableHairyTex.get();
-    if (dirty && hairy) dirty->SetPaintable(hairy->Paintable());
-    else Debug::LogError("HelpTheDog: counterDirty or paintableHairyTex is not set; the hair cannot be trimmed", this);
+    if (dirty && hairy)
+        dirty->SetPaintable(hairy->Paintable());
+    else
+        Debug::LogError(
+            "HelpTheDog: counterDirty or paintableHairyTex is not set; the hair cannot be trimmed", this);
 }
 
 void HelpTheDogController::OnEnable() {

@@ -33,7 +33,9 @@ namespace {
 constexpr float kTrayY = -7.6f;
 constexpr int kHairGroup = 1, kLiquidGroup = 2, kDirtGroup = 3;
 
-Color Shade(Color c, float f) { return Color(c.r * f, c.g * f, c.b * f, c.a); }
+Color Shade(Color c, float f) {
+    return Color(c.r * f, c.g * f, c.b * f, c.a);
+}
 
 // Inside the coat: the body's ellipse, in the layers' local units.
 bool OnCoat(float x, float y) {
@@ -42,13 +44,19 @@ bool OnCoat(float x, float y) {
 }
 
 std::shared_ptr<engine::Texture2D> Coat(Color color, const std::function<bool(float, float)>& also = {}) {
-    return engine::DrawnTexture(kBodySize, 20, color, [also](float x, float y) { return OnCoat(x, y) && (!also || also(x, y)); });
+    return engine::DrawnTexture(kBodySize, 20, color,
+                                [also](float x, float y) { return OnCoat(x, y) && (!also || also(x, y)); });
 }
 
-::PaintableTexture* Layer(const std::string& name, Transform* body, std::shared_ptr<engine::Texture2D> texture, int group,
-                          int order, bool clear = false) {
-    engine::PaintableTexture* layer = engine::CreatePaintLayer(
-        name, body, {.texture = std::move(texture), .tint = clear ? Color::clear() : Color::white(), .group = group, .order = order});
+::PaintableTexture* Layer(const std::string& name, Transform* body,
+                          std::shared_ptr<engine::Texture2D> texture, int group, int order,
+                          bool clear = false) {
+    engine::PaintableTexture* layer =
+        engine::CreatePaintLayer(name, body,
+                                 {.texture = std::move(texture),
+                                  .tint = clear ? Color::clear() : Color::white(),
+                                  .group = group,
+                                  .order = order});
     return layer->gameObject()->AddComponent<::PaintableTexture>();
 }
 
@@ -56,18 +64,67 @@ std::shared_ptr<engine::Texture2D> Coat(Color color, const std::function<bool(fl
 void BuildLooks(DogSkin* dog, int mouthLayer) {
     const Color coat = Palette::kWood;
     for (float x : {-2.6f, -1.0f, 1.0f, 2.6f})
-        engine::CreateShapeObject("Leg", nullptr, {.position = kBody + Vector3{x, -3.1f, 0}, .size = {0.9f, 1.6f}, .color = Shade(coat, 0.9f), .order = -1});
-    engine::CreateShapeObject("Tail", nullptr, {.position = kBody + Vector3{4.0f, 1.6f, 0}, .angle = -35, .kind = ShapeKind::Ellipse, .size = {0.7f, 2.0f}, .color = Shade(coat, 0.9f), .order = -1});
+        engine::CreateShapeObject("Leg", nullptr,
+                                  {.position = kBody + Vector3{x, -3.1f, 0},
+                                   .size = {0.9f, 1.6f},
+                                   .color = Shade(coat, 0.9f),
+                                   .order = -1});
+    engine::CreateShapeObject("Tail", nullptr,
+                              {.position = kBody + Vector3{4.0f, 1.6f, 0},
+                               .angle = -35,
+                               .kind = ShapeKind::Ellipse,
+                               .size = {0.7f, 2.0f},
+                               .color = Shade(coat, 0.9f),
+                               .order = -1});
     for (float x : {-1.9f, 1.9f})
-        engine::CreateShapeObject("EarFlap", nullptr, {.position = {x, 5.4f, 0}, .angle = x < 0 ? -25.0f : 25.0f, .kind = ShapeKind::Ellipse, .size = {1.1f, 2.0f}, .color = Palette::kBrown, .order = 0});
-    engine::CreateShapeObject("Head", nullptr, {.position = {0, 4.9f, 0}, .kind = ShapeKind::Ellipse, .size = {3.8f, 3.2f}, .color = coat, .order = 1});
+        engine::CreateShapeObject("EarFlap", nullptr,
+                                  {.position = {x, 5.4f, 0},
+                                   .angle = x < 0 ? -25.0f : 25.0f,
+                                   .kind = ShapeKind::Ellipse,
+                                   .size = {1.1f, 2.0f},
+                                   .color = Palette::kBrown,
+                                   .order = 0});
+    engine::CreateShapeObject("Head", nullptr,
+                              {.position = {0, 4.9f, 0},
+                               .kind = ShapeKind::Ellipse,
+                               .size = {3.8f, 3.2f},
+                               .color = coat,
+                               .order = 1});
     for (float x : {-0.7f, 0.7f})
-        engine::CreateShapeObject("Eye", nullptr, {.position = {x, 5.4f, 0}, .kind = ShapeKind::Ellipse, .size = {0.4f, 0.5f}, .color = Palette::kDark, .order = 2});
-    engine::CreateShapeObject("Nose", nullptr, {.position = {0, 4.8f, 0}, .kind = ShapeKind::Ellipse, .size = {0.6f, 0.4f}, .color = Palette::kDark, .order = 2});
-    GameObject* mouth = engine::CreateShapeObject("Mouth", nullptr, {.position = kMouth, .size = {1.6f, 0.8f}, .color = Color::clear(), .collider = ShapeCollider::Box})->gameObject();
+        engine::CreateShapeObject("Eye", nullptr,
+                                  {.position = {x, 5.4f, 0},
+                                   .kind = ShapeKind::Ellipse,
+                                   .size = {0.4f, 0.5f},
+                                   .color = Palette::kDark,
+                                   .order = 2});
+    engine::CreateShapeObject("Nose", nullptr,
+                              {.position = {0, 4.8f, 0},
+                               .kind = ShapeKind::Ellipse,
+                               .size = {0.6f, 0.4f},
+                               .color = Palette::kDark,
+                               .order = 2});
+    GameObject* mouth = engine::CreateShapeObject("Mouth", nullptr,
+                                                  {.position = kMouth,
+                                                   .size = {1.6f, 0.8f},
+                                                   .color = Color::clear(),
+                                                   .collider = ShapeCollider::Box})
+                            ->gameObject();
     mouth->SetLayer(mouthLayer);
-    dog->sprSad = engine::CreateShapeObject("Sad", nullptr, {.position = kMouth, .kind = ShapeKind::Ellipse, .size = {1.2f, 0.5f}, .color = Palette::kDark, .label = ":(", .labelColor = Palette::kWhite, .order = 3});
-    dog->sprHappy = engine::CreateShapeObject("Happy", nullptr, {.position = kMouth, .kind = ShapeKind::Ellipse, .size = {1.2f, 0.6f}, .color = Palette::kRed, .label = ":)", .order = 4});
+    dog->sprSad = engine::CreateShapeObject("Sad", nullptr,
+                                            {.position = kMouth,
+                                             .kind = ShapeKind::Ellipse,
+                                             .size = {1.2f, 0.5f},
+                                             .color = Palette::kDark,
+                                             .label = ":(",
+                                             .labelColor = Palette::kWhite,
+                                             .order = 3});
+    dog->sprHappy = engine::CreateShapeObject("Happy", nullptr,
+                                              {.position = kMouth,
+                                               .kind = ShapeKind::Ellipse,
+                                               .size = {1.2f, 0.6f},
+                                               .color = Palette::kRed,
+                                               .label = ":)",
+                                               .order = 4});
     dog->sprHappy->color.a = 0;
     // Spikes all round the body, behind it: the fur once fluffed up.
     std::vector<Vector2> spikes;
@@ -75,25 +132,56 @@ void BuildLooks(DogSkin* dog, int mouthLayer) {
         float a = static_cast<float>(i) * 6.2831853f / 48, r = i % 2 ? 1.0f : 1.14f;
         spikes.push_back({std::cos(a) * kBodySize.x / 2 * r, std::sin(a) * kBodySize.y / 2 * r});
     }
-    dog->sprFur = engine::CreateShapeObject("Fur", nullptr, {.position = kBody, .kind = ShapeKind::Polygon, .color = Shade(coat, 0.8f), .order = -2, .points = spikes});
+    dog->sprFur = engine::CreateShapeObject("Fur", nullptr,
+                                            {.position = kBody,
+                                             .kind = ShapeKind::Polygon,
+                                             .color = Shade(coat, 0.8f),
+                                             .order = -2,
+                                             .points = spikes});
     dog->sprFur->color.a = 0;
 }
 
 DogSkin* BuildDog(HelpTheDogController* level, int dogLayer) {
-    GameObject* body = engine::CreateShapeObject("Dog", nullptr, {.position = kBody, .kind = ShapeKind::Ellipse, .size = kBodySize, .color = Palette::kWood, .collider = ShapeCollider::Outline})->gameObject();
+    GameObject* body = engine::CreateShapeObject("Dog", nullptr,
+                                                 {.position = kBody,
+                                                  .kind = ShapeKind::Ellipse,
+                                                  .size = kBodySize,
+                                                  .color = Palette::kWood,
+                                                  .collider = ShapeCollider::Outline})
+                           ->gameObject();
     body->SetLayer(dogLayer);
     Transform* t = body->transform();
     auto* dog = body->AddComponent<DogSkin>();
-    level->paintableDirtyTex = Layer("Dirt", t, Coat(Palette::kDirt, [](float x, float y) {
-        return std::fmod(std::fabs(x * 1.3f + std::sin(y * 2.0f)), 1.6f) < 0.5f && std::fmod(std::fabs(y + 10), 1.4f) < 0.8f;
-    }), kDirtGroup, 2);
-    level->paintableHairyTex = Layer("Hair", t, Coat(Palette::kDark, [](float x, float y) {
-        return static_cast<int>(std::floor((x - y * 0.6f) * 2.5f)) % 3 == 0;
-    }), kHairGroup, 3);
+    level->paintableDirtyTex =
+        Layer("Dirt", t,
+              Coat(Palette::kDirt,
+                   [](float x, float y) {
+                       return std::fmod(std::fabs(x * 1.3f + std::sin(y * 2.0f)), 1.6f) < 0.5f &&
+                              std::fmod(std::fabs(y + 10), 1.4f) < 0.8f;
+                   }),
+              kDirtGroup, 2);
+    level->paintableHairyTex = Layer(
+        "Hair", t,
+        Coat(Palette::kDark,
+             [](float x, float y) { return static_cast<int>(std::floor((x - y * 0.6f) * 2.5f)) % 3 == 0; }),
+        kHairGroup, 3);
     const Vector3 wounds[] = {{-2.2f, 0.9f, 0}, {1.9f, 1.4f, 0}, {0.4f, -1.5f, 0}};
     for (const Vector3& w : wounds) {
-        engine::CreateShapeObject("Wound", t, {.position = w, .kind = ShapeKind::Ellipse, .size = {0.9f, 0.6f}, .color = Palette::kRed, .order = 4});
-        GameObject* bandage = engine::CreateShapeObject("Bandage", t, {.position = w, .angle = 30, .size = {1.5f, 0.6f}, .color = Palette::kPink, .label = "+", .order = 5, .active = false})->gameObject();
+        engine::CreateShapeObject("Wound", t,
+                                  {.position = w,
+                                   .kind = ShapeKind::Ellipse,
+                                   .size = {0.9f, 0.6f},
+                                   .color = Palette::kRed,
+                                   .order = 4});
+        GameObject* bandage = engine::CreateShapeObject("Bandage", t,
+                                                        {.position = w,
+                                                         .angle = 30,
+                                                         .size = {1.5f, 0.6f},
+                                                         .color = Palette::kPink,
+                                                         .label = "+",
+                                                         .order = 5,
+                                                         .active = false})
+                                  ->gameObject();
         dog->bandageAreas.push_back({bandage, kBody + w, 0.6f});
     }
     auto* fx = GameObject::Create("BandageFx", t)->AddComponent<engine::ParticleSystem>();
@@ -111,7 +199,14 @@ DogSkin* BuildDog(HelpTheDogController* level, int dogLayer) {
 template <typename T>
 T* TrayTool(const std::string& name, int slot, Color color, int step, int dogMask) {
     const float x = -4.55f + 1.3f * static_cast<float>(slot);
-    GameObject* go = engine::CreateShapeObject(name, nullptr, {.position = {x, kTrayY, 0}, .size = {1.15f, 1.15f}, .color = color, .label = name, .layer = "DeselectedItem", .collider = ShapeCollider::Box})->gameObject();
+    GameObject* go = engine::CreateShapeObject(name, nullptr,
+                                               {.position = {x, kTrayY, 0},
+                                                .size = {1.15f, 1.15f},
+                                                .color = color,
+                                                .label = name,
+                                                .layer = "DeselectedItem",
+                                                .collider = ShapeCollider::Box})
+                         ->gameObject();
     go->AddComponent<engine::FingerSelectable>();
     go->AddComponent<Common::DragTranslate>()->_offset = {0, kToolLift};
     T* tool = go->AddComponent<T>();
@@ -123,7 +218,8 @@ T* TrayTool(const std::string& name, int slot, Color color, int step, int dogMas
     return tool;
 }
 
-GameObject* Brush(engine::Component* tool, Vector3 at, float radius, engine::BlendMode blend, int group, Color color = Color::white()) {
+GameObject* Brush(engine::Component* tool, Vector3 at, float radius, engine::BlendMode blend, int group,
+                  Color color = Color::white()) {
     GameObject* go = GameObject::Create("Brush", tool->transform());
     go->transform()->SetLocalPosition(at);
     auto* p = go->AddComponent<engine::Painter>();
@@ -158,7 +254,13 @@ void BuildTools(HelpTheDogController* level, DogSkin* dog, int dogMask, int mout
     auto* shears = Wiper(TrayTool<ShearsTool>("Cut", 0, Palette::kGrey, 1, dogMask), hair, 0.5f, kHairGroup);
     // Two blades side by side at rest; they snip apart while the shears are held.
     for (float x : {-0.1f, 0.1f})
-        shears->scissors.emplace_back(engine::CreateShapeObject("Blade", shears->transform(), {.position = {x, 0.45f, 0}, .size = {0.16f, 0.9f}, .color = Palette::kDark, .layer = "DeselectedItem", .order = 1})->transform());
+        shears->scissors.emplace_back(engine::CreateShapeObject("Blade", shears->transform(),
+                                                                {.position = {x, 0.45f, 0},
+                                                                 .size = {0.16f, 0.9f},
+                                                                 .color = Palette::kDark,
+                                                                 .layer = "DeselectedItem",
+                                                                 .order = 1})
+                                          ->transform());
 
     auto* bandage = TrayTool<BandageTool>("Band", 1, Palette::kPink, 2, dogMask);
     bandage->radiusCheck = 0.3f;
@@ -172,11 +274,23 @@ void BuildTools(HelpTheDogController* level, DogSkin* dog, int dogMask, int mout
     shower->_isEreased = true;
     shower->_required = 10;
     shower->_changeCounters = {liquid};
-    for (float x : {-0.3f, 0.3f}) shower->multiplePainter.emplace_back(Brush(shower, {x, 0.2f, 0}, 0.45f, BlendMode::Erase, kLiquidGroup));
-    shower->_activeEffects = {engine::CreateShapeObject("Spray", shower->transform(), {.position = {0, 0.5f, 0}, .kind = ShapeKind::Ellipse, .size = {1.2f, 0.6f}, .color = Palette::kWater, .layer = "DeselectedItem", .order = 1, .active = false})->gameObject()};
+    for (float x : {-0.3f, 0.3f})
+        shower->multiplePainter.emplace_back(
+            Brush(shower, {x, 0.2f, 0}, 0.45f, BlendMode::Erase, kLiquidGroup));
+    shower->_activeEffects = {engine::CreateShapeObject("Spray", shower->transform(),
+                                                        {.position = {0, 0.5f, 0},
+                                                         .kind = ShapeKind::Ellipse,
+                                                         .size = {1.2f, 0.6f},
+                                                         .color = Palette::kWater,
+                                                         .layer = "DeselectedItem",
+                                                         .order = 1,
+                                                         .active = false})
+                                  ->gameObject()};
 
-    auto* towel = Wiper(TrayTool<TowelTool>("Towel", 4, Palette::kYellow, 5, dogMask), liquid, 0.7f, kLiquidGroup);
-    auto* dryer = Wiper(TrayTool<DryerTool>("Dryer", 5, Palette::kRed, 6, dogMask), liquid, 0.6f, kLiquidGroup);
+    auto* towel =
+        Wiper(TrayTool<TowelTool>("Towel", 4, Palette::kYellow, 5, dogMask), liquid, 0.7f, kLiquidGroup);
+    auto* dryer =
+        Wiper(TrayTool<DryerTool>("Dryer", 5, Palette::kRed, 6, dogMask), liquid, 0.6f, kLiquidGroup);
     auto* comb = TrayTool<CompTool>("Comb", 6, Palette::kPurple, 7, dogMask);
     for (FurTool* fur : std::initializer_list<FurTool*>{dryer, comb}) {
         fur->dogSkin = dog;
@@ -188,7 +302,13 @@ void BuildTools(HelpTheDogController* level, DogSkin* dog, int dogMask, int mout
     auto* food = TrayTool<FoodTool>("Food", 7, Palette::kOrange, 8, dogMask);
     food->radiusCheck = 0.4f;
     food->correctMask = mouthMask;
-    food->foodSpr = engine::CreateShapeObject("Kibble", food->transform(), {.position = {0, 0.45f, 0}, .kind = ShapeKind::Ellipse, .size = {0.9f, 0.45f}, .color = Palette::kBrown, .layer = "DeselectedItem", .order = 1});
+    food->foodSpr = engine::CreateShapeObject("Kibble", food->transform(),
+                                              {.position = {0, 0.45f, 0},
+                                               .kind = ShapeKind::Ellipse,
+                                               .size = {0.9f, 0.45f},
+                                               .color = Palette::kBrown,
+                                               .layer = "DeselectedItem",
+                                               .order = 1});
     food->sfxEat = AudioSetup::PlaceholderClip("SFX_Dog_Eat", 0.3, 220.0f);
 
     level->shearsTool = shears;
@@ -218,7 +338,9 @@ void BuildHelpTheDogScene() {
     level->counterDirty = Counter("HairCounter", level->paintableHairyTex->Paintable()->baseTexture);
     level->counterLiquid = Counter("LiquidCounter", Coat(Color::white()));
     BuildTools(level, dog, 1 << dogLayer, 1 << mouthLayer);
-    engine::CreateShapeObject("Tray", nullptr, {.position = {0, kTrayY, 0}, .size = {10.6f, 1.7f}, .color = Palette::kPanel, .order = -1});
+    engine::CreateShapeObject(
+        "Tray", nullptr,
+        {.position = {0, kTrayY, 0}, .size = {10.6f, 1.7f}, .color = Palette::kPanel, .order = -1});
     controller->SetActive(true);
 }
 

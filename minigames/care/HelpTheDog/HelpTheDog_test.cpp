@@ -36,7 +36,8 @@ protected:
     }
 
     // Picks the tool up in the tray, carries its working point along `path` and lets go there.
-    void Use(Common::DraggableTool* tool, const std::vector<Vector3>& path, int frames = 60, bool release = true) {
+    void Use(Common::DraggableTool* tool, const std::vector<Vector3>& path, int frames = 60,
+             bool release = true) {
         const Vector3 lift{0, kToolLift, 0};
         finger.Press(Pos(tool));
         finger.MoveTo(path.front() - lift, 10);
@@ -78,8 +79,8 @@ protected:
     void Feed() { Use(controller->foodTool.get(), {kMouth}, 10); }
     void PlayTo(int step) {
         using Task = void (HelpTheDogTest::*)();
-        const Task tasks[] = {&HelpTheDogTest::Trim,  &HelpTheDogTest::Bandage, &HelpTheDogTest::Soap,
-                              &HelpTheDogTest::Rinse, &HelpTheDogTest::Towel,   &HelpTheDogTest::Dry,
+        const Task tasks[] = {&HelpTheDogTest::Trim,    &HelpTheDogTest::Bandage, &HelpTheDogTest::Soap,
+                              &HelpTheDogTest::Rinse,   &HelpTheDogTest::Towel,   &HelpTheDogTest::Dry,
                               &HelpTheDogTest::PlayComb};
         for (int s = CurrentStep(); s < step && s <= 7; ++s) {
             (this->*tasks[s - 1])();
@@ -151,7 +152,8 @@ TEST_F(HelpTheDogTest, OnlyTheDropOnTheLastWoundCompletesTheBandages) {
         for (const auto& a : areas) handled += a.IsHandled();
         EXPECT_EQ(handled, c.handled);
         EXPECT_EQ(CurrentStep(), c.step);
-        EXPECT_NEAR(Pos(controller->bandageTool.get()).y, controller->bandageTool->_showPos.y, 1e-3f) << "back in the tray";
+        EXPECT_NEAR(Pos(controller->bandageTool.get()).y, controller->bandageTool->_showPos.y, 1e-3f)
+            << "back in the tray";
     }
 }
 
