@@ -2,6 +2,7 @@
 
 #include "core/AudioController.h"
 #include "core/GameController.h"
+#include "engine/core/Format.h"
 
 void CleaningController::Start() {
     LevelController::Start();
@@ -34,4 +35,13 @@ void CleaningController::HandleStepCompleted() {
         return;
     }
     GameController::Instance()->GameWin();
+}
+
+void CleaningController::UseStepCount(const char* level, int steps) {
+    if (_maxStep == steps) return;
+    engine::Debug::LogError(
+        engine::Format("{0}: _maxStep {1} does not match the level's {2} steps; using {2}", level, _maxStep,
+                       steps),
+        this);
+    _maxStep = steps;
 }

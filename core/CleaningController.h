@@ -23,6 +23,9 @@ public:
     virtual void HandleStepFailed();
     // Moves on a step, or wins the level when the last step is done.
     virtual void HandleStepCompleted();
+    // For a level whose code fixes how many steps it has: a scene count that differs would win the level
+    // early or never, so it is logged, naming the level, and replaced by `steps`. Call before Start.
+    void UseStepCount(const char* level, int steps);
 
 private:
     static void Restart(engine::GameObject* fx);

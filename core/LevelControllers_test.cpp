@@ -111,6 +111,26 @@ TEST_F(LevelControllers, CleaningStepsChainToTheWinOnTheLastCompletion) {
     EXPECT_EQ(scene.levelFx->shown, 1);
 }
 
+TEST_F(LevelControllers, ALevelWithAFixedStepCountCorrectsAndLogsAWrongSceneValue) {
+    struct Case {
+        int scene;
+        bool logged;
+    } cases[] = {{9, false}, {10, true}, {0, true}, {-3, true}};
+    ASSERT_TRUE(LoadCleaning(1));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.scene);
+        scene.controller->_maxStep = c.scene;
+        scene.controller->UseStepCount("Ears", 9);
+        EXPECT_EQ(scene.controller->_maxStep, 9);
+        const std::string line =
+            "Ears: _maxStep " + std::to_string(c.scene) + " does not match the level's 9 steps; using 9";
+        if (c.logged)
+            ExpectLog(line);
+        else
+            ExpectNoLog(line);
+    }
+}
+
 TEST_F(LevelControllers, AFailedStepKeepsTheStepAndPlaysTheFailureFeedback) {
     ASSERT_TRUE(LoadCleaning(2));
     FirstTouch();
