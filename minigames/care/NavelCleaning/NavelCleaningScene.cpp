@@ -316,8 +316,15 @@ void BuildIntro(NavelCleaningController* c) {
         RectTransform* rt = CreateUIObject(name, parent);
         rt->SetSizeDelta(size);
         auto* image = rt->gameObject()->AddComponent<Image>();
-        image->sprite = MakeShapeSprite(ToShapeSpec({.kind = kind, .size = size / 100.0f, .color = color}));
         image->raycastTarget = false;
+        if (kind == ShapeKind::Rectangle) {
+            image->color = color;  // a plain block needs no texture
+            return rt;
+        }
+        // Drawn coarse: a placeholder needs no sharp edges, and the load stays quick.
+        ShapeSpec spec = ToShapeSpec({.kind = kind, .size = size / 100.0f, .color = color});
+        spec.pixelsPerUnit = 25;
+        image->sprite = MakeShapeSprite(spec);
         return rt;
     };
     RectTransform* backdrop = block("Backdrop", root, {1080, 1920}, Palette::kPink, ShapeKind::Rectangle);
