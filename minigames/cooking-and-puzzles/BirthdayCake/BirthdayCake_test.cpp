@@ -162,6 +162,27 @@ TEST_F(BirthdayCakeTest, TheWhiskReleasedShortOfTheCreamGoesBackAndPaintsOnlyWhi
     Cream();  // and it can be used again
 }
 
+// Caught again while it leaves, the finished whisk must not finish the cream a second time (that would
+// skip the pearls' step, and the shaker would never be taken).
+TEST_F(BirthdayCakeTest, TheFinishedWhiskCaughtOnItsWayOutCompletesNothingMore) {
+    Open();
+    Whipping* whisk = controller()->_whipping.get();
+    finger.Press(At(whisk));
+    for (int r = 0; r < 7; ++r) {
+        float y = kCakeCenter.y + 3.0f - static_cast<float>(r), from = r % 2 ? 3.2f : -3.2f;
+        finger.MoveTo(Vector3{from, y, 0}, 4);
+        finger.MoveTo(Vector3{-from, y, 0}, 10);
+    }
+    finger.Release();
+    ASSERT_EQ(controller()->CurrentStep(), 2);
+    StepSeconds(0.1, true);
+    finger.Tap(At(whisk));
+    StepSeconds(0.8, true);
+    EXPECT_EQ(controller()->CurrentStep(), 2);
+    EXPECT_FALSE(whisk->gameObject()->activeSelf());
+    Pearls();
+}
+
 TEST_F(BirthdayCakeTest, APieceMovedOverTheCakeBeforeItsStepIsReportedOnceAndFindsNoPlace) {
     struct Case {
         const char* what;
