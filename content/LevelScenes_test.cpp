@@ -61,7 +61,12 @@ TEST_F(LevelSceneList, TheGamesRecordsNameTheirScenesByIdAndTheFirstSceneStaysFi
     // The records in content/ name the desk cleaning game for level 1 and the picture puzzle for 65.
     EXPECT_TRUE(SceneManager::HasScene("Level1"));
     EXPECT_TRUE(SceneManager::HasScene("Level65"));
-    EXPECT_FALSE(SceneManager::HasScene("Level2"));
+    // A record whose game has no scene yet stays out (whichever record that is as the games arrive).
+    for (const auto& level : LevelSO::LoadAll(DataManager::kLevelsFolder)) {
+        if (LevelScenes::Has(level->nameSpace)) continue;
+        EXPECT_FALSE(SceneManager::HasScene(LevelScenes::SceneName(*level))) << level->id;
+        break;
+    }
     ASSERT_TRUE(LoadScene("Level65"));
     EXPECT_NE(FindGameObject("Picture"), nullptr);
 }

@@ -180,6 +180,15 @@ bool ItemBox::TryAddItem(Item* item, SlotData*& slotData) {
     return Take(target, item, slotData);
 }
 
+bool ItemBox::RecordItem(int index, Item* item) {
+    if (!item || index < 0 || index >= static_cast<int>(_slots.size())) return false;
+    if (_itemDict.size() != _slots.size()) _itemDict.resize(_slots.size());
+    int own = GetIndex(item);
+    if (own >= 0) _itemDict[static_cast<size_t>(own)] = nullptr;
+    _itemDict[static_cast<size_t>(index)] = item;
+    return true;
+}
+
 void ItemBox::OnHolded(int index) {
     onHolded.Invoke(index);
 }

@@ -59,6 +59,11 @@ public:
     void ShowHint() { ShowHint(nullptr); }
     void HideHint();
 
+protected:
+    // For boxes that choose the slot themselves: records the item in slot `index` (freeing the slot it
+    // had in this box) with no rule and no event. False, recording nothing, for an index out of range.
+    bool RecordItem(int index, Item* item);
+
 private:
     bool Refuse(SlotData*& slotData);
     bool Take(int index, Item* item, SlotData*& slotData);

@@ -487,6 +487,42 @@ TEST_F(ItemBoxTest, APushedItemAlreadyAnswersItsNewSlotAndTakesItsOrder) {
         engine::Object::DestroyImmediate(staying->gameObject());
         engine::Object::DestroyImmediate(mover->gameObject());
     }
+
+// A box that picks the slot by a rule of its own and records the item there.
+class ChoosingBox : public ItemBox {
+public:
+    int choice = 0;
+    bool TryAddItem(Item* item, SlotData*& slot) override {
+        slot = RecordItem(choice, item) ? &_slots[static_cast<size_t>(choice)] : nullptr;
+        return slot != nullptr;
+    }
+};
+
+TEST_F(ItemBoxTest, ABoxChoosingTheSlotMovesTheItemsRecordAndRefusesASlotItHasNot) {
+    auto* box = MakeBox<ChoosingBox>("Frame", {0, 0, 0}, "box", kRow, {7, 2});
+    int holded = 0;
+    box->onHolded.AddListener([&](int) { ++holded; });
+    Item* item = MakeItem("Picture", kLooseStart, "box", {0});
+    Step();
+    box->choice = 2;
+    DragItemTo(item, {-1.5f, 0, 0});  // dropped over slot 0, the box says 2
+    Settle();
+    EXPECT_EQ(box->GetIndex(item), 2);
+    ExpectNear(item->transform()->position(), {1.5f, 0, 0});
+    box->choice = 1;
+    DragItemTo(item, {1.5f, 0, 0});
+    Settle();
+    EXPECT_EQ(box->GetIndex(item), 1);
+    std::vector<Item*> held;
+    ASSERT_TRUE(box->TryGetItem(held));
+    EXPECT_EQ(held.size(), 1u) << "the old slot still records it";
+    for (int bad : {-1, 3}) {
+        box->choice = bad;
+        DragItemTo(item, {0, 0, 0});
+        Settle();
+        EXPECT_FALSE(item->IsHolded()) << bad;
+    }
+    EXPECT_EQ(holded, 0);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 //       finger.Drag(...);
 //       ExpectWin();
 //   }
+#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -19,6 +20,7 @@
 #include "content/LevelScene.h"
 #include "engine/platform/Fakes.h"
 #include "engine/platform/Platform.h"
+#include "engine/render/RenderSystem.h"
 #include "services/AdsManager.h"
 #include "services/AnalyticsManager.h"
 #include "services/RemoteConfigControl.h"
@@ -122,6 +124,13 @@ protected:
             return data->IsLevelUnlocked(level.get(), star) ? star : 0;
         }
         return 0;
+    }
+
+    // Captures the screen as the PNG `name`, in $LEVEL_SHOTS_DIR when set (to look at it), else in the
+    // test's data folder. True when written.
+    bool CaptureShot(const std::string& name) const {
+        const char* dir = std::getenv("LEVEL_SHOTS_DIR");
+        return engine::ScreenCapture::CaptureScreenshot((dir && *dir ? std::string(dir) : dataDir) + "/" + name);
     }
 
     GameController* game() const { return engine::FindObjectOfType<GameController>(); }
