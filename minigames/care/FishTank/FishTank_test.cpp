@@ -233,13 +233,14 @@ TEST_F(FishTankTest, TheWaterOpensOnceAndPlacedPiecesStayPut) {
     Carry(fish, TankSlot(2));
     EXPECT_TRUE(fish->IsHolded());
     EXPECT_EQ(CurrentStep(), 7);
-    Vector3 swimming = At(fish);
     finger.Drag(At(fish), {3.2f, -4.6f, 0}, 12);
     StepSeconds(0.6, true);
     EXPECT_TRUE(fish->IsHolded()) << "a placed fish cannot be taken out";
     EXPECT_EQ(CurrentStep(), 7);
-    (void)swimming;
-    Carry(Named<Item>("Plant"), TankSlot(0));
+    Item* plant = Named<Item>("Plant");
+    Carry(plant, TankSlot(0));
+    Carry(plant, {-3.2f, -4.6f, 0});
+    EXPECT_TRUE(plant->IsHolded()) << "a placed decoration cannot be taken out";
     EXPECT_FALSE(game()->IsFinished());
     Carry(Named<Item>("Castle"), TankSlot(1));
     ExpectWin();
