@@ -1,6 +1,6 @@
 #pragma once
 // The cleaning stage: net the trash, lift the lid off (the old water drains away), take the stones out and
-// scrub the glass. Each part completes a step on the release that finishes it.
+// scrub the glass. Each task completes a step on the release that finishes it.
 #include <vector>
 
 #include "core/PaintableTexture.h"
