@@ -61,6 +61,10 @@ Bird* MakeBird(const BirdRow& row, int ropeMask) {
         {.position = {0, -12, 0}, .kind = ShapeKind::Ellipse, .size = {1.2f, 1.0f}, .color = row.color,
          .label = std::to_string(row.level), .layer = "SelectedItem", .collider = ShapeCollider::Circle});
     GameObject* go = body->gameObject();
+    // The beak shows which way the bird faces, and so which way it flies off.
+    CreateShapeObject("Beak", go->transform(),
+                      {.position = {-0.62f, 0.1f, 0}, .kind = ShapeKind::Polygon, .color = Palette::kOrange,
+                       .layer = "DeselectedItem", .points = {{-0.3f, 0}, {0.1f, 0.18f}, {0.1f, -0.18f}}});
     go->AddComponent<FingerSelectable>();
     go->AddComponent<Games::Common::DragTranslate>();  // pinned under the finger
     auto* animator = go->AddComponent<BirdAnimator>();
