@@ -33,6 +33,7 @@ protected:
 };
 
 TEST_F(LevelSceneList, OnlyLevelsWhoseNamespaceHasASceneJoinTheBuildList) {
+    // Ids no real level has, so the rooms that exist do not get in the way.
     int built = 0;
     LevelScenes::Add("DeskCleaning", [&] {
         ++built;
@@ -40,14 +41,14 @@ TEST_F(LevelSceneList, OnlyLevelsWhoseNamespaceHasASceneJoinTheBuildList) {
     });
     LevelScenes::Add("NoSuchGame", [] {});  // a scene no record names
     auto added =
-        LevelScenes::AddToBuildList({Record(7, "DeskCleaning"), Record(8, "Elsewhere"), Record(9, "")});
-    EXPECT_EQ(added, std::vector<std::string>{"Level7"});
-    EXPECT_TRUE(SceneManager::HasScene("Level7"));
-    EXPECT_FALSE(SceneManager::HasScene("Level8"));
-    EXPECT_FALSE(SceneManager::HasScene("Level9"));
-    ExpectLog("No scene yet for the levels 8, 9");
+        LevelScenes::AddToBuildList({Record(907, "DeskCleaning"), Record(908, "Elsewhere"), Record(909, "")});
+    EXPECT_EQ(added, std::vector<std::string>{"Level907"});
+    EXPECT_TRUE(SceneManager::HasScene("Level907"));
+    EXPECT_FALSE(SceneManager::HasScene("Level908"));
+    EXPECT_FALSE(SceneManager::HasScene("Level909"));
+    ExpectLog("No scene yet for the levels 908, 909");
 
-    ASSERT_TRUE(LoadScene("Level7"));
+    ASSERT_TRUE(LoadScene("Level907"));
     EXPECT_EQ(built, 1);
     EXPECT_NE(FindGameObject("Desk"), nullptr);
 }

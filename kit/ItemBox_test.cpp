@@ -487,6 +487,7 @@ TEST_F(ItemBoxTest, APushedItemAlreadyAnswersItsNewSlotAndTakesItsOrder) {
         engine::Object::DestroyImmediate(staying->gameObject());
         engine::Object::DestroyImmediate(mover->gameObject());
     }
+}
 
 // A box that picks the slot by a rule of its own and records the item there.
 class ChoosingBox : public ItemBox {

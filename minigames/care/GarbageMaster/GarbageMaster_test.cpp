@@ -15,6 +15,7 @@
 #include "minigames/care/GarbageMaster/GarbagemasterController.h"
 #include "minigames/care/GarbageMaster/ItemTap.h"
 #include "tests/support/LevelFixture.h"
+#include "tests/support/Painting.h"
 #include "ui/PausePopup.h"
 
 namespace Games::GarbageMaster {
@@ -242,10 +243,12 @@ TEST_F(GarbageMasterTest, TheWinIsCheckedEveryTenthOfASecondAtTheMark) {
     EXPECT_LT(Swept(), 0.9f);
     EXPECT_FALSE(game()->IsFinished());
 
-    controller->_dirtCounter->ForceRatio(0.899f);
+    // Just short of the mark, then on it, painted over the dirt as a brush would.
+    testing_support::PaintTo(controller->_dirtCounter.get(), 0.899f);
+    ASSERT_LT(Swept(), 0.9f);
     StepSeconds(0.3, true);
     EXPECT_FALSE(game()->IsFinished());
-    controller->_dirtCounter->ForceRatio(0.9f);
+    testing_support::PaintTo(controller->_dirtCounter.get(), 0.9f);
     StepSeconds(0.12, true);
     EXPECT_TRUE(game()->IsFinished()) << "exactly the mark wins";
 }
