@@ -100,4 +100,7 @@ inline const engine::Color kDark{0.25f, 0.22f, 0.22f, 1};
 inline const engine::Color kDirt{0.45f, 0.35f, 0.20f, 1};
 inline const engine::Color kWater{0.55f, 0.80f, 0.95f, 0.8f};
 inline const engine::Color kFoam{1.0f, 1.0f, 1.0f, 0.9f};
+inline const engine::Color kGrass{0.62f, 0.80f, 0.45f, 1};
+inline const engine::Color kMoss{0.35f, 0.50f, 0.20f, 1};
+inline const engine::Color kMud{0.40f, 0.28f, 0.18f, 1};
 }  // namespace Palette

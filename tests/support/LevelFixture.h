@@ -8,6 +8,7 @@
 //       finger.Drag(...);
 //       ExpectWin();
 //   }
+#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -19,6 +20,7 @@
 #include "content/LevelScene.h"
 #include "engine/platform/Fakes.h"
 #include "engine/platform/Platform.h"
+#include "engine/render/RenderSystem.h"
 #include "services/AdsManager.h"
 #include "services/AnalyticsManager.h"
 #include "services/RemoteConfigControl.h"
@@ -122,6 +124,14 @@ protected:
             return data->IsLevelUnlocked(level.get(), star) ? star : 0;
         }
         return 0;
+    }
+
+    // Captures the screen to `name`.png: in the folder GAME_TEST_SHOTS names when it is set (to look at
+    // the level by eye), else in the test's own data folder. False when the capture failed.
+    bool Screenshot(const std::string& name) const {
+        const char* dir = std::getenv("GAME_TEST_SHOTS");
+        std::string folder = dir && *dir ? dir : dataDir;
+        return engine::ScreenCapture::CaptureScreenshot(folder + "/" + name + ".png");
     }
 
     GameController* game() const { return engine::FindObjectOfType<GameController>(); }
