@@ -40,6 +40,7 @@ struct ShapeDef {
     ShapeCollider collider = ShapeCollider::None;
     bool trigger = false;  // the collider is a trigger
     bool active = true;    // the object starts active
+    float pixelsPerUnit = 100;  // texture detail; a backdrop the size of the screen needs far fewer
 };
 
 // The shape spec (sprite look) of a def.

@@ -53,7 +53,7 @@ void BuildPlaces() {
     for (const Place& p : kPlaces) {
         GameObject* go = CreateShapeObject(p.name, nullptr,
                                            {.position = p.position, .size = p.size, .color = p.color,
-                                            .collider = ShapeCollider::Box})
+                                            .collider = ShapeCollider::Box, .pixelsPerUnit = 30})
                              ->gameObject();
         // Its name on a board below, where what it holds cannot hide it.
         if (*p.label)
@@ -135,7 +135,7 @@ CartonBox* MakeCarton(const std::string& name, const char* label, const std::vec
 DishTray* MakeDishTray(std::vector<Ref<DishItem>>& dishes, int washLayer) {
     GameObject* go = CreateShapeObject("DishTray", nullptr,
                                        {.position = {2.6f, kHiddenY, 0}, .size = {4.4f, 1.8f},
-                                        .color = Palette::kWood, .order = 1})
+                                        .color = Palette::kWood, .order = 1, .pixelsPerUnit = 30})
                          ->gameObject();
     auto* tray = go->AddComponent<DishTray>();
     tray->_showPos = {2.6f, kBottomY, 0};

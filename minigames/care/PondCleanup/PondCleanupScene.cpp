@@ -35,6 +35,7 @@ const Vector2 kFloor{9.0f, 6.8f};
 constexpr float kTrayY = -7.6f;
 constexpr float kHiddenY = -11.5f;
 constexpr float kTexelsPerUnit = 20;
+constexpr float kBackdropDetail = 30;  // the pond's big plain shapes need no finer texels
 constexpr int kThingsStep = 5;
 
 // Draw order in and around the pond, back to front.
@@ -57,12 +58,13 @@ struct Pond {
 Pond BuildPond() {
     GameObject* rim = CreateShapeObject("Pond", nullptr,
                                         {.position = kPond, .kind = ShapeKind::Ellipse, .size = {9.8f, 7.6f},
-                                         .color = Palette::kGrey, .order = kRim})
+                                         .color = Palette::kGrey, .order = kRim,
+                                         .pixelsPerUnit = kBackdropDetail})
                           ->gameObject();
     Transform* pond = rim->transform();
     CreateShapeObject("Floor", pond,
                       {.kind = ShapeKind::Ellipse, .size = kFloor, .color = Color(0.87f, 0.78f, 0.58f, 1),
-                       .order = kFloorOrder});
+                       .order = kFloorOrder, .pixelsPerUnit = kBackdropDetail});
     const float rx = kFloor.x / 2 - 0.2f, ry = kFloor.y / 2 - 0.2f;
     auto mossArt = DrawnTexture(kFloor, kTexelsPerUnit, Palette::kMoss, [=](float x, float y) {
         return InEllipse(x, y, 0, 0, rx, ry) &&
@@ -81,11 +83,13 @@ Pond BuildPond() {
                 ->AddComponent<::PaintableTexture>();
     p.dirtyWater = CreateShapeObject("DirtyWater", pond,
                                      {.kind = ShapeKind::Ellipse, .size = kFloor,
-                                      .color = Color(0.40f, 0.47f, 0.28f, 0.9f), .order = kDirtyWater});
+                                      .color = Color(0.40f, 0.47f, 0.28f, 0.9f), .order = kDirtyWater,
+                                      .pixelsPerUnit = kBackdropDetail});
     // Starts small and clear; the tap fills it to the floor's size.
     p.freshWater = CreateShapeObject("FreshWater", pond,
                                      {.kind = ShapeKind::Ellipse, .size = {kFloor.x / 1.2f, kFloor.y / 1.2f},
-                                      .color = Color(0.45f, 0.75f, 0.95f, 0.85f), .order = kFreshWater});
+                                      .color = Color(0.45f, 0.75f, 0.95f, 0.85f), .order = kFreshWater,
+                                      .pixelsPerUnit = kBackdropDetail});
     p.freshWater->color.a = 0;
     return p;
 }

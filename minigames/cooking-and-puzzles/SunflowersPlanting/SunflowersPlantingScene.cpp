@@ -134,11 +134,12 @@ Sunflower* MakeSunflower(const FlowerRow& row, const Layers_& layers,
 void BuildGarden(SunflowersPlantingController* level, const Layers_& layers) {
     SpriteRenderer* sky = CreateShapeObject("Sky", nullptr,
                                             {.kind = ShapeKind::Rectangle, .size = {10.8f, 19.2f},
-                                             .color = Color(0.62f, 0.84f, 0.98f, 1), .order = -100});
+                                             .color = Color(0.62f, 0.84f, 0.98f, 1), .order = -100,
+                                             .pixelsPerUnit = 10});
     level->_backgroundImage = sky;
     CreateShapeObject("Grass", nullptr,
                       {.position = {0, -6.4f, 0}, .kind = ShapeKind::Rectangle, .size = {10.8f, 6.4f},
-                       .color = Palette::kGrass, .order = -99});
+                       .color = Palette::kGrass, .order = -99, .pixelsPerUnit = 10});
     // What a bag sprinkles onto when no flower is under it.
     GameObject* ground = GameObject::Create("GroundLine");
     ground->transform()->SetPosition({0, -7.0f, 0});
