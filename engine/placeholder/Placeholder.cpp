@@ -22,6 +22,7 @@ ShapeSpec ToShapeSpec(const ShapeDef& def) {
     spec.label = def.label;
     spec.labelColor = def.labelColor;
     spec.pivot = def.pivot;
+    spec.pixelsPerUnit = def.pixelsPerUnit;
     return spec;
 }
 

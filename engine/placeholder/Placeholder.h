@@ -41,6 +41,7 @@ struct ShapeDef {
     ShapeCollider collider = ShapeCollider::None;
     bool trigger = false;  // the collider is a trigger
     bool active = true;    // the object starts active
+    float pixelsPerUnit = 100;  // texture detail; a backdrop the size of the screen needs far fewer
 };
 
 // The shape spec (sprite look) of a def.
@@ -141,4 +142,7 @@ inline const engine::Color kCheese{1.0f, 0.9f, 0.45f, 1};
 inline const engine::Color kBatter{0.95f, 0.85f, 0.55f, 1};
 inline const engine::Color kCake{0.9f, 0.7f, 0.35f, 1};
 inline const engine::Color kBaked{0.75f, 0.45f, 0.15f, 1};
+inline const engine::Color kGrass{0.62f, 0.80f, 0.45f, 1};
+inline const engine::Color kMoss{0.35f, 0.50f, 0.20f, 1};
+inline const engine::Color kMud{0.40f, 0.28f, 0.18f, 1};
 }  // namespace Palette

@@ -47,6 +47,18 @@ TEST_F(PlaceholderTest, ASwappedInLookDrawsAsTheSameDefOnAnObject) {
     EXPECT_NE(sprite, r->sprite);  // a sprite of its own
 }
 
+// A screen-sized backdrop at a quarter of the detail: the same world size and collider, a sixteenth of
+// the texels to draw.
+TEST_F(PlaceholderTest, ACoarseShapeKeepsItsWorldSizeWithFewerTexels) {
+    SpriteRenderer* fine = CreateShapeObject("Fine", nullptr, {.size = {8, 4}, .collider = ShapeCollider::Box});
+    SpriteRenderer* coarse = CreateShapeObject(
+        "Coarse", nullptr, {.size = {8, 4}, .collider = ShapeCollider::Box, .pixelsPerUnit = 25});
+    EXPECT_NEAR(coarse->sprite->worldSize().x, fine->sprite->worldSize().x, 0.05f);
+    EXPECT_NEAR(coarse->sprite->worldSize().y, fine->sprite->worldSize().y, 0.05f);
+    EXPECT_EQ(coarse->sprite->texture->width() * 4, fine->sprite->texture->width());
+    EXPECT_EQ(coarse->gameObject()->GetComponent<BoxCollider2D>()->size().x, 8.0f);
+}
+
 TEST_F(PlaceholderTest, EachColliderKindCoversTheDrawnShape) {
     struct Case {
         ShapeCollider kind;

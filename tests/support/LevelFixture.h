@@ -126,11 +126,12 @@ protected:
         return 0;
     }
 
-    // Captures the screen as the PNG `name`, in $LEVEL_SHOTS_DIR when set (to look at it), else in the
-    // test's data folder. True when written.
-    bool CaptureShot(const std::string& name) const {
+    // Captures the screen as `name`.png, in $LEVEL_SHOTS_DIR when set (to look at it), else in the test's
+    // data folder. True when written.
+    bool Screenshot(const std::string& name) const {
         const char* dir = std::getenv("LEVEL_SHOTS_DIR");
-        return engine::ScreenCapture::CaptureScreenshot((dir && *dir ? std::string(dir) : dataDir) + "/" + name);
+        return engine::ScreenCapture::CaptureScreenshot((dir && *dir ? std::string(dir) : dataDir) + "/" + name +
+                                                        ".png");
     }
 
     GameController* game() const { return engine::FindObjectOfType<GameController>(); }

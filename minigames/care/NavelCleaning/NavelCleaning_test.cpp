@@ -101,7 +101,7 @@ protected:
 
 TEST_F(NavelCleaningTest, PlayedToItsWin) {
     Open();
-    EXPECT_TRUE(CaptureShot("navel_cleaning_start.png"));
+    EXPECT_TRUE(Screenshot("navel_cleaning_start"));
     PlayToTheDropper();
     finger.Press(At(controller()->_povidone.get()));
     finger.MoveTo(kNavel, 10);
@@ -109,7 +109,7 @@ TEST_F(NavelCleaningTest, PlayedToItsWin) {
     finger.Release();
     StepSeconds(0.5, true);
     ASSERT_EQ(Step(), 9);
-    EXPECT_TRUE(CaptureShot("navel_cleaning_povidone.png"));
+    EXPECT_TRUE(Screenshot("navel_cleaning_povidone"));
     Soak(controller()->_tissue.get(), 10);
     EXPECT_FALSE(controller()->_navelInjurySR->gameObject()->activeSelf());
     EXPECT_TRUE(controller()->_navelCover2SR->gameObject()->activeSelf());
@@ -117,7 +117,7 @@ TEST_F(NavelCleaningTest, PlayedToItsWin) {
     finger.Drag(At(Jewelry()), kNavel + Vector3{2.5f, -1.5f, 0}, 12);
     EXPECT_FALSE(controller()->_jewelryBox->gameObject()->activeSelf());
     ExpectWin();
-    EXPECT_TRUE(CaptureShot("navel_cleaning_win.png"));
+    EXPECT_TRUE(Screenshot("navel_cleaning_win"));
     StepUntilResult();
     EXPECT_EQ(SavedStars(kLevel), 3);
     ExpectNoErrors();
@@ -196,7 +196,7 @@ TEST_F(NavelCleaningTest, ACottonToolStaysDirtyUntilItsWorkIsDoneThenComesBackCl
     Soak(controller()->_tissue.get(), 3);
     Wipe(controller()->_sanitizer.get(), {0.9f, 1.3f, 1.7f}, 4);
     Wipe(controller()->_tweezerCotton.get(), {0.9f, 1.3f, 1.7f}, 5);
-    EXPECT_TRUE(CaptureShot("navel_cleaning_wiped.png"));
+    EXPECT_TRUE(Screenshot("navel_cleaning_wiped"));
     CottonSwab* swab = controller()->_cottonSwab.get();
     auto* look = swab->GetComponent<engine::SpriteRenderer>();
     ASSERT_EQ(look->sprite, swab->_sprites[0]);

@@ -62,7 +62,7 @@ protected:
 
 TEST_F(WallPaintingTest, PlayedToItsWin) {
     Open();
-    EXPECT_TRUE(CaptureShot("wall_painting_start.png"));
+    EXPECT_TRUE(Screenshot("wall_painting_start"));
     HangFlowers(4);
     EXPECT_FALSE(game()->IsFinished());
     DragTo(picture(), hook()->transform()->position());
@@ -70,7 +70,7 @@ TEST_F(WallPaintingTest, PlayedToItsWin) {
     EXPECT_NEAR(PictureTilt(), 0, 1e-3);
     ExpectWin();
     EXPECT_TRUE(controller()->_heartVfx->activeSelf());
-    EXPECT_TRUE(CaptureShot("wall_painting_win.png"));
+    EXPECT_TRUE(Screenshot("wall_painting_win"));
     StepUntilResult();
     EXPECT_EQ(SavedStars(kLevel), 3);
     ExpectNoErrors();

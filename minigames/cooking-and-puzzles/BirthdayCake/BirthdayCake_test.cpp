@@ -88,7 +88,7 @@ protected:
 
 TEST_F(BirthdayCakeTest, PlayedToItsWin) {
     Open();
-    EXPECT_TRUE(CaptureShot("birthday_cake_start.png"));
+    EXPECT_TRUE(Screenshot("birthday_cake_start"));
     Cream();
     EXPECT_TRUE(controller()->_creamCover->enabled());
     EXPECT_FALSE(controller()->_whipping->gameObject()->activeSelf()) << "the whisk was not put away";
@@ -108,7 +108,7 @@ TEST_F(BirthdayCakeTest, PlayedToItsWin) {
     StepSeconds(0.8);
     EXPECT_FALSE(game()->IsFinished()) << "won before the second was up";
     for (auto& fire : controller()->_cake->_fires) EXPECT_NEAR(fire->color.a, 1, 1e-3);
-    EXPECT_TRUE(CaptureShot("birthday_cake_win.png"));
+    EXPECT_TRUE(Screenshot("birthday_cake_win"));
     ExpectWin(120);
     StepUntilResult();
     EXPECT_EQ(SavedStars(kLevel), 3);

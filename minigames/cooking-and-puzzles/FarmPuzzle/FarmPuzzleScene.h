@@ -1,0 +1,7 @@
+#pragma once
+// The farm puzzle's placeholder scene, registered as "FarmPuzzle".
+namespace Games::FarmPuzzle {
+
+void BuildFarmPuzzleScene();
+
+}  // namespace Games::FarmPuzzle
