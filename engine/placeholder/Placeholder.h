@@ -99,7 +99,7 @@ inline const engine::Color kStar{1.0f, 0.82f, 0.2f, 1};
 inline const engine::Color kNotice{0.95f, 0.25f, 0.25f, 1};
 inline const engine::Color kSticker{1.0f, 0.78f, 0.2f, 1};
 inline const engine::Color kNight{0.13f, 0.15f, 0.26f, 1};
-inline const engine::Color kNightBar{0.18f, 0.2f, 0.32f, 0.9f};
+inline const engine::Color kNightBar{0.18f, 0.2f, 0.32f, 1};  // opaque: nothing under it shows through
 inline const engine::Color kCard{0.98f, 0.95f, 0.88f, 1};
 inline const engine::Color kAdvert{0.9f, 0.3f, 0.3f, 1};
 inline const engine::Color kSlate{0.45f, 0.5f, 0.62f, 1};

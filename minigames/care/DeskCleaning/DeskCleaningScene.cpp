@@ -59,6 +59,14 @@ ItemBox* MakePlace(const Place& p) {
     auto* box = go->AddComponent<ItemBox>();
     box->id = p.id;
     for (const Vector3& s : p.slots) box->_slots.push_back(SlotData(s, Vector3::zero(), Vector3::one(), 0));
+    // Its name just under it, where the items it takes never cover it.
+    engine::CreateShapeObject(std::string(p.name) + "Label", go->transform(),
+                              {.position = {0, -p.size.y / 2 - 0.45f, 0},
+                               .size = {2.6f, 0.8f},
+                               .color = Color(0, 0, 0, 0),
+                               .label = p.id,
+                               .labelColor = Palette::kTitle,
+                               .order = 1});
     return box;
 }
 

@@ -65,6 +65,7 @@ const Move kTidy[] = {{"Pencil1", "PencilPot", 0}, {"Pencil2", "PencilPot", 1}, 
 
 TEST_F(DeskCleaningTest, PlayedToItsWin) {
     Open();
+    EXPECT_TRUE(Screenshot("desk_cleaning_start"));
     ASSERT_EQ(controller()->_items.size(), std::size(kTidy));
     ExpectAll(ShadowAlphas(), 0, "at load");
     for (const Move& m : kTidy) {
@@ -74,6 +75,10 @@ TEST_F(DeskCleaningTest, PlayedToItsWin) {
     }
     EXPECT_TRUE(game()->IsFinished());
     ExpectWin();
+    EXPECT_EQ(SavedStars(1), 3);
+    ASSERT_TRUE(StepUntilResult());
+    StepSeconds(2.0);
+    EXPECT_TRUE(Screenshot("desk_cleaning_result"));
     ExpectNoErrors();
 }
 

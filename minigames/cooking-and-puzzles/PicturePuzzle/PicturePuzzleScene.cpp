@@ -6,6 +6,7 @@
 #include "content/LevelScenes.h"
 #include "core/AutoDespawnObject.h"
 #include "engine/input/FingerSelectable.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/placeholder/Placeholder.h"
 #include "kit/DragTranslate.h"
 #include "kit/Item.h"
@@ -70,17 +71,27 @@ void BuildScene() {
     controller->_boxHolder = holder;
     controller->_holdedVfx = engine::Template::Find(kVfxName);
 
+    // The frame: dark lines between the four boxes, each box numbered for the piece it takes.
+    engine::CreateShapeObject("Frame", holder->transform(),
+                              {.position = (BoxPosition(0) + BoxPosition(3)) * 0.5f,
+                               .kind = engine::ShapeKind::Rectangle,
+                               .size = {2 * kPieceSize + 0.2f, 2 * kPieceSize + 0.2f},
+                               .color = Palette::kTitle,
+                               .order = -2});
     for (int i = 0; i < kPieceCount; ++i) {
         const std::string id = "piece" + std::to_string(i);
         // The holder sits at the origin: the box's local place is its place on the screen.
         GameObject* boxObject = engine::CreateShapeObject("Box" + std::to_string(i), holder->transform(),
                                                           {.position = BoxPosition(i),
                                                            .kind = engine::ShapeKind::Rectangle,
-                                                           .size = {kPieceSize, kPieceSize},
+                                                           .size = {kPieceSize - 0.1f, kPieceSize - 0.1f},
                                                            .color = Color(0.9f, 0.9f, 0.9f, 1),
+                                                           .label = std::to_string(i + 1),
+                                                           .labelColor = Color(0.7f, 0.7f, 0.7f, 1),
                                                            .order = -1,
                                                            .collider = engine::ShapeCollider::Box})
                                     ->gameObject();
+        boxObject->GetComponent<engine::BoxCollider2D>()->SetSize({kPieceSize, kPieceSize});
         auto* box = boxObject->AddComponent<Common::ItemBox>();
         box->id = id;
         box->_slots.push_back(Common::SlotData());

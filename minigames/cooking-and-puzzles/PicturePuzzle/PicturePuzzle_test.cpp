@@ -42,6 +42,7 @@ protected:
 
 TEST_F(PicturePuzzleTest, PlayedToItsWin) {
     FirstTouch();
+    EXPECT_TRUE(Screenshot("picture_puzzle_start"));
     // An effect flashes where each piece lands, in world space.
     auto expectEffectAt = [&](int i) {
         bool found = false;
