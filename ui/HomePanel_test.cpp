@@ -358,6 +358,19 @@ TEST_F(HomeTest, TheScrollPositionIsKeptAndTheNextVisitGlidesBackToIt) {
     EXPECT_NEAR(home->_scrollRect->verticalNormalizedPosition(), 0.25f, 0.001f);
 }
 
+TEST_F(HomeTest, TheTopButtonCoversNoCard) {
+    data->CurrentPage = 0.5f;
+    Build();
+    auto rectOf = [](engine::Component* c) {
+        engine::Vector3 k[4];
+        dynamic_cast<engine::RectTransform*>(c->transform())->GetWorldCorners(k);
+        return engine::Rect(k[0].x, k[0].y, k[2].x - k[0].x, k[2].y - k[0].y);
+    };
+    engine::Rect top = rectOf(home->_moveScrollButton.get());
+    engine::Rect view = rectOf(home->_scrollRect.get());
+    EXPECT_FALSE(top.Overlaps(view)) << "the cards scroll under it";
+}
+
 TEST_F(HomeTest, TheTopButtonScrollsUpAndDragsHideItUntilTheyEndBelowTheTop) {
     data->CurrentPage = 0.5f;
     Build();

@@ -183,10 +183,11 @@ HomePanel* CreateHomePanel(Transform* parent, SettingPopup* settingPopup,
     Button* settingButton = nullptr;
     TopBar(root, starText, settingButton);
 
-    Button* top = CreateButton("MoveScrollButton", root, "Top", {150, 150}, Palette::kButtonBlue, 44);
+    // In the top bar, between the star total and the sticker bar: over the cards it would cover a button.
+    Button* top = CreateButton("MoveScrollButton", root, "Top", {140, 110}, Palette::kButtonBlue, 44);
     RectTransform* topRect = dynamic_cast<RectTransform*>(top->transform());
-    topRect->SetAnchors({1, 0}, {1, 0});
-    topRect->SetAnchoredPosition({-110, 300});
+    topRect->SetAnchors({0.5f, 1}, {0.5f, 1});
+    topRect->SetAnchoredPosition({-70, -100});
     top->gameObject()->SetActive(false);
 
     StarSprites stars{StarSprite(kStarColor), StarSprite(kMissingStarColor)};

@@ -61,6 +61,24 @@ TEST_F(LevelPopups, SettingsShowTheSavedValuesAndSaveEachChange) {
     EXPECT_TRUE(GameEvents().empty());
 }
 
+TEST_F(LevelPopups, ASliderHandleTakesTheFingerOverAllOfItself) {
+    data->SaveSound(1.0f);
+    SettingPopup* popup = Open(PopupSetup::CreateSettingPopup(canvasRoot));
+    // At full volume the handle sits on the track's right end, half of it beyond; pressed on that outer
+    // half and dragged left, the volume follows.
+    engine::Vector3 k[4];
+    dynamic_cast<engine::RectTransform*>(popup->_soundSlider->handleRect->transform())->GetWorldCorners(k);
+    auto* canvas = canvasRoot->gameObject()->GetComponent<engine::Canvas>();
+    engine::Vector2 outer = canvas->WorldToScreen((k[2] + k[3]) * 0.5f + (k[0] - k[3]) * 0.2f);
+    engine::Vector3 t[4];
+    dynamic_cast<engine::RectTransform*>(popup->_soundSlider->transform())->GetWorldCorners(t);
+    ASSERT_GT(outer.x, canvas->WorldToScreen(t[3]).x) << "the press lies past the track";
+    finger.PressScreen(outer);
+    finger.MoveToScreen(canvas->WorldToScreen((t[0] + t[1] + t[2] + t[3]) * 0.25f), 6);
+    finger.Release();
+    EXPECT_NEAR(data->SettingData().soundVolume, 0.5f, 0.1f);
+}
+
 TEST_F(LevelPopups, PauseHoldsTheLevelAndItsCloseButtonResumesIt) {
     SelectLevel(3);
     game->UpdateState(GameState::Playing);

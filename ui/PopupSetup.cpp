@@ -76,7 +76,7 @@ engine::Slider* AddSlider(const std::string& name, Transform* parent, Vector2 po
     RectTransform* handle = engine::CreateUIObject("Handle", rect);
     handle->SetAnchors({1, 0}, {1, 1});
     handle->SetSizeDelta({50, 20});
-    AddImage(handle, Palette::kDeepBlue, false);
+    AddImage(handle, Palette::kDeepBlue, true);  // the handle reacts over all of it, past the track's end too
     slider->fillRect = fill;
     slider->handleRect = handle;
     slider->targetGraphic = handle->gameObject()->GetComponent<engine::Image>();
