@@ -38,10 +38,6 @@ protected:
                 if (item->gameObject()->name() == name) items.push_back(item);
         return items;
     }
-    void Shot(const char* name) {
-        if (const char* dir = std::getenv("LEVEL_SHOTS_DIR"))
-            ScreenCapture::CaptureScreenshot(std::string(dir) + "/" + name + ".png");
-    }
 
     // Picks the tool up in the tray, carries its working point along `path` and lets go there.
     void Use(Common::DraggableTool* tool, const std::vector<Vector3>& path, int frames = 60,
@@ -121,11 +117,11 @@ protected:
 
 TEST_F(CleanEarTest, PlayedToItsWin) {
     Load();
-    Shot("Level31_start");
+    Screenshot("Level31_start");
     EXPECT_EQ(controller->_maxStep, 9);
     PlayTo(8);
     ASSERT_EQ(CurrentStep(), 8);
-    Shot("Level31_inside");
+    Screenshot("Level31_inside");
     CleanGerms();
     ASSERT_TRUE(WaitForStep(9)) << "germs left: " << controller->_earGermTexture->ChangeCounter()->Ratio();
     StepSeconds(1.2, true);
@@ -138,7 +134,7 @@ TEST_F(CleanEarTest, PlayedToItsWin) {
     EarringsOut();
     ExpectWin(60);
     StepSeconds(0.5, true);
-    Shot("Level31_win");
+    Screenshot("Level31_win");
     EXPECT_EQ(SavedStars(kLevelId), 3);
     ExpectNoErrors();
 }

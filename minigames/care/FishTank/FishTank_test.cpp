@@ -27,10 +27,6 @@ const Vector3 kLift{0, kToolLift, 0};
 
 class FishTankTest : public testing_support::LevelFixture {
 public:
-    std::string ShotDir() const {
-        const char* dir = std::getenv("SCREENSHOT_DIR");
-        return dir ? dir : dataDir;
-    }
     void Open() {
         ASSERT_TRUE(LoadLevel(kLevelId));
         FirstTouch();
@@ -110,7 +106,7 @@ public:
 
 TEST_F(FishTankTest, PlayedToItsWin) {
     Open();
-    EXPECT_TRUE(engine::ScreenCapture::CaptureScreenshot(ShotDir() + "/fish_tank_start.png"));
+    EXPECT_TRUE(Screenshot("fish_tank_start"));
     NetTheTrash();
     EXPECT_EQ(cleaning()->_racket->Count(), 2);
     EXPECT_EQ(CurrentStep(), 2);
@@ -124,7 +120,7 @@ TEST_F(FishTankTest, PlayedToItsWin) {
     StepSeconds(2.5);
     ASSERT_FALSE(cleaning()->gameObject()->activeInHierarchy());
     ASSERT_TRUE(refilling()->gameObject()->activeInHierarchy());
-    EXPECT_TRUE(engine::ScreenCapture::CaptureScreenshot(ShotDir() + "/fish_tank_stage2.png"));
+    EXPECT_TRUE(Screenshot("fish_tank_stage2"));
 
     OpenTheWater();
     EXPECT_EQ(CurrentStep(), 6);
@@ -136,7 +132,7 @@ TEST_F(FishTankTest, PlayedToItsWin) {
     Carry(Named<Item>("Fish"), TankSlot(2));
     ExpectWin();
     StepSeconds(1.5, true);
-    EXPECT_TRUE(engine::ScreenCapture::CaptureScreenshot(ShotDir() + "/fish_tank_win.png"));
+    EXPECT_TRUE(Screenshot("fish_tank_win"));
     EXPECT_EQ(SavedStars(kLevelId), 3);
     ExpectNoErrors();
 }

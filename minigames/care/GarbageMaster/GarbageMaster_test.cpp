@@ -89,15 +89,13 @@ protected:
         if (release) finger.Release();
     }
     void SweepFloor() { Sweep(-8.2f, 2.0f); }
-    void Capture(const char* file) { ScreenCapture::CaptureScreenshot(file); }
 
     GarbagemasterController* controller = nullptr;
 };
 
 TEST_F(GarbageMasterTest, PlayedToItsWin) {
     Load();
-    if (const char* dir = std::getenv("LEVEL_SHOTS_DIR"))
-        Capture((std::string(dir) + "/Level30_start.png").c_str());
+    Screenshot("Level30_start");
     PutAwayLoose();
     EmptyBag();
     EmptyCarton();
@@ -109,8 +107,7 @@ TEST_F(GarbageMasterTest, PlayedToItsWin) {
     EXPECT_GE(Swept(), 0.9f);
     ExpectWin(60);
     StepSeconds(0.6, true);
-    if (const char* dir = std::getenv("LEVEL_SHOTS_DIR"))
-        Capture((std::string(dir) + "/Level30_win.png").c_str());
+    Screenshot("Level30_win");
     EXPECT_FLOAT_EQ(controller->_dirtTex->Paintable()->materialColor().a, 0.0f)
         << "the rest of the dirt fades";
     EXPECT_FALSE(controller->sweepTool->IsActive());

@@ -30,10 +30,6 @@ protected:
     int CurrentStep() const { return CleaningController::CurrentStep(); }
     static Vector3 Pos(const Component* c) { return c->transform()->position(); }
     float Fur() const { return controller->dogSkin->sprFur->color.a; }
-    void Shot(const char* name) {
-        if (const char* dir = std::getenv("LEVEL_SHOTS_DIR"))
-            ScreenCapture::CaptureScreenshot(std::string(dir) + "/" + name + ".png");
-    }
 
     // Picks the tool up in the tray, carries its working point along `path` and lets go there.
     void Use(Common::DraggableTool* tool, const std::vector<Vector3>& path, int frames = 60,
@@ -94,7 +90,7 @@ protected:
 
 TEST_F(HelpTheDogTest, PlayedToItsWin) {
     Load();
-    Shot("Level32_start");
+    Screenshot("Level32_start");
     EXPECT_EQ(controller->_maxStep, 8);
     Trim();
     ASSERT_EQ(CurrentStep(), 2) << "hair left: " << controller->counterDirty->Ratio();
@@ -103,7 +99,7 @@ TEST_F(HelpTheDogTest, PlayedToItsWin) {
     Soap();
     ASSERT_EQ(CurrentStep(), 4) << "soaped: " << Liquid();
     EXPECT_FLOAT_EQ(Liquid(), 1.0f) << "an even lather";
-    Shot("Level32_soaped");
+    Screenshot("Level32_soaped");
     Rinse();
     ASSERT_EQ(CurrentStep(), 5) << "soap left: " << Liquid();
     EXPECT_FLOAT_EQ(Liquid(), 1.0f) << "wet all over";
@@ -117,7 +113,7 @@ TEST_F(HelpTheDogTest, PlayedToItsWin) {
     Feed();
     ExpectWin(60);
     StepSeconds(1.2, true);
-    Shot("Level32_win");
+    Screenshot("Level32_win");
     EXPECT_FLOAT_EQ(controller->dogSkin->sprHappy->color.a, 1.0f);
     EXPECT_FLOAT_EQ(controller->dogSkin->sprSad->color.a, 0.0f);
     EXPECT_EQ(SavedStars(kLevelId), 3);

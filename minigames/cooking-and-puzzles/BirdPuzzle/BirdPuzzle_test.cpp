@@ -21,10 +21,6 @@ const Vector3 kOpenSky{0, -6.0f, 0};  // no place near: a bird let go here flies
 
 class BirdPuzzleTest : public testing_support::LevelFixture {
 protected:
-    std::string ShotDir() const {
-        const char* dir = std::getenv("SCREENSHOT_DIR");
-        return dir ? dir : dataDir;
-    }
     void Open() {
         ASSERT_TRUE(LoadLevel(kLevelId));
         FirstTouch();
@@ -73,7 +69,7 @@ protected:
 
 TEST_F(BirdPuzzleTest, PlayedToItsWin) {
     Open();
-    EXPECT_TRUE(engine::ScreenCapture::CaptureScreenshot(ShotDir() + "/bird_puzzle_start.png"));
+    EXPECT_TRUE(Screenshot("bird_puzzle_start"));
     for (auto& b : controller()->_birds) ASSERT_TRUE(b->CurrentSlot()) << "bird " << b->level << " perched";
 
     // Place i wants bird i + 1: the ropes read 1 2 3 and 4 5 6. Each wrong place is freed by letting its
@@ -106,7 +102,7 @@ TEST_F(BirdPuzzleTest, PlayedToItsWin) {
     }
     EXPECT_EQ(Levels(), (std::vector<int>{1, 2, 3, 4, 5, 6}));
     ExpectWin();
-    EXPECT_TRUE(engine::ScreenCapture::CaptureScreenshot(ShotDir() + "/bird_puzzle_win.png"));
+    EXPECT_TRUE(Screenshot("bird_puzzle_win"));
     EXPECT_EQ(SavedStars(kLevelId), 3);
     // Singing birds cannot be taken.
     Vector3 at = At(BirdNumbered(1));

@@ -25,10 +25,6 @@ const Target kSolution[] = {{"BlockP", 0, 0}, {"BlockA", 0, 1}, {"BlockQ", 2, 0}
 
 class CatPuzzleTest : public testing_support::LevelFixture {
 protected:
-    std::string ShotDir() const {
-        const char* dir = std::getenv("SCREENSHOT_DIR");
-        return dir ? dir : dataDir;
-    }
     void Open() {
         ASSERT_TRUE(LoadLevel(kLevelId));
         FirstTouch();
@@ -65,7 +61,7 @@ protected:
 
 TEST_F(CatPuzzleTest, PlayedToItsWin) {
     Open();
-    EXPECT_TRUE(engine::ScreenCapture::CaptureScreenshot(ShotDir() + "/cat_puzzle_start.png"));
+    EXPECT_TRUE(Screenshot("cat_puzzle_start"));
     int filled = 0;
     for (const Target& t : kSolution) {
         EXPECT_FALSE(game()->IsFinished()) << "won before " << t.block;
@@ -76,7 +72,7 @@ TEST_F(CatPuzzleTest, PlayedToItsWin) {
         EXPECT_EQ(FilledSquares(), filled += 4);
     }
     ExpectWin();
-    EXPECT_TRUE(engine::ScreenCapture::CaptureScreenshot(ShotDir() + "/cat_puzzle_win.png"));
+    EXPECT_TRUE(Screenshot("cat_puzzle_win"));
     EXPECT_EQ(SavedStars(kLevelId), 3);
     // After the win no block can be picked up.
     Vector3 at = block("BlockP")->transform()->position();

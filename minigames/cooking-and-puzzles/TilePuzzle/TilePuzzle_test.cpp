@@ -26,11 +26,6 @@ protected:
         ASSERT_EQ(state(), GameState::Playing);
         StepSeconds(1.1, true);  // the opening scramble turns and rests
     }
-    // Screenshots go to the test's own folder, or to SCREENSHOT_DIR to keep them for a look.
-    std::string ShotDir() const {
-        const char* dir = std::getenv("SCREENSHOT_DIR");
-        return dir ? dir : dataDir;
-    }
     TilePuzzleController* controller() const { return engine::FindObjectOfType<TilePuzzleController>(); }
     std::vector<Tile*> Tiles() const {
         std::vector<Tile*> all;
@@ -79,7 +74,7 @@ protected:
 
 TEST_F(TilePuzzleTest, PlayedToItsWin) {
     Open();
-    EXPECT_TRUE(engine::ScreenCapture::CaptureScreenshot(ShotDir() + "/tile_puzzle_start.png"));
+    EXPECT_TRUE(Screenshot("tile_puzzle_start"));
     for (Tile* t : Tiles()) EXPECT_FALSE(Tappable(t) && t->IsCorrect()) << "scrambled right";
 
     SolveRound();
@@ -93,7 +88,7 @@ TEST_F(TilePuzzleTest, PlayedToItsWin) {
 
     ExpectWin();
     ExpectSquare("at the win");
-    EXPECT_TRUE(engine::ScreenCapture::CaptureScreenshot(ShotDir() + "/tile_puzzle_win.png"));
+    EXPECT_TRUE(Screenshot("tile_puzzle_win"));
     EXPECT_EQ(SavedStars(kLevelId), 3);
     ExpectNoErrors();
 }
