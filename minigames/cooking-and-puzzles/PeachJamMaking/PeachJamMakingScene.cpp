@@ -48,6 +48,15 @@ SpriteRenderer* Shape(const std::string& name, Transform* parent, Vector3 at, Ve
                               .order = order});
 }
 
+// A plain coloured area: a small square stretched by its transform, so a big area costs no big texture.
+SpriteRenderer* Backdrop(const std::string& name, Transform* parent, Vector3 at, Vector2 size, Color color, int order) {
+    auto* r = CreateShapeObject(name, parent,
+                                {.position = at, .kind = ShapeKind::Rectangle, .size = {1, 1}, .color = color,
+                                 .order = order});
+    r->transform()->SetLocalScale({size.x, size.y, 1});
+    return r;
+}
+
 // A piece the finger picks and drags: its look, collider, drag, and the piece component itself.
 template <typename T>
 T* Piece(const std::string& name, Transform* parent, Vector3 at, Vector2 size, Color color, const std::string& label,
@@ -101,7 +110,7 @@ T* Part(const std::string& name, int step, float x, bool shown) {
 Step1* BuildGather() {
     auto* part = Part<Step1>("Gather", 1, 0, true);
     Transform* t = part->transform();
-    Shape("Grass", t, {0, -5.5f, 0}, {10.8f, 5}, Color(0.55f, 0.80f, 0.45f, 1), "", -2, ShapeKind::Rectangle);
+    Backdrop("Grass", t, {0, -5.5f, 0}, {10.8f, 5}, Color(0.55f, 0.80f, 0.45f, 1), -2);
     Place<Basket>("Basket", t, {0, 2.0f, 0}, {4.2f, 2.6f}, Palette::kWood, "Basket", "Basket",
                   {{-1.2f, 0.2f, 0}, {0, 0.2f, 0}, {1.2f, 0.2f, 0}});
     const Vector3 spots[] = {{-3.2f, -4.0f, 0}, {0.2f, -5.6f, 0}, {3.3f, -3.8f, 0}};
@@ -363,8 +372,7 @@ void BuildPeachJamMakingScene() {
     GameObject* levelGo = GameObject::Create("PeachJamMaking");
     levelGo->SetActive(false);
     auto* level = levelGo->AddComponent<PeachJamMakingController>();
-    auto* kitchen = Shape("Kitchen", nullptr, {0, 0, 0}, {10.8f, 19.2f}, Color(0.98f, 0.90f, 0.78f, 1), "", -10,
-                          ShapeKind::Rectangle);
+    auto* kitchen = Backdrop("Kitchen", nullptr, {0, 6.5f, 0}, {10.8f, 6.2f}, Color(0.93f, 0.80f, 0.62f, 1), -10);
     kitchen->gameObject()->SetActive(false);
     level->_background = kitchen->gameObject();
     level->_backgorundColor = Color(0.98f, 0.90f, 0.78f, 1);
