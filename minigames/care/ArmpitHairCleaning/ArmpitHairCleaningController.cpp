@@ -1,6 +1,5 @@
 #include "minigames/care/ArmpitHairCleaning/ArmpitHairCleaningController.h"
 
-#include <algorithm>
 #include <string>
 
 #include "engine/tween/RenderTweens.h"
@@ -39,7 +38,7 @@ void Show(GameObject* go, bool show) {
 void SetAlpha(SpriteRenderer* r, float alpha) {
     if (!r) return;
     Color c = r->color;
-    c.a = alpha;
+    c.a = Mathf::Clamp01(alpha);
     r->color = c;
 }
 
@@ -217,14 +216,8 @@ void ArmpitHairCleaningController::OnDryerDried() {
     if (_isDried) return;
     _dryTime += Time::deltaTime();
     float alpha = _dryDuration > 0 ? 1.0f - _dryTime / _dryDuration : 0.0f;
-    // The cream's paint layer draws in its renderer's colour, so the fade shows on both.
+    // The spread cream's paint is drawn through this renderer, so it fades with it.
     SetAlpha(_acneCreamRenderer.get(), alpha);
-    if (::PaintableTexture* spread = _acneCream2Texture.get(); spread && _acneCreamRenderer)
-        if (auto* paint = spread->Paintable()) {
-            Color c = paint->materialColor();
-            c.a = std::max(alpha, 0.0f);
-            paint->SetMaterialColor(c);
-        }
     if (_acneRenderers.size() > 1) SetAlpha(_acneRenderers[1].get(), alpha);
     if (alpha > 0) return;
     _isDried = true;

@@ -302,6 +302,8 @@ TEST_F(ArmpitHairCleaningTest, DryingAddsUpOverPassesOnlyOverTheSkin) {
     EXPECT_TRUE(controller->IsDried());
     EXPECT_EQ(CurrentStep(), 11);
     EXPECT_LE(controller->_acneRenderers[1]->color.a, 0.0f);
+    EXPECT_LE(controller->_acneCream2Texture->GetComponent<SpriteRenderer>()->color.a, 0.0f)
+        << "the spread cream has dried off too";
 }
 
 // A scene missing some of its values names them and still plays.
