@@ -137,13 +137,20 @@ void DollPuzzleController::Move() {
                         .SetTarget(this);
 }
 
+namespace {
+// A finger down on the screen now (one lifting this frame no longer counts).
+bool IsHeld() {
+    return Input::touchCount() > 0 && !Input::GetTouch(0).up();
+}
+}  // namespace
+
 bool DollPuzzleController::IsUITouched() const {
-    if (Input::touchCount() == 0) return false;
+    if (!IsHeld()) return false;
     return Input::IsPointerOverUI(Input::GetTouch(0).fingerId);
 }
 
 void DollPuzzleController::Update() {
-    if (!_isReady || Input::touchCount() == 0 || IsUITouched()) return;
+    if (!_isReady || !IsHeld() || IsUITouched()) return;
     PlaySfx(_dropSfx);
     _moveTween.Kill();
     _moveSequence.Kill();

@@ -175,6 +175,18 @@ TEST_F(DollPuzzleTest, ATouchOnAButtonDoesNotDropTheDoll) {
     finger.Hold(3);
     EXPECT_NE(controller->Current(), nullptr);
     finger.Release();
+    EXPECT_NE(controller->Current(), nullptr) << "nor as it lifts";
+    StepSeconds(0.5, true);
+    gameManager->UpdateState(GameState::Playing);  // whatever the button opened, play goes on
+
+    // Paused, a touch on the pause popup lets nothing fall either.
+    TapUI(panel()->_backButton.get());
+    Step(5);
+    ASSERT_EQ(state(), GameState::Pausing);
+    finger.Press(Vector3{0, 0, 0});
+    finger.Hold(3);
+    EXPECT_NE(controller->Current(), nullptr) << "the popup takes the touch";
+    finger.Release();
 }
 
 // A scene with too few falling dolls says so, plays the ones it has and stops there without a crash.
