@@ -17,12 +17,12 @@ struct ShapeSpec {
     Vector2 size{1, 1};  // world units
     Color color = Color::white();
     float cornerRadius = 0.15f;   // world units, rounded rectangles
-    std::vector<Vector2> points;  // polygons: local world units around the pivot; size is taken from them
-    std::string label;
+    std::vector<Vector2> points{};  // polygons: local world units around the pivot; size is taken from them
+    std::string label{};
     Color labelColor = Color::black();
     float pixelsPerUnit = 100.0f;
     Vector2 pivot{0.5f, 0.5f};
-    std::string name;
+    std::string name{};
 };
 
 std::shared_ptr<Sprite> MakeShapeSprite(const ShapeSpec& spec);

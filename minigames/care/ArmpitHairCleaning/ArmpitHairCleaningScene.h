@@ -1,0 +1,11 @@
+#pragma once
+// The armpit level's placeholder scene, for its test and the level flow.
+
+namespace Games::ArmpitHairCleaning {
+
+// How far above the finger a tray tool is carried, so the finger does not hide its tip.
+inline constexpr float kToolLift = 0.8f;
+
+void BuildArmpitHairCleaningScene();
+
+}  // namespace Games::ArmpitHairCleaning

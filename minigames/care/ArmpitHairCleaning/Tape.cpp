@@ -1,0 +1,31 @@
+#include "minigames/care/ArmpitHairCleaning/Tape.h"
+
+#include "engine/physics/Physics2D.h"
+
+using namespace engine;
+
+namespace Games::ArmpitHairCleaning {
+
+namespace {
+// Whether the tool's check point lies over `layer`.
+bool Over(const Ref<Transform>& point, Transform* fallback, int layer) {
+    Transform* t = point.get();
+    Vector3 p = (t ? t : fallback)->position();
+    return Physics2D::OverlapPoint({p.x, p.y}, layer) != nullptr;
+}
+}  // namespace
+
+void Tape::OnDeselected() {
+    if (!_isStepFailed && !_isPasted && Over(_checkPoint, transform(), _targetLayer)) {
+        Common::PlayKitSound(_dropSfx);
+        _isPasted = true;
+        gameObject()->SetActive(false);
+    }
+    DraggableTool::OnDeselected();
+}
+
+bool Tape::CheckComplete() {
+    return _isPasted && DraggableTool::CheckComplete();
+}
+
+}  // namespace Games::ArmpitHairCleaning
