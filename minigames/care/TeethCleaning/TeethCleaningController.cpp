@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/tween/RenderTweens.h"
+#include "kit/ToolRelease.h"
 
 using namespace engine;
 
@@ -20,17 +21,6 @@ void Wire(bool on, Tool* tool, C* controller, void (C::*method)(bool)) {
         tool->onSelected.Add(controller, method);
     else
         tool->onSelected.Remove(controller, method);
-}
-
-// Judges a tool at its release: its result and the step when it is done, and back to the tray either way.
-template <typename Tool, typename Result>
-void Judge(Tool* tool, CleaningController* level, Result result) {
-    if (!tool) return;
-    if (tool->IsCompleted()) {
-        result();
-        level->HandleStepCompleted();
-    }
-    tool->OnBack(true);
 }
 
 }  // namespace
@@ -86,7 +76,7 @@ void TeethCleaningController::Subscribe(bool on) {
 
 void TeethCleaningController::OnTartarMachineSelected(bool isSelected) {
     if (isSelected) return;
-    Judge(_tartarMachine.get(), this, [this] {
+    Common::CompleteOnRelease(_tartarMachine.get(), this, [this] {
         if (auto* tartar = _tartarTexture.get()) tartar->Fade(kFadeTime, 0.0f);
         // The rinse water goes on as the tartar comes off.
         if (auto* water = _waterDropTexture.get()) water->FillTexture();
@@ -95,12 +85,12 @@ void TeethCleaningController::OnTartarMachineSelected(bool isSelected) {
 
 void TeethCleaningController::OnTartarDropMachineSelected(bool isSelected) {
     if (isSelected) return;
-    Judge(_tartarDropMachine.get(), this, [] {});
+    Common::CompleteOnRelease(_tartarDropMachine.get(), this);
 }
 
 void TeethCleaningController::OnWaterBlowerSelected(bool isSelected) {
     if (isSelected) return;
-    Judge(_waterBlower.get(), this, [this] {
+    Common::CompleteOnRelease(_waterBlower.get(), this, [this] {
         if (auto* water = _waterDropTexture.get()) water->Fade(kFadeTime, 0.0f);
     });
 }
@@ -111,7 +101,7 @@ void TeethCleaningController::OnBlueGelSyringeSelected(bool isSelected) {
             if (auto* layer = gel.get()) layer->SetTextureColor(Color(1, 1, 1, 1));
         return;
     }
-    Judge(_blueGelSyringe.get(), this, [this] {
+    Common::CompleteOnRelease(_blueGelSyringe.get(), this, [this] {
         for (const auto& gel : _blueGelTextures)
             if (auto* layer = gel.get()) layer->FillTexture();
     });
@@ -119,12 +109,12 @@ void TeethCleaningController::OnBlueGelSyringeSelected(bool isSelected) {
 
 void TeethCleaningController::OnTweezersSelected(bool isSelected) {
     if (isSelected) return;
-    Judge(_tweezers.get(), this, [] {});
+    Common::CompleteOnRelease(_tweezers.get(), this);
 }
 
 void TeethCleaningController::OnWhiteGelSyringeSelected(bool isSelected) {
     if (isSelected) return;
-    Judge(_whiteGelSyringe.get(), this, [this] {
+    Common::CompleteOnRelease(_whiteGelSyringe.get(), this, [this] {
         if (auto* gel = _whiteGelTexture.get()) gel->FillTexture();
     });
 }
