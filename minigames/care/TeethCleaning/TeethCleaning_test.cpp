@@ -247,7 +247,10 @@ TEST_F(TeethCleaningTest, TheLampReleasedAwayReturnsAndOnTheTeethLocksUntilTheBl
     StepSeconds(1.0, true);
     TapUI(panel()->_backButton.get());
     StepSeconds(0.5);
+    ASSERT_EQ(state(), GameState::Pausing);
     const float glow = controller->_uVLightSR->color.a;
+    EXPECT_GT(glow, 0.0f);
+    EXPECT_LT(glow, 1.0f) << "paused while the glow comes up";
     StepSeconds(5.0);
     EXPECT_FLOAT_EQ(controller->_uVLightSR->color.a, glow) << "paused";
     EXPECT_EQ(CurrentStep(), 7);
