@@ -161,15 +161,15 @@ void Blobs(Transform* mouth, int gelLayer) {
     }, group);
 }
 
-}  // namespace
+// The mouth, its teeth and every layer the tools work on.
+struct Mouth {
+    ::PaintableTexture *tartar, *water, *whiteGel;
+    std::vector<Ref<::PaintableTexture>> blueGels;
+    SpriteRenderer *glow, *yellow;
+};
 
-void BuildTeethCleaningScene() {
-    LevelScene::Managers managers = LevelScene::Create();
-    managers.camera->backgroundColor = Palette::kBackground;
-    const int teethLayer = Layers::Define("Teeth"), tartarLayer = Layers::Define("Tartar"),
-              gelLayer = Layers::Define("Gel");
-    const int teethMask = 1 << teethLayer;
-
+Mouth BuildMouth(int teethLayer, int tartarLayer, int gelLayer) {
+    Mouth m{};
     Transform* mouth = CreateShapeObject("Mouth", nullptr,
                                          {.position = kMouth, .kind = ShapeKind::Ellipse, .size = {9.8f, 6.6f},
                                           .color = Palette::kRed, .order = kLips})
@@ -181,48 +181,48 @@ void BuildTeethCleaningScene() {
     SpriteRenderer* teeth = Drawn("Teeth", mouth, kTeethArea, Palette::kWhite, kTeeth, OnTeeth);
     teeth->gameObject()->SetLayer(teethLayer);
     teeth->gameObject()->AddComponent<BoxCollider2D>()->SetSize(kTeethArea);
-    SpriteRenderer* yellow = Drawn("Yellow", mouth, kTeethArea, Color(0.92f, 0.80f, 0.30f, 0.55f), kYellow, OnTeeth);
-    CreateShapeObject("Dish", nullptr, {.position = kDish, .kind = ShapeKind::Ellipse, .size = {2.0f, 0.9f},
-                                        .color = Palette::kGrey, .label = "Dish"});
+    m.yellow = Drawn("Yellow", mouth, kTeethArea, Color(0.92f, 0.80f, 0.30f, 0.55f), kYellow, OnTeeth);
 
     const float gum = kRowY + kToothH / 2;
-    auto* tartar = Layer("TartarLayer", mouth, {}, kTeethArea, kTartarColor,
-                         [gum](float x, float y) { return OnTeeth(x, y) && std::fabs(y) > gum - 0.5f; },
-                         Color::white(), kTartarGroup, kTartar);
+    m.tartar = Layer("TartarLayer", mouth, {}, kTeethArea, kTartarColor,
+                     [gum](float x, float y) { return OnTeeth(x, y) && std::fabs(y) > gum - 0.5f; },
+                     Color::white(), kTartarGroup, kTartar);
     Pieces(mouth, tartarLayer);
-    auto* water = Layer("WaterLayer", mouth, {}, kTeethArea, Palette::kWater,
-                        [](float x, float y) {
-                            float u = std::fmod(x + 10.0f, 0.8f) - 0.4f, v = std::fmod(y + 10.0f, 0.8f) - 0.4f;
-                            return OnTeeth(x, y) && u * u + v * v < 0.09f;
-                        },
-                        Color::clear(), kWaterGroup, kWater);
-    std::vector<Ref<::PaintableTexture>> blueGels;
+    m.water = Layer("WaterLayer", mouth, {}, kTeethArea, Palette::kWater,
+                    [](float x, float y) {
+                        float u = std::fmod(x + 10.0f, 0.8f) - 0.4f, v = std::fmod(y + 10.0f, 0.8f) - 0.4f;
+                        return OnTeeth(x, y) && u * u + v * v < 0.09f;
+                    },
+                    Color::clear(), kWaterGroup, kWater);
     for (float row : {kRowY, -kRowY})
-        blueGels.emplace_back(Layer(row > 0 ? "BlueGelTop" : "BlueGelBottom", mouth, {0, row, 0},
-                                    {kTeethArea.x, kToothH + 0.1f}, kBlueGelColor,
-                                    [](float x, float y) { return OnRow(x, y, 0); }, Color::clear(), kBlueGroup,
-                                    kBlueGel));
+        m.blueGels.emplace_back(Layer(row > 0 ? "BlueGelTop" : "BlueGelBottom", mouth, {0, row, 0},
+                                      {kTeethArea.x, kToothH + 0.1f}, kBlueGelColor,
+                                      [](float x, float y) { return OnRow(x, y, 0); }, Color::clear(), kBlueGroup,
+                                      kBlueGel));
     Blobs(mouth, gelLayer);
-    auto* whiteGel = Layer("WhiteGelLayer", mouth, {}, kTeethArea, kWhiteGelColor, OnTeeth, Color::clear(),
-                           kWhiteGroup, kWhiteGel);
-    SpriteRenderer* glow = CreateShapeObject("UVLight", mouth, {.kind = ShapeKind::Ellipse, .size = {8.2f, 4.8f},
-                                                                .color = Color(0.60f, 0.40f, 1.0f, 0.55f),
-                                                                .order = kGlow});
-    glow->color.a = 0;
+    m.whiteGel = Layer("WhiteGelLayer", mouth, {}, kTeethArea, kWhiteGelColor, OnTeeth, Color::clear(),
+                       kWhiteGroup, kWhiteGel);
+    m.glow = CreateShapeObject("UVLight", mouth, {.kind = ShapeKind::Ellipse, .size = {8.2f, 4.8f},
+                                                  .color = Color(0.60f, 0.40f, 1.0f, 0.55f), .order = kGlow});
+    m.glow->color.a = 0;
+    return m;
+}
 
+// The tray of seven tools, left to right in the order of the tasks, handed to the controller.
+void BuildTray(TeethCleaningController* level, const Mouth& m, int teethMask, int tartarMask, int gelMask) {
     CreateShapeObject("Tray", nullptr, {.position = {0, kTrayY, 0}, .size = {10.6f, 1.8f}, .color = Palette::kWood,
                                         .order = -1});
     auto* scaler = TrayTool<TartarMachine>("Scaler", 0, Palette::kGrey, "Scaler", 1, teethMask);
-    scaler->_tartarLayer = 1 << tartarLayer;
+    scaler->_tartarLayer = tartarMask;
     scaler->_brokenSize = 0.5f;
     scaler->_isEreased = true;
     scaler->_required = 10;
     scaler->_painters = {Brush(scaler, 0.45f, kTartarGroup, BlendMode::Erase)};
-    scaler->_changeCounters = {tartar->ChangeCounter()};
+    scaler->_changeCounters = {m.tartar->ChangeCounter()};
 
     auto* suction = TrayTool<TartarDropMachine>("Suction", 1, Palette::kTeal, "Suck", 2, teethMask);
     suction->_suckPoint = suction->transform();
-    suction->_tartarLayer = 1 << tartarLayer;
+    suction->_tartarLayer = tartarMask;
     suction->_suckSize = 0.8f;
     suction->_requiredAmount = 6;
 
@@ -230,23 +230,23 @@ void BuildTeethCleaningScene() {
     blower->_isEreased = true;
     blower->_required = 10;
     blower->_painters = {Brush(blower, 0.8f, kWaterGroup, BlendMode::Erase)};
-    blower->_changeCounters = {water->ChangeCounter()};
+    blower->_changeCounters = {m.water->ChangeCounter()};
 
     auto* blue = TrayTool<Common::CleaningTool>("BlueGelSyringe", 3, Palette::kIndigo, "Blue", 4, teethMask);
     blue->gameObject()->AddComponent<Syringe>();
     blue->_required = 90;
     blue->_painters = {Brush(blue, 0.5f, kBlueGroup, BlendMode::Paint, kBlueGelColor)};
-    for (const auto& gel : blueGels) blue->_changeCounters.emplace_back(gel->ChangeCounter());
+    for (const auto& gel : m.blueGels) blue->_changeCounters.emplace_back(gel->ChangeCounter());
 
     auto* tweezers = TrayTool<Tweezers>("Tweezers", 4, Palette::kOrange, "Tweez", 5, teethMask);
-    tweezers->_targetLayer = 1 << gelLayer;
+    tweezers->_targetLayer = gelMask;
     tweezers->_requiredAmount = 5;
 
     auto* white = TrayTool<Common::CleaningTool>("WhiteGelSyringe", 5, Palette::kWhite, "White", 6, teethMask);
     white->gameObject()->AddComponent<Syringe>();
     white->_required = 90;
     white->_painters = {Brush(white, 0.5f, kWhiteGroup, BlendMode::Paint, kWhiteGelColor)};
-    white->_changeCounters = {whiteGel->ChangeCounter()};
+    white->_changeCounters = {m.whiteGel->ChangeCounter()};
 
     auto* uv = TrayTool<UVMachine>("UVLamp", 6, Palette::kPurple, "UV", 7, teethMask);
     uv->_lightPos = kMouth + Vector3{0, -kRowY - kToothH / 2 - 0.2f, 0};
@@ -256,8 +256,6 @@ void BuildTeethCleaningScene() {
     hum->SetClip(AudioSetup::PlaceholderClip("SFX_UV_Hum", 0.5, 180.0f));
     hum->loop = true;
 
-    auto* level = GameObject::Create("TeethCleaning")->AddComponent<TeethCleaningController>();
-    level->_maxStep = 7;  // one step per tool; the lamp's is the last
     level->_tartarMachine = scaler;
     level->_tartarDropMachine = suction;
     level->_waterBlower = blower;
@@ -265,12 +263,27 @@ void BuildTeethCleaningScene() {
     level->_whiteGelSyringe = white;
     level->_tweezers = tweezers;
     level->_teethUVMachine = uv;
-    level->_tartarTexture = tartar;
-    level->_waterDropTexture = water;
-    level->_blueGelTextures = std::move(blueGels);
-    level->_whiteGelTexture = whiteGel;
-    level->_uVLightSR = glow;
-    level->_yellowTeethSR = yellow;
+    level->_tartarTexture = m.tartar;
+    level->_waterDropTexture = m.water;
+    level->_blueGelTextures = m.blueGels;
+    level->_whiteGelTexture = m.whiteGel;
+    level->_uVLightSR = m.glow;
+    level->_yellowTeethSR = m.yellow;
+}
+
+}  // namespace
+
+void BuildTeethCleaningScene() {
+    LevelScene::Managers managers = LevelScene::Create();
+    managers.camera->backgroundColor = Palette::kBackground;
+    const int teethLayer = Layers::Define("Teeth"), tartarLayer = Layers::Define("Tartar"),
+              gelLayer = Layers::Define("Gel");
+    Mouth mouth = BuildMouth(teethLayer, tartarLayer, gelLayer);
+    CreateShapeObject("Dish", nullptr, {.position = kDish, .kind = ShapeKind::Ellipse, .size = {2.0f, 0.9f},
+                                        .color = Palette::kGrey, .label = "Dish"});
+    auto* level = GameObject::Create("TeethCleaning")->AddComponent<TeethCleaningController>();
+    level->_maxStep = 7;  // one step per tool; the lamp's is the last
+    BuildTray(level, mouth, 1 << teethLayer, 1 << tartarLayer, 1 << gelLayer);
 }
 
 namespace {

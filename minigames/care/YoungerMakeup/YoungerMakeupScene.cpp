@@ -97,6 +97,26 @@ Common::CleaningTool* MakeupTool(const std::string& name, int slot, Color color,
     return tool;
 }
 
+// Both cheeks' blush layers; each one's glow comes up at the brush's first stroke on it.
+std::vector<Ref<::PaintableTexture>> Cheeks(Transform* face) {
+    std::vector<Ref<::PaintableTexture>> cheeks;
+    for (float x : {-1.9f, 1.9f}) {
+        auto* cheek = Layer(x < 0 ? "CheekL" : "CheekR", face, {x, -0.5f, 0}, {1.2f, 1.2f},
+                            Color(0.95f, 0.45f, 0.55f, 0.7f), [](float u, float v) { return u * u + v * v <= 0.3f; },
+                            Color::clear(), kCheekGroup, kCheeks);
+        cheeks.emplace_back(cheek);
+        SpriteRenderer* glow = CreateShapeObject("Glow", cheek->transform(),
+                                                 {.kind = ShapeKind::Ellipse, .size = {0.5f, 0.3f},
+                                                  .color = Color(1, 0.85f, 0.9f, 1), .order = kCheekGlow,
+                                                  .collider = ShapeCollider::Box});
+        glow->transform()->SetLocalPosition({0.15f, 0.2f, 0});
+        glow->color.a = 0;
+        auto* pink = glow->gameObject()->AddComponent<PinkCheek>();
+        cheek->gameObject()->AddComponent<HandleHitable>()->onHited.AddPersistent(pink, &PinkCheek::OnBrushed);
+    }
+    return cheeks;
+}
+
 struct FaceParts {
     Transform* face;
     SpriteRenderer* oldFace;
@@ -141,21 +161,7 @@ FaceParts Face(int faceLayer, int wrinkleLayer) {
         line->gameObject()->AddComponent<BoxCollider2D>()->SetSize({2.4f, 0.4f});
         line->gameObject()->AddComponent<Wrinkle>();
     }
-    for (float x : {-1.9f, 1.9f}) {
-        auto* cheek = Layer(x < 0 ? "CheekL" : "CheekR", f.face, {x, -0.5f, 0}, {1.2f, 1.2f},
-                            Color(0.95f, 0.45f, 0.55f, 0.7f), [](float u, float v) { return u * u + v * v <= 0.3f; },
-                            Color::clear(), kCheekGroup, kCheeks);
-        f.cheeks.emplace_back(cheek);
-        // The cheek's glow comes up at the brush's first stroke on it.
-        SpriteRenderer* glow = CreateShapeObject("Glow", cheek->transform(),
-                                                 {.kind = ShapeKind::Ellipse, .size = {0.5f, 0.3f},
-                                                  .color = Color(1, 0.85f, 0.9f, 1), .order = kCheekGlow,
-                                                  .collider = ShapeCollider::Box});
-        glow->transform()->SetLocalPosition({0.15f, 0.2f, 0});
-        glow->color.a = 0;
-        auto* pink = glow->gameObject()->AddComponent<PinkCheek>();
-        cheek->gameObject()->AddComponent<HandleHitable>()->onHited.AddPersistent(pink, &PinkCheek::OnBrushed);
-    }
+    f.cheeks = Cheeks(f.face);
     f.lips = Layer("Lips", f.face, {0, -2.0f, 0}, {2.0f, 0.8f}, Color(0.85f, 0.15f, 0.30f, 1),
                    [](float x, float y) { return InEllipse(x, y, 0.9f, 0.3f); }, Color::clear(), kLipsGroup, kLips);
     for (float x : {-1.3f, 1.3f}) {
@@ -172,26 +178,8 @@ FaceParts Face(int faceLayer, int wrinkleLayer) {
     return f;
 }
 
-}  // namespace
-
-void BuildYoungerMakeupScene() {
-    LevelScene::Managers managers = LevelScene::Create();
-    managers.camera->backgroundColor = Palette::kBackground;
-    const int faceLayer = Layers::Define("Face"), wrinkleLayer = Layers::Define("Wrinkle");
-    const int faceMask = 1 << faceLayer;
-    FaceParts f = Face(faceLayer, wrinkleLayer);
-
-    CreateShapeObject("Tray", nullptr, {.position = {0, kTrayY, 0}, .size = {10.6f, 1.8f},
-                                        .color = Palette::kWood, .order = -1});
-    SpriteRenderer* powderPot = CreateShapeObject("PowderPot", nullptr,
-                                                  {.position = {-3.6f, -5.0f, 0}, .kind = ShapeKind::Ellipse,
-                                                   .size = {1.8f, 0.9f}, .color = Palette::kSkin, .label = "Powder"});
-    SpriteRenderer* blushPot = CreateShapeObject("BlushPot", nullptr,
-                                                 {.position = {3.6f, -5.0f, 0}, .kind = ShapeKind::Ellipse,
-                                                  .size = {1.8f, 0.9f}, .color = Palette::kPink, .label = "Blush"});
-    powderPot->color.a = 0;
-    blushPot->color.a = 0;
-
+// The tray's tools: the three treatments, and the seven make-up tools hidden until the massage is done.
+void Tools(YoungerMakeupController* level, const FaceParts& f, int faceMask, int wrinkleMask) {
     auto* laser = TrayTool<Common::CleaningTool>("Laser", 2, Palette::kRed, "Laser", 1, faceMask, false);
     laser->_isEreased = true;
     laser->_required = 10;
@@ -203,7 +191,7 @@ void BuildYoungerMakeupScene() {
                                        {.position = {-0.3f, -0.52f, 0}, .size = {0.7f, 0.18f}, .color = Palette::kWhite,
                                         .layer = "DeselectedItem", .order = 1})
                          ->transform();
-    syringe->_wrinkleMask = 1 << wrinkleLayer;
+    syringe->_wrinkleMask = wrinkleMask;
     syringe->_duration = 2.0f;
     syringe->_injectSfx = AudioSetup::PlaceholderClip("SFX_Inject", 0.2, 600.0f);
 
@@ -227,8 +215,6 @@ void BuildYoungerMakeupScene() {
     perfume->_sprayPos = kFace + Vector3{2.6f, 1.0f, 0};
     perfume->_spraySfx = AudioSetup::PlaceholderClip("SFX_Perfume", 0.3, 900.0f);
 
-    auto* level = GameObject::Create("YoungerMakeup")->AddComponent<YoungerMakeupController>();
-    level->_maxStep = 10;  // three treatments, then seven make-up tools; the perfume's is the last
     level->_laser = laser;
     level->_syringe = syringe;
     level->_massage = massage;
@@ -239,6 +225,30 @@ void BuildYoungerMakeupScene() {
     level->_eyebrowPencil = brow;
     level->_hairDryer = dryer;
     level->_perfume = perfume;
+}
+
+}  // namespace
+
+void BuildYoungerMakeupScene() {
+    LevelScene::Managers managers = LevelScene::Create();
+    managers.camera->backgroundColor = Palette::kBackground;
+    const int faceLayer = Layers::Define("Face"), wrinkleLayer = Layers::Define("Wrinkle");
+    FaceParts f = Face(faceLayer, wrinkleLayer);
+
+    CreateShapeObject("Tray", nullptr, {.position = {0, kTrayY, 0}, .size = {10.6f, 1.8f},
+                                        .color = Palette::kWood, .order = -1});
+    SpriteRenderer* powderPot = CreateShapeObject("PowderPot", nullptr,
+                                                  {.position = {-3.6f, -5.0f, 0}, .kind = ShapeKind::Ellipse,
+                                                   .size = {1.8f, 0.9f}, .color = Palette::kSkin, .label = "Powder"});
+    SpriteRenderer* blushPot = CreateShapeObject("BlushPot", nullptr,
+                                                 {.position = {3.6f, -5.0f, 0}, .kind = ShapeKind::Ellipse,
+                                                  .size = {1.8f, 0.9f}, .color = Palette::kPink, .label = "Blush"});
+    powderPot->color.a = 0;
+    blushPot->color.a = 0;
+
+    auto* level = GameObject::Create("YoungerMakeup")->AddComponent<YoungerMakeupController>();
+    level->_maxStep = 10;  // three treatments, then seven make-up tools; the perfume's is the last
+    Tools(level, f, 1 << faceLayer, 1 << wrinkleLayer);
     level->_moleTexture = f.mole;
     level->_darkSkinTexture = f.dark;
     level->_lipsTexture = f.lips;
