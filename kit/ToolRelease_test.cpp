@@ -27,7 +27,9 @@ TEST_F(ToolReleaseTest, DoneInItsStepShowsTheResultCompletesTheStepAndSendsTheTo
         Go(tool);
         int results = 0;
         tool->onSelected.Add([&](bool selected) {
-            if (!selected && CompleteOnRelease(tool, level, [&] { ++results; })) EXPECT_EQ(results, 1);
+            if (!selected && CompleteOnRelease(tool, level, [&] { ++results; })) {
+                EXPECT_EQ(results, 1);
+            }
         });
         finger.Drag(tray, {0, 1, 0}, 6);
         StepSeconds(0.5, true);

@@ -39,12 +39,6 @@ protected:
     static int CurrentStep() { return CleaningController::CurrentStep(); }
     static Vector3 Pos(Component* c) { return c->transform()->position(); }
     static Vector3 Pos(GameObject* go) { return go->transform()->position(); }
-    // A look at the screen, kept only when LEVEL_SHOTS_DIR names a folder.
-    static void CaptureScreenshot(const std::string& name) {
-        const char* dir = std::getenv("LEVEL_SHOTS_DIR");
-        if (!dir) return;
-        EXPECT_TRUE(ScreenCapture::CaptureScreenshot(std::string(dir) + "/" + name));
-    }
     Vector3 Armpit() const { return Pos(controller->_dirtTexture.get()); }
 
     // Picks the tool up in the tray and carries its tip along `path` (still held).
@@ -164,18 +158,18 @@ protected:
 TEST_F(ArmpitHairCleaningTest, PlayedToItsWin) {
     Load();
     EXPECT_EQ(controller->_maxStep, 15);
-    CaptureScreenshot("Armpit_start.png");
+    Screenshot("Armpit_start");
     PlayTo(2);
-    CaptureScreenshot("Armpit_zoomed.png");
+    Screenshot("Armpit_zoomed");
     PlayTo(7);
     EXPECT_TRUE(controller->_tapeCanvas->activeSelf()) << "the tape is peeled in its own view";
-    CaptureScreenshot("Armpit_tape.png");
+    Screenshot("Armpit_tape");
     PlayTo(10);
     EXPECT_FALSE(controller->_acneHand->gameObject()->activeSelf());
     PlayTo(15);
     Spray();
     ExpectWin();
-    CaptureScreenshot("Armpit_win.png");
+    Screenshot("Armpit_win");
     EXPECT_EQ(SavedStars(kLevelId), 3);
     ExpectNoErrors();
 }

@@ -32,12 +32,6 @@ protected:
         StepSeconds(0.5, true);
     }
     int CurrentStep() const { return CleaningController::CurrentStep(); }
-    // A look at the screen, kept only when LEVEL_SHOTS_DIR names a folder.
-    static void CaptureScreenshot(const std::string& name) {
-        const char* dir = std::getenv("LEVEL_SHOTS_DIR");
-        if (!dir) return;
-        EXPECT_TRUE(ScreenCapture::CaptureScreenshot(std::string(dir) + "/" + name));
-    }
     // Jumps the level to `step` without playing the tasks before it (the set-up of an edge case).
     void SkipTo(int step) {
         while (CurrentStep() < step) controller->HandleStepCompleted();
@@ -155,7 +149,7 @@ TEST_F(ShaveLegsTest, PlayedToItsWin) {
     Load();
     EXPECT_EQ(controller->_maxStep, 15);
     ASSERT_EQ(CurrentStep(), 1);
-    CaptureScreenshot("ShaveLegs_start.png");
+    Screenshot("ShaveLegs_start");
 
     TakeOff(controller->_rightSockItem.get());
     ASSERT_EQ(CurrentStep(), 2);
@@ -184,7 +178,7 @@ TEST_F(ShaveLegsTest, PlayedToItsWin) {
     EXPECT_EQ(CurrentStep(), 15);
     PutOn(controller->_socks[1].get(), false);
     ExpectWin();
-    CaptureScreenshot("ShaveLegs_win.png");
+    Screenshot("ShaveLegs_win");
     EXPECT_EQ(SavedStars(kLevelId), 3);
     ExpectNoErrors();
 }

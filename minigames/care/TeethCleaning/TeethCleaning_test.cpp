@@ -93,10 +93,6 @@ protected:
     void WhiteGelOn() { Use(controller->_whiteGelSyringe.get(), TeethRows(), 160); }
     void LampOnTeeth() { Use(controller->_teethUVMachine.get(), {Mouth()}, 10); }
 
-    void Shot(const std::string& name) {
-        const char* dir = std::getenv("LEVEL_SHOTS");
-        EXPECT_TRUE(ScreenCapture::CaptureScreenshot((dir ? std::string(dir) : dataDir) + "/" + name));
-    }
     static float Ratio(::PaintableTexture* layer) { return layer->ChangeCounter()->Ratio(); }
 
     TeethCleaningController* controller = nullptr;
@@ -106,7 +102,7 @@ TEST_F(TeethCleaningTest, PlayedToItsWin) {
     Load();
     EXPECT_EQ(controller->_maxStep, 7) << "one step per tool";
     ASSERT_EQ(CurrentStep(), 1);
-    Shot("teeth_cleaning_start.png");
+    Screenshot("teeth_cleaning_start");
 
     Scale();
     ASSERT_EQ(CurrentStep(), 2) << "tartar left: " << Ratio(controller->_tartarTexture.get());
@@ -125,7 +121,7 @@ TEST_F(TeethCleaningTest, PlayedToItsWin) {
     BlueGelOn();
     ASSERT_EQ(CurrentStep(), 5) << "blue gel: " << Ratio(controller->_blueGelTextures[0].get());
     for (BlueGel* b : Blobs()) EXPECT_TRUE(b->gameObject()->activeSelf()) << "the blobs show with the gel";
-    Shot("teeth_cleaning_blue.png");
+    Screenshot("teeth_cleaning_blue");
 
     PickBlobs();
     ASSERT_EQ(CurrentStep(), 6) << "picked " << controller->_tweezers->PickedCount();
@@ -138,9 +134,9 @@ TEST_F(TeethCleaningTest, PlayedToItsWin) {
     EXPECT_FALSE(game()->IsFinished()) << "the bleaching runs first";
     StepSeconds(3.0, true);
     EXPECT_LT(controller->_yellowTeethSR->color.a, 0.01f) << "the yellow is gone";
-    Shot("teeth_cleaning_bleach.png");
+    Screenshot("teeth_cleaning_bleach");
     ExpectWin(600);
-    Shot("teeth_cleaning_win.png");
+    Screenshot("teeth_cleaning_win");
     EXPECT_EQ(SavedStars(kLevelId), 3);
     ExpectNoErrors();
 }

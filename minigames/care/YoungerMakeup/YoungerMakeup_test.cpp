@@ -96,10 +96,6 @@ protected:
         finger.Release();
     }
 
-    void Shot(const std::string& name) {
-        const char* dir = std::getenv("LEVEL_SHOTS");
-        EXPECT_TRUE(ScreenCapture::CaptureScreenshot((dir ? std::string(dir) : dataDir) + "/" + name));
-    }
     static float Ratio(::PaintableTexture* layer) { return layer->ChangeCounter()->Ratio(); }
 
     YoungerMakeupController* controller = nullptr;
@@ -109,7 +105,7 @@ TEST_F(YoungerMakeupTest, PlayedToItsWin) {
     Load();
     EXPECT_EQ(controller->_maxStep, 10);
     ASSERT_EQ(CurrentStep(), 1);
-    Shot("younger_makeup_start.png");
+    Screenshot("younger_makeup_start");
 
     Laser();
     ASSERT_EQ(CurrentStep(), 2) << "mole left: " << Ratio(controller->_moleTexture.get());
@@ -119,7 +115,7 @@ TEST_F(YoungerMakeupTest, PlayedToItsWin) {
     ASSERT_EQ(CurrentStep(), 4) << "massaged " << controller->_massage->CurrentTime();
     EXPECT_LE(controller->_oldFaceSR->color.a, 0.0f) << "the old face is gone";
     StepSeconds(0.6, true);  // the make-up tools come in
-    Shot("younger_makeup_makeup.png");
+    Screenshot("younger_makeup_makeup");
 
     Powder();
     ASSERT_EQ(CurrentStep(), 5) << "dark skin left: " << Ratio(controller->_darkSkinTexture.get());
@@ -136,7 +132,7 @@ TEST_F(YoungerMakeupTest, PlayedToItsWin) {
     Spray();
     EXPECT_FALSE(game()->IsFinished()) << "a second after the spray";
     ExpectWin(300);
-    Shot("younger_makeup_win.png");
+    Screenshot("younger_makeup_win");
     EXPECT_EQ(SavedStars(kLevelId), 3);
     ExpectNoErrors();
 }

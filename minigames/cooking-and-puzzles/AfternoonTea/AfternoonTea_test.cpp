@@ -121,10 +121,6 @@ protected:
         StepSeconds(0.2, true);
     }
     Vector3 Spot() const { return Pos(Named("PhotoSpot")); }
-    void Shot(const std::string& name) {
-        const char* dir = std::getenv("LEVEL_SHOTS");
-        EXPECT_TRUE(ScreenCapture::CaptureScreenshot((dir ? std::string(dir) : dataDir) + "/" + name));
-    }
     void ToLastStage() {
         PlaceAll(kFirst);
         Dress();
@@ -140,11 +136,11 @@ protected:
 
 TEST_F(AfternoonTeaTest, PlayedToItsWin) {
     Load();
-    Shot("afternoon_tea_start.png");
+    Screenshot("afternoon_tea_start");
     PlaceAll(kFirst);
     Dress();
     EXPECT_GE(Sauce(), 0.9f);
-    Shot("afternoon_tea_sauce.png");
+    Screenshot("afternoon_tea_sauce");
     WaitForStage(2);
     EXPECT_FALSE(controller->_steps[0]->activeSelf());
     PlaceAll(kSecond);
@@ -156,12 +152,12 @@ TEST_F(AfternoonTeaTest, PlayedToItsWin) {
     EXPECT_TRUE(Teapot()->HasTea());
     Pour();
     EXPECT_TRUE(TheCup()->IsCompelted());
-    Shot("afternoon_tea_last.png");
+    Screenshot("afternoon_tea_last");
     Photo(Spot());
     EXPECT_FALSE(controller->_phone->gameObject()->activeSelf()) << "the photo is taken";
     EXPECT_FALSE(game()->IsFinished()) << "the flashes and the picture come first";
     ExpectWin(300);
-    Shot("afternoon_tea_win.png");
+    Screenshot("afternoon_tea_win");
     EXPECT_EQ(SavedStars(kLevelId), 3);
     ExpectNoErrors();
 }

@@ -27,11 +27,6 @@ protected:
         ASSERT_NE(controller, nullptr);
         FirstTouch();
     }
-    static void CaptureScreenshot(const std::string& name) {
-        const char* dir = std::getenv("LEVEL_SHOTS_DIR");
-        if (!dir) return;
-        EXPECT_TRUE(ScreenCapture::CaptureScreenshot(std::string(dir) + "/" + name));
-    }
     bool WaitReady() {
         return StepUntil([this] { return controller->IsReady() && controller->Current(); }, 1200);
     }
@@ -61,12 +56,12 @@ protected:
 TEST_F(DollPuzzleTest, PlayedToItsWin) {
     Load();
     StepSeconds(0.2, true);
-    CaptureScreenshot("Doll_start.png");
+    Screenshot("Doll_start");
     for (int level = 1; level <= DollPuzzleController::kLastLevel; ++level) {
         ASSERT_TRUE(DropOver(0)) << "doll " << level;
         if (level == 3) {
             StepSeconds(0.5, true);
-            CaptureScreenshot("Doll_falling.png");
+            Screenshot("Doll_falling");
         }
         if (level < DollPuzzleController::kLastLevel) {
             ASSERT_TRUE(StepUntil([&] { return controller->FittedCount() == static_cast<size_t>(level + 1); }, 900))
@@ -74,7 +69,7 @@ TEST_F(DollPuzzleTest, PlayedToItsWin) {
         }
     }
     ExpectWin(2000);
-    CaptureScreenshot("Doll_win.png");
+    Screenshot("Doll_win");
     EXPECT_EQ(SavedStars(kLevelId), 3);
     ExpectNoErrors();
 }

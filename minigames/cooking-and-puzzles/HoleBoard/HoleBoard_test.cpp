@@ -54,11 +54,6 @@ protected:
             EXPECT_NEAR(r->color.a, alpha, 1e-3f) << when << ": " << r->gameObject()->name();
         }
     }
-    // A picture of the screen, kept where LEVEL_SHOTS points (else in the test's own folder).
-    void Shot(const std::string& name) {
-        const char* dir = std::getenv("LEVEL_SHOTS");
-        EXPECT_TRUE(engine::ScreenCapture::CaptureScreenshot((dir ? std::string(dir) : dataDir) + "/" + name));
-    }
 };
 
 TEST_F(HoleBoardTest, PlayedToItsWin) {
@@ -66,13 +61,13 @@ TEST_F(HoleBoardTest, PlayedToItsWin) {
     FirstTouch();
     ASSERT_EQ(controller()->_items.size(), std::size(kPegs));
     ExpectHints(false, 0, "at load");
-    Shot("hole_board_start.png");
+    Screenshot("hole_board_start");
     for (const char* name : kPegs) {
         EXPECT_FALSE(game()->IsFinished()) << "won with " << name << " still loose";
         DragTo(Peg(name), Hole(name));
         EXPECT_TRUE(Peg(name)->IsHolded()) << name;
     }
-    Shot("hole_board_win.png");
+    Screenshot("hole_board_win");
     ExpectWin();
     EXPECT_EQ(SavedStars(kLevelId), 3);
     ExpectNoErrors();

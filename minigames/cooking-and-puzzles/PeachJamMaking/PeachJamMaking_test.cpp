@@ -32,11 +32,6 @@ protected:
         FirstTouch();
         StepSeconds(0.3, true);
     }
-    static void CaptureScreenshot(const std::string& name) {
-        const char* dir = std::getenv("LEVEL_SHOTS_DIR");
-        if (!dir) return;
-        EXPECT_TRUE(ScreenCapture::CaptureScreenshot(std::string(dir) + "/" + name));
-    }
     template <typename T>
     T* PartAt(int step) const {
         return dynamic_cast<T*>(controller->_steps[step - 1].get());
@@ -141,25 +136,25 @@ protected:
 
 TEST_F(PeachJamMakingTest, PlayedToItsWin) {
     Load();
-    CaptureScreenshot("Peach_1.png");
+    Screenshot("Peach_1");
     Gather();
     ASSERT_TRUE(PartIn(2)) << "the peaches are gathered";
-    CaptureScreenshot("Peach_2.png");
+    Screenshot("Peach_2");
     Wash();
     ASSERT_TRUE(PartIn(3)) << "the peaches are washed";
-    CaptureScreenshot("Peach_3.png");
+    Screenshot("Peach_3");
     Cut();
     ASSERT_TRUE(PartIn(4)) << "the pieces are cut and collected";
-    CaptureScreenshot("Peach_4.png");
+    Screenshot("Peach_4");
     FillPot();
     ASSERT_TRUE(PartIn(5)) << "the pot is filled";
-    CaptureScreenshot("Peach_5.png");
+    Screenshot("Peach_5");
     Cook();
     ASSERT_TRUE(PartIn(6)) << "the jam is cooked";
-    CaptureScreenshot("Peach_6.png");
+    Screenshot("Peach_6");
     Jar();
     ExpectWin(120);
-    CaptureScreenshot("Peach_win.png");
+    Screenshot("Peach_win");
     EXPECT_EQ(SavedStars(kLevelId), 3);
     ExpectNoErrors();
 }
