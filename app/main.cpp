@@ -19,6 +19,7 @@
 #include "engine/render/Window.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/FacilityHooks.h"
+#include "engine/ui/ScrollRect.h"
 
 namespace {
 
@@ -103,7 +104,9 @@ int main(int argc, char** argv) {
         if (options.frames > 0 && frames >= options.frames) break;
         double dt;
         if (windowed) {
-            if (!window.PumpEvents(onPointer)) engine::Application::Quit();
+            // The wheel scrolls the scroll view under the pointer, as on any desktop.
+            auto onWheel = [](engine::Vector2 screen, engine::Vector2 wheel) { engine::ScrollRect::ScrollAt(screen, wheel); };
+            if (!window.PumpEvents(onPointer, onWheel)) engine::Application::Quit();
             auto nowT = clock::now();
             dt = std::chrono::duration<double>(nowT - last).count();
             last = nowT;

@@ -44,7 +44,7 @@ Vector2 Window::ToScreen(int x, int y) const {
     return {x + 0.5f, static_cast<float>(_h - 1 - y) + 0.5f};
 }
 
-bool Window::PumpEvents(const PointerHandler& onPointer) {
+bool Window::PumpEvents(const PointerHandler& onPointer, const WheelHandler& onWheel) {
     bool open = true;
     SDL_Event ev;
     while (SDL_PollEvent(&ev)) {
@@ -65,6 +65,14 @@ bool Window::PumpEvents(const PointerHandler& onPointer) {
                 if (ev.button.button == SDL_BUTTON_LEFT && _mouseDown) {
                     _mouseDown = false;
                     if (onPointer) onPointer(0, ToScreen(ev.button.x, ev.button.y), false);
+                }
+                break;
+            case SDL_MOUSEWHEEL:
+                if (onWheel) {
+                    int x = 0, y = 0;
+                    SDL_GetMouseState(&x, &y);
+                    float flip = ev.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+                    onWheel(ToScreen(x, y), {ev.wheel.x * flip, ev.wheel.y * flip});
                 }
                 break;
             default:

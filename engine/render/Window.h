@@ -24,7 +24,9 @@ public:
     // with down = false when it is released.
     using PointerHandler = std::function<void(int id, Vector2 screen, bool down)>;
     // Handles pending events; false once the window was closed.
-    bool PumpEvents(const PointerHandler& onPointer);
+    // A mouse wheel turn at a screen point, in notches (y up: away from the user).
+    using WheelHandler = std::function<void(Vector2 screen, Vector2 wheel)>;
+    bool PumpEvents(const PointerHandler& onPointer, const WheelHandler& onWheel = {});
     void Present(const Framebuffer& frame);
 
 private:

@@ -4,6 +4,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/UISystem.h"
 
 namespace engine {
 
@@ -119,6 +120,24 @@ void ScrollRect::SetNormalized(int axis, float value) {
     Vector2 ap = content->anchoredPosition();
     content->SetAnchoredPosition({ap.x + d.x, ap.y + d.y});
     onValueChanged.Invoke(normalizedPosition());
+}
+
+void ScrollRect::OnScroll(Vector2 wheel) {
+    if (!isActiveAndEnabled() || !content || _dragging) return;
+    StopMovement();
+    // The wheel turned up shows what lies above: the content moves down.
+    Vector2 delta{horizontal ? -wheel.x * scrollSensitivity : 0, vertical ? -wheel.y * scrollSensitivity : 0};
+    Vector2 pos = content->anchoredPosition() + delta;
+    if (movementType != MovementType::Unrestricted) pos += CalculateOffset(delta);
+    SetContentAnchoredPosition(pos);
+}
+
+bool ScrollRect::ScrollAt(Vector2 screen, Vector2 wheel) {
+    GameObject* hit = UISystem::Get().Raycast(screen);
+    ScrollRect* scroll = hit ? hit->GetComponentInParent<ScrollRect>() : nullptr;
+    if (!scroll) return false;
+    scroll->OnScroll(wheel);
+    return true;
 }
 
 void ScrollRect::OnBeginDrag(PointerEventData& e) {

@@ -21,6 +21,7 @@ public:
     float elasticity = 0.1f;
     bool inertia = true;
     float decelerationRate = 0.135f;
+    float scrollSensitivity = 120;  // canvas units per wheel notch
     SceneEvent<Vector2> onValueChanged;
 
     Vector2 velocity;
@@ -32,6 +33,11 @@ public:
     void SetHorizontalNormalizedPosition(float v) { SetNormalized(0, v); }
     Vector2 normalizedPosition() { return {horizontalNormalizedPosition(), verticalNormalizedPosition()}; }
     void StopMovement() { velocity = {}; }
+
+    // A mouse wheel turned over the view: `wheel` in notches, y up to see what lies above. Ignored mid-drag.
+    void OnScroll(Vector2 wheel);
+    // Hands a wheel turn to the scroll view under the screen point, if any; true when one took it.
+    static bool ScrollAt(Vector2 screen, Vector2 wheel);
 
     void OnBeginDrag(PointerEventData& e) override;
     void OnDrag(PointerEventData& e) override;

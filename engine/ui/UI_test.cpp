@@ -288,6 +288,30 @@ protected:
     RecordingScroll* scroll = nullptr;
 };
 
+TEST_F(ScrollTest, TheWheelScrollsTheViewUnderThePointerAndStopsAtItsEnds) {
+    int clicks = 0;
+    auto* button = static_cast<RectTransform*>(MakeButton(content, {0, 0}, clicks)->transform());
+    button->SetAnchors({0.5f, 1}, {0.5f, 1});
+    button->SetAnchoredPosition({0, -200});
+    struct Case {
+        Vector2 at;
+        float wheel;
+        float contentY;
+    } cases[] = {
+        {S(0, 0), -1, 120},     // down a notch: the content rises
+        {S(0, 300), -2, 360},   // over a button in the content too
+        {S(0, 0), 1, 240},      // and back up
+        {S(0, 0), 10, 0},       // no further than the top
+        {S(0, 0), -40, 2000},   // nor past the bottom
+        {S(0, 700), 1, 2000},   // outside the view: nothing
+    };
+    for (const Case& c : cases) {
+        ScrollRect::ScrollAt(c.at, {0, c.wheel});
+        EXPECT_NEAR(content->anchoredPosition().y, c.contentY, 1e-2) << c.wheel;
+    }
+    EXPECT_EQ(clicks, 0);
+}
+
 TEST_F(ScrollTest, NormalisedPositionsRunFromBottomToTopAndAreClampedWhenSet) {
     struct Case {
         float set, read, contentY;
