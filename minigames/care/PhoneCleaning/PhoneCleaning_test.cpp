@@ -11,6 +11,7 @@
 #include "minigames/care/PhoneCleaning/PhoneCleaningController.h"
 #include "minigames/care/PhoneCleaning/ScreenProtector.h"
 #include "tests/support/LevelFixture.h"
+#include "ui/PausePopup.h"
 
 namespace {
 
@@ -212,6 +213,28 @@ TEST_F(PhoneCleaningTest, BubblesMoveOnlyWhileTheFingerMovesOverThem) {
     PushRight(bubble);
     EXPECT_GT(bubble->transform()->position().x, start.x + 1.0f);
     EXPECT_FALSE(controller->_final->activeSelf()) << "two bubbles are still in";
+}
+
+// The pause popup lies over the phone: a finger moving over a bubble then pushes nothing.
+TEST_F(PhoneCleaningTest, APausedLevelPushesNoBubble) {
+    Open();
+    CleanScreen();
+    LayProtector();
+    PeelTo(1.0f);
+    TapUI(panel()->_backButton.get());
+    Step();
+    ASSERT_EQ(state(), GameState::Pausing);
+    engine::GameObject* bubble = Bubbles()[1];
+    const Vector3 start = bubble->transform()->position();
+    finger.Press(start + Vector3{-0.4f, 0, 0});
+    finger.MoveTo(start + Vector3{3.0f, 0, 0}, 60);
+    finger.Release();
+    EXPECT_NEAR((bubble->transform()->position() - start).magnitude(), 0, 1e-4f);
+    TapUI(dynamic_cast<PausePopup*>(panel()->_pausePopup.get())->_closeButton.get());
+    StepSeconds(0.5);
+    ASSERT_EQ(state(), GameState::Playing);
+    PushRight(bubble);
+    EXPECT_GT(bubble->transform()->position().x, start.x + 1.0f) << "pushes again once resumed";
 }
 
 TEST_F(PhoneCleaningTest, PushingStopsWhenTheLastBubbleIsOut) {

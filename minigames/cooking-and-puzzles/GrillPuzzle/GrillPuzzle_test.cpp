@@ -10,6 +10,7 @@
 #include "minigames/cooking-and-puzzles/GrillPuzzle/GrillPuzzleController.h"
 #include "minigames/cooking-and-puzzles/GrillPuzzle/Plate.h"
 #include "tests/support/LevelFixture.h"
+#include "ui/PausePopup.h"
 
 namespace {
 
@@ -106,6 +107,16 @@ TEST_F(GrillPuzzleTest, PlayedToItsWin) {
     ExpectWin();
     Shot("grill_win");
     EXPECT_EQ(SavedStars(kLevel), 3);
+    // Once the level is complete the paws stop coming.
+    ASSERT_TRUE(StepUntilResult());
+    StepSeconds(1.0, true);  // a paw reaching in at the win goes back out
+    bool pawMoved = false;
+    const float left = controller->_hands[0]->position().x, right = controller->_hands[1]->position().x;
+    StepUntil([&] {
+        pawMoved = pawMoved || controller->_hands[0]->position().x != left || controller->_hands[1]->position().x != right;
+        return false;
+    }, 360);
+    EXPECT_FALSE(pawMoved) << "the spawner went on after the win";
     ExpectNoErrors();
 }
 
@@ -187,6 +198,28 @@ TEST_F(GrillPuzzleTest, FoodLeftOnTheGrillBurnsAndGoes) {
     EXPECT_EQ(f->CurrentState(), State::Burned);
     StepSeconds(2.0, true);
     EXPECT_FALSE(f->gameObject()->activeInHierarchy()) << "back in the pool";
+}
+
+// Paused, nothing cooks and no paw comes; resumed, both go on.
+TEST_F(GrillPuzzleTest, APauseStopsTheGrill) {
+    Open();
+    Food* f = WaitFor(-1, State::Cooking, -1, 10);
+    ASSERT_NE(f, nullptr);
+    TapUI(panel()->_backButton.get());
+    Step();
+    ASSERT_EQ(state(), GameState::Pausing);
+    const size_t pieces = Foods().size();
+    const float t = f->CurrentTime();
+    StepSeconds(5.0);  // real time
+    EXPECT_NEAR(f->CurrentTime(), t, 1e-4f) << "cooked while paused";
+    EXPECT_EQ(Foods().size(), pieces) << "a paw came while paused";
+
+    TapUI(dynamic_cast<PausePopup*>(panel()->_pausePopup.get())->_closeButton.get());
+    StepSeconds(0.5);
+    ASSERT_EQ(state(), GameState::Playing);
+    StepSeconds(2.5, true);
+    EXPECT_GT(f->CurrentTime(), t + 2.0f);
+    EXPECT_GT(Foods().size(), pieces);
 }
 
 TEST_F(GrillPuzzleTest, AScenePieceMissingIsReportedAndNothingSpawns) {
