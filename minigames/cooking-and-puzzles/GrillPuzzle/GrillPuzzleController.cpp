@@ -30,6 +30,11 @@ void GrillPuzzleController::Start() {
                                 this);
         return;
     }
+    for (size_t i = 0; i < _plates.size(); ++i)
+        if (Plate* plate = _plates[i].get(); !plate || plate->_foodRenderers.empty())
+            engine::Debug::LogError("GrillPuzzle: _plates[" + std::to_string(i) +
+                                        (plate ? "] has no served pictures, so it can never be full" : "] is not set"),
+                                    this);
     // The paws rest a unit beyond the screen's side edges, level with the grill.
     const float a = camera->ScreenToWorldPoint({0, 0, 0}).x;
     const float y = grill->position().y;

@@ -233,4 +233,30 @@ TEST_F(GrillPuzzleTest, AScenePieceMissingIsReportedAndNothingSpawns) {
     EXPECT_TRUE(Foods().empty());
 }
 
+// A plate without served pictures could never be full: the level would never be won.
+TEST_F(GrillPuzzleTest, APlateThatCanNeverFillIsReported) {
+    ASSERT_TRUE(LoadLevel(kLevel, [] {
+        LevelScene::Create();
+        auto* c = engine::GameObject::Create("GrillPuzzleController")->AddComponent<GrillPuzzleController>();
+        auto* grill = engine::GameObject::Create("Grill");
+        grill->AddComponent<engine::BoxCollider2D>()->SetSize({6, 4});
+        c->_grill = grill->transform();
+        c->_hands = {engine::GameObject::Create("L")->transform(), engine::GameObject::Create("R")->transform()};
+        c->_foodPrefabs.emplace_back("Plain", [] {
+            auto* go = engine::GameObject::Create("Plain");
+            go->AddComponent<Food>();
+            return go;
+        });
+        auto* plate = engine::GameObject::Create("Plate");
+        plate->AddComponent<engine::BoxCollider2D>();
+        c->_plates.emplace_back(plate->AddComponent<Plate>());
+        c->_plates.emplace_back(nullptr);
+    }));
+    FirstTouch();
+    StepSeconds(1.0, true);
+    ExpectLog("GrillPuzzle: _plates[0] has no served pictures, so it can never be full");
+    ExpectLog("GrillPuzzle: _plates[1] is not set");
+    EXPECT_FALSE(game()->IsFinished());
+}
+
 }  // namespace
