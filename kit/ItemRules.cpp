@@ -7,7 +7,8 @@
 namespace Games::Common {
 
 bool AllHolded(const ItemList& items) {
-    return std::all_of(items.begin(), items.end(), [](const engine::Ref<Item>& i) { return i && i->IsHolded(); });
+    return std::all_of(items.begin(), items.end(),
+                       [](const engine::Ref<Item>& i) { return i && i->IsHolded(); });
 }
 
 bool InSlotRun(const ItemList& items, size_t first, size_t last) {
@@ -41,7 +42,8 @@ bool CheckItemList(const char* level, const char* field, const ItemList& items) 
     }
     for (size_t i = 0; i < items.size(); ++i)
         if (!items[i]) {
-            engine::Debug::LogError(std::string(level) + ": " + field + "[" + std::to_string(i) + "] is not set");
+            engine::Debug::LogError(std::string(level) + ": " + field + "[" + std::to_string(i) +
+                                    "] is not set");
             ok = false;
         }
     return ok;
@@ -53,7 +55,8 @@ void ItemListeners::OnHolded(const ItemList& items, const engine::Object* owner,
         if (Item* item = ref.get()) _tokens.push_back({ref, item->onHolded.Add(fn, owner), true});
 }
 
-void ItemListeners::OnSelected(const ItemList& items, const engine::Object* owner, std::function<void(bool)> fn) {
+void ItemListeners::OnSelected(const ItemList& items, const engine::Object* owner,
+                               std::function<void(bool)> fn) {
     for (const auto& ref : items)
         if (Item* item = ref.get()) _tokens.push_back({ref, item->onSelected.Add(fn, owner), false});
 }

@@ -26,7 +26,8 @@ bool CheckItemList(const char* level, const char* field, const ItemList& items);
 class ItemListeners {
 public:
     ~ItemListeners() { Clear(); }
-    void OnHolded(const ItemList& items, const engine::Object* owner, std::function<void(const SlotData&)> fn);
+    void OnHolded(const ItemList& items, const engine::Object* owner,
+                  std::function<void(const SlotData&)> fn);
     void OnSelected(const ItemList& items, const engine::Object* owner, std::function<void(bool)> fn);
     void Clear();
 

@@ -30,17 +30,16 @@ void FadeOut(const Layers& layers) {
 
 void BathroomSortingController::Start() {
     CleaningController::Start();
-    const std::pair<const char*, bool> tools[] = {
-        {"_detergent", static_cast<bool>(_detergent)},
-        {"_scrubber", static_cast<bool>(_scrubber)},
-        {"_shower", static_cast<bool>(_shower)}};
+    const std::pair<const char*, bool> tools[] = {{"_detergent", static_cast<bool>(_detergent)},
+                                                  {"_scrubber", static_cast<bool>(_scrubber)},
+                                                  {"_shower", static_cast<bool>(_shower)}};
     for (const auto& [name, set] : tools)
         if (!set) engine::Debug::LogError(std::string("BathroomSorting: ") + name + " is not set", this);
     Games::Common::CheckItemList("BathroomSorting", "_items", _items);
     // Above 3, so that the shower's step does not win while things are still loose.
     if (_maxStep <= 3) {
-        engine::Debug::LogError("BathroomSorting: _maxStep " + std::to_string(_maxStep) + " is not above 3; 4 used",
-                                this);
+        engine::Debug::LogError(
+            "BathroomSorting: _maxStep " + std::to_string(_maxStep) + " is not above 3; 4 used", this);
         _maxStep = 4;
     }
 }
@@ -55,7 +54,8 @@ void BathroomSortingController::OnEnable() {
 
 void BathroomSortingController::OnDisable() {
     CleaningController::OnDisable();
-    if (auto* t = _detergent.get()) t->onSelected.Remove(this, &BathroomSortingController::OnDetergentSelected);
+    if (auto* t = _detergent.get())
+        t->onSelected.Remove(this, &BathroomSortingController::OnDetergentSelected);
     if (auto* t = _scrubber.get()) t->onSelected.Remove(this, &BathroomSortingController::OnScrubberSelected);
     if (auto* t = _shower.get()) t->onSelected.Remove(this, &BathroomSortingController::OnShowerSelected);
     _listeners.Clear();

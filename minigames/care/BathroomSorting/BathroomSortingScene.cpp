@@ -139,7 +139,8 @@ void MakeShelf(BathroomSortingController* controller) {
                             ->gameObject();
     auto* box = shelf->AddComponent<ItemBox>();
     box->id = "Shelf";
-    for (float x : {-1.4f, 0.0f, 1.4f}) box->_slots.push_back(SlotData({x, 0.1f, 0}, Vector3::zero(), Vector3::one(), 0));
+    for (float x : {-1.4f, 0.0f, 1.4f})
+        box->_slots.push_back(SlotData({x, 0.1f, 0}, Vector3::zero(), Vector3::one(), 0));
     struct Thing {
         const char* name;
         Color color;
@@ -171,7 +172,8 @@ void BuildBathroomSortingScene() {
     LevelScene::Managers managers = LevelScene::Create();
     managers.camera->backgroundColor = Color(0.8f, 0.9f, 0.92f, 1);
 
-    auto* controller = GameObject::Create("BathroomSortingController")->AddComponent<BathroomSortingController>();
+    auto* controller =
+        GameObject::Create("BathroomSortingController")->AddComponent<BathroomSortingController>();
     controller->_maxStep = 4;  // nothing closes step 4: the last thing put away, or the shower, wins
 
     const Fitting fittings[] = {{"Bathtub", {0, 3.0f, 0}, {9.6f, 3.8f}, {8.4f, 2.8f}},
@@ -190,7 +192,8 @@ void BuildBathroomSortingScene() {
                       {.position = {0, kTrayY, 0}, .size = {10.6f, 2.0f}, .color = Palette::kSand});
     const ToolRow tools[] = {
         {"Detergent", "Bleach", Palette::kBlue, -3.0f, 1, kBleachGroup, BlendMode::Paint, kBleach, false, 85},
-        {"Scrubber", "Brush", Palette::kYellow, 0.0f, 2, kFoamGroup, BlendMode::Paint, Palette::kFoam, false, 85},
+        {"Scrubber", "Brush", Palette::kYellow, 0.0f, 2, kFoamGroup, BlendMode::Paint, Palette::kFoam, false,
+         85},
         {"Shower", "Shower", Palette::kTeal, 3.0f, 3, kFoamGroup, BlendMode::Erase, Color::white(), true, 15},
     };
     controller->_detergent = MakeTool(tools[0], bleach);

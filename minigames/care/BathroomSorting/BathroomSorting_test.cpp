@@ -67,8 +67,8 @@ protected:
     }
     void Shot(const char* name) {
         const char* keep = std::getenv("GAME_SHOT_DIR");
-        EXPECT_TRUE(
-            engine::ScreenCapture::CaptureScreenshot((keep ? std::string(keep) : dataDir) + "/" + name + ".png"));
+        EXPECT_TRUE(engine::ScreenCapture::CaptureScreenshot((keep ? std::string(keep) : dataDir) + "/" +
+                                                             name + ".png"));
     }
     float Alpha(const engine::Ref<PaintableTexture>& layer) const {
         return layer->Paintable()->materialColor().a;
@@ -128,7 +128,8 @@ TEST_F(BathroomSortingTest, AWrongToolOrAJobLeftHalfDoneKeepsTheStep) {
         EXPECT_FALSE(game()->IsFinished()) << c.what;
     }
     // Every tool went back to the tray; the bleach, taken again, finishes the job.
-    for (CleaningTool* tool : {controller->_detergent.get(), controller->_scrubber.get(), controller->_shower.get()})
+    for (CleaningTool* tool :
+         {controller->_detergent.get(), controller->_scrubber.get(), controller->_shower.get()})
         EXPECT_NEAR(Pos(tool).y, -7.6f, 0.05f) << tool->gameObject()->name() << " back in the tray";
     Use(controller->_detergent.get(), Basins());
     EXPECT_EQ(Step_(), 2);
@@ -137,7 +138,8 @@ TEST_F(BathroomSortingTest, AWrongToolOrAJobLeftHalfDoneKeepsTheStep) {
 TEST_F(BathroomSortingTest, AMaxStepOfThreeOrLessIsReportedAndRaised) {
     ASSERT_TRUE(LoadLevel(kLevel, [] {
         LevelScene::Create();
-        auto* c = engine::GameObject::Create("BathroomSortingController")->AddComponent<BathroomSortingController>();
+        auto* c = engine::GameObject::Create("BathroomSortingController")
+                      ->AddComponent<BathroomSortingController>();
         c->_maxStep = 3;
     }));
     FirstTouch();

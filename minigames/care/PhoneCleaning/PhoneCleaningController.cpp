@@ -11,23 +11,27 @@ namespace Games::PhoneCleaning {
 namespace {
 constexpr float kFadeTime = 0.5f;
 constexpr float kFinalDelay = 0.5f;  // the finished look shows a moment before the step closes
-}
+}  // namespace
 
 void PhoneCleaningController::Start() {
     CleaningController::Start();
     _camera = engine::Camera::main();
     _audioSource = GetComponent<engine::AudioSource>();
-    const std::pair<const char*, bool> needed[] = {
-        {"_wetTissue", static_cast<bool>(_wetTissue)},     {"_dryTissue", static_cast<bool>(_dryTissue)},
-        {"_cleaningPatch", static_cast<bool>(_cleaningPatch)}, {"_dirtTexture", static_cast<bool>(_dirtTexture)},
-        {"_wetTexture", static_cast<bool>(_wetTexture)},   {"_furTexture", static_cast<bool>(_furTexture)},
-        {"_final", static_cast<bool>(_final)},             {"_collider", static_cast<bool>(_collider)},
-        {"main camera", static_cast<bool>(_camera)}};
+    const std::pair<const char*, bool> needed[] = {{"_wetTissue", static_cast<bool>(_wetTissue)},
+                                                   {"_dryTissue", static_cast<bool>(_dryTissue)},
+                                                   {"_cleaningPatch", static_cast<bool>(_cleaningPatch)},
+                                                   {"_dirtTexture", static_cast<bool>(_dirtTexture)},
+                                                   {"_wetTexture", static_cast<bool>(_wetTexture)},
+                                                   {"_furTexture", static_cast<bool>(_furTexture)},
+                                                   {"_final", static_cast<bool>(_final)},
+                                                   {"_collider", static_cast<bool>(_collider)},
+                                                   {"main camera", static_cast<bool>(_camera)}};
     for (const auto& [name, set] : needed)
         if (!set) engine::Debug::LogError(std::string("PhoneCleaning: ") + name + " is not set", this);
     // The bubbles are the last step: a larger number could never be reached.
     if (_maxStep != kBubbleStep) {
-        engine::Debug::LogError("PhoneCleaning: _maxStep " + std::to_string(_maxStep) + " is not 7; 7 used", this);
+        engine::Debug::LogError("PhoneCleaning: _maxStep " + std::to_string(_maxStep) + " is not 7; 7 used",
+                                this);
         _maxStep = kBubbleStep;
     }
 }
@@ -36,7 +40,8 @@ void PhoneCleaningController::OnEnable() {
     CleaningController::OnEnable();
     if (auto* t = _wetTissue.get()) t->onSelected.Add(this, &PhoneCleaningController::OnWetTissueSelected);
     if (auto* t = _dryTissue.get()) t->onSelected.Add(this, &PhoneCleaningController::OnDryTissueSelected);
-    if (auto* t = _cleaningPatch.get()) t->onSelected.Add(this, &PhoneCleaningController::OnCleaningPatchSelected);
+    if (auto* t = _cleaningPatch.get())
+        t->onSelected.Add(this, &PhoneCleaningController::OnCleaningPatchSelected);
 }
 
 void PhoneCleaningController::OnDisable() {

@@ -20,10 +20,10 @@ public:
     engine::Ref<Games::Common::CleaningTool> _wetTissue, _dryTissue;
     engine::Ref<Games::Common::DraggableTool> _cleaningPatch;
     engine::Ref<PaintableTexture> _dirtTexture, _wetTexture, _furTexture;
-    engine::Ref<engine::GameObject> _final;    // the finished look
-    engine::Ref<engine::GameObject> _catHand;  // shown when the fluff is gone
+    engine::Ref<engine::GameObject> _final;        // the finished look
+    engine::Ref<engine::GameObject> _catHand;      // shown when the fluff is gone
     engine::Ref<engine::BoxCollider2D> _collider;  // the screen area that must be free of bubbles
-    int _bubbleLayer = 0;  // mask
+    int _bubbleLayer = 0;                          // mask
     float _checkSize = 0.5f;
     float _pushSpeed = 3.0f;
 

@@ -36,7 +36,17 @@ const Color kScreenGlass{0.7f, 0.85f, 0.95f, 1};
 const Color kFluff{0.55f, 0.55f, 0.6f, 1};
 
 enum PaintGroup { kDirtGroup = 1, kWetGroup = 2, kFurGroup = 3 };
-enum Order { kPhoneOrder, kGlassOrder, kDirtOrder, kWetOrder, kFurOrder, kFilmOrder, kBubbleOrder, kCoverOrder, kTopOrder };
+enum Order {
+    kPhoneOrder,
+    kGlassOrder,
+    kDirtOrder,
+    kWetOrder,
+    kFurOrder,
+    kFilmOrder,
+    kBubbleOrder,
+    kCoverOrder,
+    kTopOrder
+};
 
 struct Phone {
     Transform* screen;
@@ -52,10 +62,15 @@ struct Phone {
 // The phone, its screen's three layers, its slot (tagged for the protector) and the front camera.
 Phone MakePhone(int slotLayer) {
     CreateShapeObject("Phone", nullptr,
-                      {.position = kScreen, .size = {6.0f, 11.0f}, .color = Palette::kDark, .order = kPhoneOrder, .cornerRadius = 0.6f});
+                      {.position = kScreen,
+                       .size = {6.0f, 11.0f},
+                       .color = Palette::kDark,
+                       .order = kPhoneOrder,
+                       .cornerRadius = 0.6f});
     Phone p;
-    p.screen = CreateShapeObject("Screen", nullptr,
-                                 {.position = kScreen, .size = kScreenSize, .color = kScreenGlass, .order = kGlassOrder})
+    p.screen = CreateShapeObject(
+                   "Screen", nullptr,
+                   {.position = kScreen, .size = kScreenSize, .color = kScreenGlass, .order = kGlassOrder})
                    ->transform();
     const Vector2 s = kScreenSize;
     auto dirtArt = DrawnTexture(s, kTexelsPerUnit, Palette::kDirt, [](float x, float y) {
@@ -66,8 +81,10 @@ Phone MakePhone(int slotLayer) {
         return std::fmod(std::fabs(x * 1.3f + y * 0.7f), 0.9f) < 0.12f;
     });
     p.dirt = Layer("Dirt", p.screen, {.texture = dirtArt, .group = kDirtGroup, .order = kDirtOrder});
-    p.wet = Layer("Wet", p.screen, {.texture = wetArt, .tint = Color::clear(), .group = kWetGroup, .order = kWetOrder});
-    p.fur = Layer("Fluff", p.screen, {.texture = furArt, .tint = Color::clear(), .group = kFurGroup, .order = kFurOrder});
+    p.wet = Layer("Wet", p.screen,
+                  {.texture = wetArt, .tint = Color::clear(), .group = kWetGroup, .order = kWetOrder});
+    p.fur = Layer("Fluff", p.screen,
+                  {.texture = furArt, .tint = Color::clear(), .group = kFurGroup, .order = kFurOrder});
 
     // The protector goes where the slot is; the bubbles must leave the square area around it.
     GameObject* slot = GameObject::Create("Slot", p.screen);
@@ -82,8 +99,13 @@ Phone MakePhone(int slotLayer) {
     p.area->SetIsTrigger(true);
     // The front camera is on the check layers too: a protector let go over it does not lie on.
     GameObject* lens = CreateShapeObject("FrontCamera", p.screen,
-                                         {.position = {0, 3.6f, 0}, .kind = ShapeKind::Ellipse, .size = {0.6f, 0.6f},
-                                          .color = Palette::kCharcoal, .order = kTopOrder, .collider = ShapeCollider::Circle, .trigger = true})
+                                         {.position = {0, 3.6f, 0},
+                                          .kind = ShapeKind::Ellipse,
+                                          .size = {0.6f, 0.6f},
+                                          .color = Palette::kCharcoal,
+                                          .order = kTopOrder,
+                                          .collider = ShapeCollider::Circle,
+                                          .trigger = true})
                            ->gameObject();
     lens->SetLayer(Layers::LayerToName(slotLayer));
     return p;
@@ -100,10 +122,15 @@ GameObject* Brush(Component* tool, int group) {
 }
 
 template <typename T>
-T* TrayTool(const char* name, const char* label, Color color, float x, int step, Vector2 size = {1.5f, 1.5f}) {
+T* TrayTool(const char* name, const char* label, Color color, float x, int step,
+            Vector2 size = {1.5f, 1.5f}) {
     GameObject* go = CreateShapeObject(name, nullptr,
-                                       {.position = {x, kTrayY, 0}, .size = size, .color = color, .label = label,
-                                        .layer = "DeselectedItem", .collider = ShapeCollider::Box})
+                                       {.position = {x, kTrayY, 0},
+                                        .size = size,
+                                        .color = color,
+                                        .label = label,
+                                        .layer = "DeselectedItem",
+                                        .collider = ShapeCollider::Box})
                          ->gameObject();
     go->AddComponent<FingerSelectable>();
     go->AddComponent<Games::Common::DragTranslate>()->_offset = {0, kToolLift};
@@ -114,8 +141,8 @@ T* TrayTool(const char* name, const char* label, Color color, float x, int step,
     return tool;
 }
 
-CleaningTool* Tissue(const char* name, const char* label, Color color, float x, int step, ::PaintableTexture* layer,
-                     int group) {
+CleaningTool* Tissue(const char* name, const char* label, Color color, float x, int step,
+                     ::PaintableTexture* layer, int group) {
     auto* tool = TrayTool<CleaningTool>(name, label, color, x, step);
     tool->_isEreased = true;
     tool->_required = 10;
@@ -142,8 +169,12 @@ struct Protector {
 // The protector: a folded card in the tray; laid on, the film with its cover and the bubbles under it.
 Protector MakeProtector(int slotLayer, int bubbleLayer) {
     GameObject* go = CreateShapeObject("Protector", nullptr,
-                                       {.position = {3.3f, kTrayY, 0}, .size = {3.2f, 3.2f}, .color = Palette::kCream,
-                                        .label = "Film", .layer = "DeselectedItem", .collider = ShapeCollider::Box})
+                                       {.position = {3.3f, kTrayY, 0},
+                                        .size = {3.2f, 3.2f},
+                                        .color = Palette::kCream,
+                                        .label = "Film",
+                                        .layer = "DeselectedItem",
+                                        .collider = ShapeCollider::Box})
                          ->gameObject();
     go->AddComponent<FingerSelectable>();
     go->AddComponent<Games::Common::DragTranslate>();
@@ -155,18 +186,31 @@ Protector MakeProtector(int slotLayer, int bubbleLayer) {
     protector->_dropSfx = AudioSetup::PlaceholderClip("SFX_Film_Drop", 0.1, 500.0f);
     Protector p{protector, nullptr, nullptr};
     p.film = CreateShapeObject("Film", go->transform(),
-                               {.size = kScreenSize, .color = Color(1, 1, 1, 0.25f), .layer = "Item", .order = kFilmOrder, .active = false})
+                               {.size = kScreenSize,
+                                .color = Color(1, 1, 1, 0.25f),
+                                .layer = "Item",
+                                .order = kFilmOrder,
+                                .active = false})
                  ->gameObject();
     p.cover = CreateShapeObject("Cover", p.film->transform(),
-                                {.size = kScreenSize - Vector2{0.3f, 0.3f}, .color = Color(0.95f, 0.85f, 0.6f, 0.55f),
-                                 .label = "Cover", .layer = "Item", .order = kCoverOrder})
+                                {.size = kScreenSize - Vector2{0.3f, 0.3f},
+                                 .color = Color(0.95f, 0.85f, 0.6f, 0.55f),
+                                 .label = "Cover",
+                                 .layer = "Item",
+                                 .order = kCoverOrder})
                   ->gameObject();
     const Vector3 bubbles[] = {{-1.2f, 1.3f, 0}, {1.1f, 0.4f, 0}, {-0.3f, -1.4f, 0}};
     for (const Vector3& b : bubbles) {
         GameObject* bubble = CreateShapeObject("Bubble", go->transform(),
-                                               {.position = b, .kind = ShapeKind::Ellipse, .size = {0.7f, 0.7f},
-                                                .color = Color(1, 1, 1, 0.8f), .layer = "Item", .order = kBubbleOrder,
-                                                .collider = ShapeCollider::Circle, .trigger = true, .active = false})
+                                               {.position = b,
+                                                .kind = ShapeKind::Ellipse,
+                                                .size = {0.7f, 0.7f},
+                                                .color = Color(1, 1, 1, 0.8f),
+                                                .layer = "Item",
+                                                .order = kBubbleOrder,
+                                                .collider = ShapeCollider::Circle,
+                                                .trigger = true,
+                                                .active = false})
                                  ->gameObject();
         bubble->SetLayer(Layers::LayerToName(bubbleLayer));
         protector->_bubbles.emplace_back(bubble);
@@ -182,7 +226,8 @@ Slider* MakePeel(PhoneCleaningController* c, const Protector& p) {
     raycaster->SetEnabled(false);
     p.protector->_raycaster = raycaster;
     const Vector2 at{kScreen.x * kUnitsToCanvas, (kScreen.y + 4.0f) * kUnitsToCanvas};
-    RectTransform* rt = PlaceholderUI::CreateAnchored("Peel", canvas->transform(), PlaceholderUI::kCentre, at, {460, 90});
+    RectTransform* rt =
+        PlaceholderUI::CreateAnchored("Peel", canvas->transform(), PlaceholderUI::kCentre, at, {460, 90});
     PlaceholderUI::AddImage(rt, Color(0.95f, 0.85f, 0.6f, 0.9f), true);
     RectTransform* fill = PlaceholderUI::CreateStretched("Fill", rt);
     PlaceholderUI::AddImage(fill, Palette::kButtonGreen, false);
@@ -235,7 +280,8 @@ void BuildPhoneCleaningScene() {
     c->_wetTexture = phone.wet;
     c->_furTexture = phone.fur;
     c->_collider = phone.area;
-    CreateShapeObject("Tray", nullptr, {.position = {0, kTrayY, 0}, .size = {10.6f, 3.6f}, .color = Palette::kSand});
+    CreateShapeObject("Tray", nullptr,
+                      {.position = {0, kTrayY, 0}, .size = {10.6f, 3.6f}, .color = Palette::kSand});
     MakeTools(c, phone);
 
     Protector p = MakeProtector(slotLayer, bubbleLayer);
@@ -254,12 +300,20 @@ void BuildPhoneCleaningScene() {
         c);
 
     c->_catHand = CreateShapeObject("CatPaw", nullptr,
-                                    {.position = {-4.3f, -2.6f, 0}, .kind = ShapeKind::Ellipse, .size = {1.8f, 1.4f},
-                                     .color = Palette::kOrange, .label = "Paw", .order = kTopOrder, .active = false})
+                                    {.position = {-4.3f, -2.6f, 0},
+                                     .kind = ShapeKind::Ellipse,
+                                     .size = {1.8f, 1.4f},
+                                     .color = Palette::kOrange,
+                                     .label = "Paw",
+                                     .order = kTopOrder,
+                                     .active = false})
                       ->gameObject();
     c->_final = CreateShapeObject("Final", nullptr,
-                                  {.position = kScreen + Vector3{0, -3.2f, 0}, .size = {4.0f, 1.2f},
-                                   .color = Palette::kConfirm, .label = "Clean!", .layer = "SelectedItem",
+                                  {.position = kScreen + Vector3{0, -3.2f, 0},
+                                   .size = {4.0f, 1.2f},
+                                   .color = Palette::kConfirm,
+                                   .label = "Clean!",
+                                   .layer = "SelectedItem",
                                    .active = false})
                     ->gameObject();
 }

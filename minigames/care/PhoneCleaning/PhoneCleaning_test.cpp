@@ -106,8 +106,8 @@ protected:
     }
     void Shot(const char* name) {
         const char* keep = std::getenv("GAME_SHOT_DIR");
-        EXPECT_TRUE(
-            engine::ScreenCapture::CaptureScreenshot((keep ? std::string(keep) : dataDir) + "/" + name + ".png"));
+        EXPECT_TRUE(engine::ScreenCapture::CaptureScreenshot((keep ? std::string(keep) : dataDir) + "/" +
+                                                             name + ".png"));
     }
 
     PhoneCleaningController* controller = nullptr;
@@ -181,7 +181,8 @@ TEST_F(PhoneCleaningTest, AWrongToolOrAHalfWipeKeepsTheStep) {
     } cases[] = {
         {"the dry tissue first", controller->_dryTissue.get(), Screen()},
         {"the patch first", controller->_cleaningPatch.get(), Screen()},
-        {"the wet tissue over the top half", controller->_wetTissue.get(),
+        {"the wet tissue over the top half",
+         controller->_wetTissue.get(),
          {kScreen + Vector3{-2.5f, 2, 0}, kScreen + Vector3{2.5f, 2, 0}}},
     };
     for (const Case& c : cases) {
@@ -261,7 +262,8 @@ TEST_F(PhoneCleaningTest, PushingStopsWhenTheLastBubbleIsOut) {
 TEST_F(PhoneCleaningTest, AWrongMaxStepIsReportedAndSetToSeven) {
     ASSERT_TRUE(LoadLevel(kLevel, [] {
         LevelScene::Create();
-        auto* c = engine::GameObject::Create("PhoneCleaningController")->AddComponent<PhoneCleaningController>();
+        auto* c =
+            engine::GameObject::Create("PhoneCleaningController")->AddComponent<PhoneCleaningController>();
         c->_maxStep = 9;
     }));
     FirstTouch();

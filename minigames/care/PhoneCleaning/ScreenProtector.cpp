@@ -20,7 +20,8 @@ void ScreenProtector::OnDeselected(engine::TouchController* select) {
     engine::BoxCollider2D* own = _collider.get();
     engine::Vector3 p = transform()->position();
     engine::Vector2 size = own ? own->size() : engine::Vector2{};
-    std::vector<engine::Collider2D*> hits = engine::Physics2D::OverlapBoxAll({p.x, p.y}, size, 90.0f, _checkLayer);
+    std::vector<engine::Collider2D*> hits =
+        engine::Physics2D::OverlapBoxAll({p.x, p.y}, size, 90.0f, _checkLayer);
     // Over the phone's slot and nothing else of the check layers.
     if (hits.size() == 1 && hits[0]->gameObject()->CompareTag("Player")) {
         _isHolded = true;

@@ -43,11 +43,10 @@ struct Clothes {
 // cabinet closed full still shows what it holds.
 void MakeLooks(CabinetBox* box) {
     Transform* t = box->transform();
-    GameObject* open = engine::CreateShapeObject("Open", t,
-                                                 {.size = kCabinetSize - Vector2{0.4f, 0.4f},
-                                                  .color = Palette::kCream,
-                                                  .order = 1})
-                           ->gameObject();
+    GameObject* open =
+        engine::CreateShapeObject(
+            "Open", t, {.size = kCabinetSize - Vector2{0.4f, 0.4f}, .color = Palette::kCream, .order = 1})
+            ->gameObject();
     for (float y : kShelfY)
         engine::CreateShapeObject("Shelf", open->transform(),
                                   {.position = {0, y - kClothesSize.y / 2 - 0.15f, 0},

@@ -53,8 +53,8 @@ protected:
     }
     void Shot(const char* name) {
         const char* keep = std::getenv("GAME_SHOT_DIR");
-        EXPECT_TRUE(
-            engine::ScreenCapture::CaptureScreenshot((keep ? std::string(keep) : dataDir) + "/" + name + ".png"));
+        EXPECT_TRUE(engine::ScreenCapture::CaptureScreenshot((keep ? std::string(keep) : dataDir) + "/" +
+                                                             name + ".png"));
     }
 };
 
@@ -64,8 +64,10 @@ struct Move {
     int slot;
 };
 // Grey on the top shelves, orange on the middle ones, the dress wherever.
-const Move kTidy[] = {{"GreyShirt", "LeftCabinet", 0},   {"GreyPants", "RightCabinet", 0},
-                      {"OrangeTop", "RightCabinet", 1},  {"OrangeSkirt", "LeftCabinet", 1},
+const Move kTidy[] = {{"GreyShirt", "LeftCabinet", 0},
+                      {"GreyPants", "RightCabinet", 0},
+                      {"OrangeTop", "RightCabinet", 1},
+                      {"OrangeSkirt", "LeftCabinet", 1},
                       {"PinkDress", "LeftCabinet", 2}};
 
 TEST_F(DaughterWardrobeTest, PlayedToItsWin) {
@@ -97,8 +99,12 @@ TEST_F(DaughterWardrobeTest, AShirtLetGoWhereNothingTakesItGoesBackToTheFloor) {
         std::function<void()> move;
     } cases[] = {
         {"onto the closed cabinet", [&] { DragTo("GreyShirt", Slot("LeftCabinet", 0)); }},
-        {"between the cabinets and the floor", [&] { DragTo("GreyShirt", {0, -3.6f, 0}); }},
-        {"half-way up, released", [&] {
+        {"between the cabinets and the floor",
+         [&] {
+             DragTo("GreyShirt", {0, -3.6f, 0});
+         }},
+        {"half-way up, released",
+         [&] {
              finger.Press(item("GreyShirt")->transform()->position());
              finger.MoveTo(Vector3{0.5f, -4.0f, 0}, 5);
              finger.Release();
@@ -120,8 +126,10 @@ TEST_F(DaughterWardrobeTest, OneGreyPieceOnAnotherShelfPositionDoesNotWinUntilMo
     Open();
     TapCabinet("LeftCabinet");
     TapCabinet("RightCabinet");
-    const Move wrong[] = {{"GreyShirt", "LeftCabinet", 0},  {"GreyPants", "RightCabinet", 2},
-                          {"OrangeTop", "RightCabinet", 1}, {"OrangeSkirt", "LeftCabinet", 1},
+    const Move wrong[] = {{"GreyShirt", "LeftCabinet", 0},
+                          {"GreyPants", "RightCabinet", 2},
+                          {"OrangeTop", "RightCabinet", 1},
+                          {"OrangeSkirt", "LeftCabinet", 1},
                           {"PinkDress", "LeftCabinet", 2}};
     for (const Move& m : wrong) DragTo(m.item, Slot(m.cabinet, m.slot));
     StepSeconds(0.5, true);
@@ -159,8 +167,8 @@ TEST_F(DaughterWardrobeTest, ATapOpensAndClosesACabinetButNotAFullOne) {
 TEST_F(DaughterWardrobeTest, AnUnsetListEntryIsReported) {
     ASSERT_TRUE(LoadLevel(kLevel, [] {
         LevelScene::Create();
-        auto* c =
-            engine::GameObject::Create("DaughterWardrobeController")->AddComponent<DaughterWardrobeController>();
+        auto* c = engine::GameObject::Create("DaughterWardrobeController")
+                      ->AddComponent<DaughterWardrobeController>();
         c->_items.push_back(nullptr);
         c->_greyConcepts.push_back(nullptr);
     }));

@@ -172,9 +172,10 @@ void Food::OnHold(engine::Transform* parent) {
         if (grill && Utils::IsObjectInside(grill->bounds(), Bounds())) {
             Settle(false);
         } else {
-            _moveTween = engine::DOLocalMove(transform(), _currentPos, kSlideBack).SetTarget(this).OnComplete([this] {
-                Settle(false);
-            });
+            _moveTween =
+                engine::DOLocalMove(transform(), _currentPos, kSlideBack).SetTarget(this).OnComplete([this] {
+                    Settle(false);
+                });
         }
         return;
     }
@@ -197,9 +198,10 @@ void Food::OnHold(engine::Transform* parent) {
 void Food::OnDrop() {
     Haptic(HapticType::Heavy);
     const bool served = _state == State::Holded;
-    _moveTween = engine::DOLocalMove(transform(), _currentPos, kSlideBack).SetTarget(this).OnComplete([this, served] {
-        Settle(served);
-    });
+    _moveTween =
+        engine::DOLocalMove(transform(), _currentPos, kSlideBack).SetTarget(this).OnComplete([this, served] {
+            Settle(served);
+        });
 }
 
 void Meat::OnSelected(engine::TouchController* select) {

@@ -22,19 +22,21 @@ void GrillPuzzleController::Start() {
     engine::Camera* camera = engine::Camera::main();
     if (!box || !camera || !_hands[0] || !_hands[1] || _foodPrefabs.empty() || _plates.empty()) {
         engine::Debug::LogError(std::string("GrillPuzzle: the scene lacks ") +
-                                    (!box ? "the grill's box collider" : !camera ? "a main camera"
+                                    (!box                         ? "the grill's box collider"
+                                     : !camera                    ? "a main camera"
                                      : (!_hands[0] || !_hands[1]) ? "a paw"
-                                     : _foodPrefabs.empty() ? "any food"
-                                                            : "any plate") +
+                                     : _foodPrefabs.empty()       ? "any food"
+                                                                  : "any plate") +
                                     "; no food is served",
                                 this);
         return;
     }
     for (size_t i = 0; i < _plates.size(); ++i)
         if (Plate* plate = _plates[i].get(); !plate || plate->_foodRenderers.empty())
-            engine::Debug::LogError("GrillPuzzle: _plates[" + std::to_string(i) +
-                                        (plate ? "] has no served pictures, so it can never be full" : "] is not set"),
-                                    this);
+            engine::Debug::LogError(
+                "GrillPuzzle: _plates[" + std::to_string(i) +
+                    (plate ? "] has no served pictures, so it can never be full" : "] is not set"),
+                this);
     // The paws rest a unit beyond the screen's side edges, level with the grill.
     const float a = camera->ScreenToWorldPoint({0, 0, 0}).x;
     const float y = grill->position().y;
@@ -45,8 +47,9 @@ void GrillPuzzleController::Start() {
     _minPos = b.min() + Vector3{1.5f, 0.5f, 0};
     _maxPos = b.max() - Vector3{1.5f, 0.5f, 0};
     if (_spawnInterval <= 0) {
-        engine::Debug::LogError("GrillPuzzle: _spawnInterval " + std::to_string(_spawnInterval) + " is not above 0; 2 used",
-                                this);
+        engine::Debug::LogError(
+            "GrillPuzzle: _spawnInterval " + std::to_string(_spawnInterval) + " is not above 0; 2 used",
+            this);
         _spawnInterval = 2.0f;
     }
     _spawnCo = StartCoroutine(IESpawn());
@@ -56,7 +59,8 @@ void GrillPuzzleController::OnEnable() {
     LevelController::OnEnable();
     _plateTokens.clear();
     for (auto& p : _plates)
-        if (Plate* plate = p.get()) _plateTokens.push_back(plate->onCompleted.Add([this] { OnPlateCompleted(); }, this));
+        if (Plate* plate = p.get())
+            _plateTokens.push_back(plate->onCompleted.Add([this] { OnPlateCompleted(); }, this));
 }
 
 void GrillPuzzleController::OnDisable() {
@@ -97,13 +101,16 @@ engine::Routine GrillPuzzleController::IESpawn() {
 
 void GrillPuzzleController::Spawn() {
     const int side = engine::Random::Range(0, 2);
-    const engine::Template& kind = _foodPrefabs[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(_foodPrefabs.size())))];
-    const float x = side == 0 ? engine::Random::Range(_minPos.x, 0.0f) : engine::Random::Range(0.0f, _maxPos.x);
+    const engine::Template& kind =
+        _foodPrefabs[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(_foodPrefabs.size())))];
+    const float x =
+        side == 0 ? engine::Random::Range(_minPos.x, 0.0f) : engine::Random::Range(0.0f, _maxPos.x);
     const float y = engine::Random::Range(_minPos.y, _maxPos.y);
     engine::Transform* hand = _hands[static_cast<size_t>(side)].get();
     hand->SetPosition({_hidePos[static_cast<size_t>(side)].x, y, 0});
     engine::Transform* grip = hand->childCount() > 0 ? hand->GetChild(0) : hand;
-    Food* food = engine::ObjectPool::Spawn<Food>(kind, grip->position(), engine::Quaternion::identity(), hand);
+    Food* food =
+        engine::ObjectPool::Spawn<Food>(kind, grip->position(), engine::Quaternion::identity(), hand);
     if (!food) {
         engine::Debug::LogError("GrillPuzzle: the food template " + kind.name() + " has no Food", this);
         return;

@@ -16,8 +16,9 @@ public:
     // Set in the scene
     float _spawnInterval = 2.0f;
     std::vector<engine::Template> _foodPrefabs;
-    std::array<engine::Ref<engine::Transform>, 2> _hands;  // left, right; each holds the food at its first child
-    engine::Ref<engine::Transform> _grill;                 // with a box collider, tagged "Player"
+    std::array<engine::Ref<engine::Transform>, 2>
+        _hands;                             // left, right; each holds the food at its first child
+    engine::Ref<engine::Transform> _grill;  // with a box collider, tagged "Player"
     std::vector<engine::Ref<Plate>> _plates;
     std::shared_ptr<engine::AudioClip> _catSfx;
 

@@ -73,54 +73,87 @@ GameObject* BuildFood(const Kind& k, int checkLayer) {
     food->_selectSfx = AudioSetup::PlaceholderClip("SFX_Food_Pick", 0.1, 660.0f);
     food->_holdSfx = AudioSetup::PlaceholderClip("SFX_Food_Served", 0.15, 880.0f);
     food->_smokeVfx = CreateShapeObject("Smoke", go->transform(),
-                                        {.position = {0, 0.6f, 0}, .kind = ShapeKind::Ellipse, .size = {0.8f, 0.4f},
-                                         .color = Color(0.85f, 0.85f, 0.85f, 0.7f), .order = kFxOrder, .active = false})
+                                        {.position = {0, 0.6f, 0},
+                                         .kind = ShapeKind::Ellipse,
+                                         .size = {0.8f, 0.4f},
+                                         .color = Color(0.85f, 0.85f, 0.85f, 0.7f),
+                                         .order = kFxOrder,
+                                         .active = false})
                           ->gameObject();
     food->_cookedVfx = CreateShapeObject("Sparkle", go->transform(),
-                                         {.position = {0.5f, 0.4f, 0}, .kind = ShapeKind::Ellipse, .size = {0.35f, 0.35f},
-                                          .color = Palette::kStar, .order = kFxOrder, .active = false})
+                                         {.position = {0.5f, 0.4f, 0},
+                                          .kind = ShapeKind::Ellipse,
+                                          .size = {0.35f, 0.35f},
+                                          .color = Palette::kStar,
+                                          .order = kFxOrder,
+                                          .active = false})
                            ->gameObject();
     return go;
 }
 
 Transform* MakeGrill(int grillLayer) {
     GameObject* grill = CreateShapeObject("Grill", nullptr,
-                                          {.position = kGrill, .size = kGrillSize, .color = Palette::kCharcoal,
-                                           .order = kGrillOrder, .collider = ShapeCollider::Box, .trigger = true})
+                                          {.position = kGrill,
+                                           .size = kGrillSize,
+                                           .color = Palette::kCharcoal,
+                                           .order = kGrillOrder,
+                                           .collider = ShapeCollider::Box,
+                                           .trigger = true})
                             ->gameObject();
     grill->SetTag("Player");
     grill->SetLayer(Layers::LayerToName(grillLayer));
     for (float y = -2.2f; y <= 2.3f; y += 0.9f)
         CreateShapeObject("Bar", grill->transform(),
-                          {.position = {0, y, 0}, .size = {kGrillSize.x - 0.4f, 0.12f}, .color = Palette::kGrey,
-                           .order = kBarOrder, .cornerRadius = 0.05f});
+                          {.position = {0, y, 0},
+                           .size = {kGrillSize.x - 0.4f, 0.12f},
+                           .color = Palette::kGrey,
+                           .order = kBarOrder,
+                           .cornerRadius = 0.05f});
     return grill->transform();
 }
 
 Plate* MakePlate(const Kind& k, float x, int plateLayer) {
     GameObject* go = CreateShapeObject(std::string(k.name) + "Plate", nullptr,
-                                       {.position = {x, kPlateY, 0}, .kind = ShapeKind::Ellipse, .size = {3.3f, 2.4f},
-                                        .color = Palette::kWhite, .label = k.name, .labelColor = Palette::kGrey,
-                                        .order = kGrillOrder, .collider = ShapeCollider::Box, .trigger = true})
+                                       {.position = {x, kPlateY, 0},
+                                        .kind = ShapeKind::Ellipse,
+                                        .size = {3.3f, 2.4f},
+                                        .color = Palette::kWhite,
+                                        .label = k.name,
+                                        .labelColor = Palette::kGrey,
+                                        .order = kGrillOrder,
+                                        .collider = ShapeCollider::Box,
+                                        .trigger = true})
                          ->gameObject();
     go->SetLayer(Layers::LayerToName(plateLayer));
     auto* plate = go->AddComponent<Plate>();
     plate->_id = k.id;
     for (float dx : {-0.75f, 0.75f})
         plate->_foodRenderers.emplace_back(CreateShapeObject("Served", go->transform(),
-                                                             {.position = {dx, -0.3f, 0}, .size = k.size * 0.8f,
-                                                              .color = k.done, .order = kPictureOrder, .cornerRadius = 0.25f}));
+                                                             {.position = {dx, -0.3f, 0},
+                                                              .size = k.size * 0.8f,
+                                                              .color = k.done,
+                                                              .order = kPictureOrder,
+                                                              .cornerRadius = 0.25f}));
     plate->_tickDone = CreateShapeObject("Tick", go->transform(),
-                                         {.position = {1.3f, 0.9f, 0}, .kind = ShapeKind::Ellipse, .size = {0.8f, 0.8f},
-                                          .color = Palette::kConfirm, .label = "OK", .order = kFxOrder, .active = false})
+                                         {.position = {1.3f, 0.9f, 0},
+                                          .kind = ShapeKind::Ellipse,
+                                          .size = {0.8f, 0.8f},
+                                          .color = Palette::kConfirm,
+                                          .label = "OK",
+                                          .order = kFxOrder,
+                                          .active = false})
                            ->gameObject();
     return plate;
 }
 
 Transform* MakePaw(const char* name, float gripX) {
     Transform* paw = CreateShapeObject(name, nullptr,
-                                       {.position = {gripX < 0 ? 7.0f : -7.0f, kGrill.y, 0}, .kind = ShapeKind::Ellipse,
-                                        .size = {2.6f, 1.3f}, .color = Palette::kOrange, .label = "Paw", .order = kPawOrder})
+                                       {.position = {gripX < 0 ? 7.0f : -7.0f, kGrill.y, 0},
+                                        .kind = ShapeKind::Ellipse,
+                                        .size = {2.6f, 1.3f},
+                                        .color = Palette::kOrange,
+                                        .label = "Paw",
+                                        .order = kPawOrder})
                          ->transform();
     GameObject* grip = GameObject::Create("Grip", paw);
     grip->transform()->SetLocalPosition({gripX, 0, 0});

@@ -37,7 +37,8 @@ protected:
     }
     static std::vector<Food*> Foods() { return engine::FindObjectsOfType<Food>(); }
     bool OnGrill(const Food* f) const {
-        return f->IsStarted() && f->transform()->parent() == controller->_grill.get() && f->CurrentState() != State::Holded;
+        return f->IsStarted() && f->transform()->parent() == controller->_grill.get() &&
+               f->CurrentState() != State::Holded;
     }
     // A piece on the grill in `state` (and of `id`, unless -1), with no other piece close enough to be
     // picked instead of it.
@@ -48,7 +49,8 @@ protected:
             Vector3 p = f->transform()->position();
             bool alone = true;
             for (Food* g : Foods())
-                if (g != f && g->IsStarted() && (g->transform()->position() - p).magnitude() < 1.3f) alone = false;
+                if (g != f && g->IsStarted() && (g->transform()->position() - p).magnitude() < 1.3f)
+                    alone = false;
             if (alone) return f;
         }
         return nullptr;
@@ -72,8 +74,8 @@ protected:
     Vector3 PlatePoint(int id) const { return PlateFor(id)->transform()->position() + Vector3{0, 0.3f, 0}; }
     void Shot(const char* name) {
         const char* keep = std::getenv("GAME_SHOT_DIR");
-        EXPECT_TRUE(
-            engine::ScreenCapture::CaptureScreenshot((keep ? std::string(keep) : dataDir) + "/" + name + ".png"));
+        EXPECT_TRUE(engine::ScreenCapture::CaptureScreenshot((keep ? std::string(keep) : dataDir) + "/" +
+                                                             name + ".png"));
     }
 
     GrillPuzzleController* controller = nullptr;
@@ -112,10 +114,13 @@ TEST_F(GrillPuzzleTest, PlayedToItsWin) {
     StepSeconds(1.0, true);  // a paw reaching in at the win goes back out
     bool pawMoved = false;
     const float left = controller->_hands[0]->position().x, right = controller->_hands[1]->position().x;
-    StepUntil([&] {
-        pawMoved = pawMoved || controller->_hands[0]->position().x != left || controller->_hands[1]->position().x != right;
-        return false;
-    }, 360);
+    StepUntil(
+        [&] {
+            pawMoved = pawMoved || controller->_hands[0]->position().x != left ||
+                       controller->_hands[1]->position().x != right;
+            return false;
+        },
+        360);
     EXPECT_FALSE(pawMoved) << "the spawner went on after the win";
     ExpectNoErrors();
 }
@@ -241,7 +246,8 @@ TEST_F(GrillPuzzleTest, APlateThatCanNeverFillIsReported) {
         auto* grill = engine::GameObject::Create("Grill");
         grill->AddComponent<engine::BoxCollider2D>()->SetSize({6, 4});
         c->_grill = grill->transform();
-        c->_hands = {engine::GameObject::Create("L")->transform(), engine::GameObject::Create("R")->transform()};
+        c->_hands = {engine::GameObject::Create("L")->transform(),
+                     engine::GameObject::Create("R")->transform()};
         c->_foodPrefabs.emplace_back("Plain", [] {
             auto* go = engine::GameObject::Create("Plain");
             go->AddComponent<Food>();

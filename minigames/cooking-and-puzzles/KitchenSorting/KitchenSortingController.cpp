@@ -22,7 +22,8 @@ void KitchenSortingController::Start() {
 
 void KitchenSortingController::OnEnable() {
     LevelController::OnEnable();
-    _listeners.OnHolded(_kitchenItems, this, [this](const Games::Common::SlotData& slot) { OnItemHolded(slot); });
+    _listeners.OnHolded(_kitchenItems, this,
+                        [this](const Games::Common::SlotData& slot) { OnItemHolded(slot); });
 }
 
 void KitchenSortingController::OnDisable() {

@@ -63,7 +63,8 @@ void MakeShelf(const Shelf& s) {
     box->id = "Shelf";
     // Each thing stands on the plank.
     const float standY = -kShelfSize.y / 2 + kPlank + kItemSize.y / 2;
-    for (float x : kSlotX) box->_slots.push_back(SlotData({x, standY, 0}, Vector3::zero(), Vector3::one(), 0));
+    for (float x : kSlotX)
+        box->_slots.push_back(SlotData({x, standY, 0}, Vector3::zero(), Vector3::one(), 0));
 }
 
 KitchenItem* MakeThing(const Thing& t) {
@@ -124,12 +125,13 @@ void BuildKitchenSortingScene() {
     const Shelf shelves[] = {{"TopShelf", 4.2f}, {"LowShelf", 0.6f}};
     for (const Shelf& s : shelves) MakeShelf(s);
 
-    auto* controller = GameObject::Create("KitchenSortingController")->AddComponent<KitchenSortingController>();
+    auto* controller =
+        GameObject::Create("KitchenSortingController")->AddComponent<KitchenSortingController>();
     MakeWalls(controller);
     // In the order the rule reads: the cups first, then the jars; the counter has them jumbled.
     const Thing things[] = {
-        {"Cup1", Palette::kRed, 1.4f},  {"Cup2", Palette::kOrange, -4.2f}, {"Cup3", Palette::kYellow, 4.2f},
-        {"Jar1", Palette::kTeal, -1.4f}, {"Jar2", Palette::kBlue, 2.8f},   {"Jar3", Palette::kPurple, -2.8f},
+        {"Cup1", Palette::kRed, 1.4f},   {"Cup2", Palette::kOrange, -4.2f}, {"Cup3", Palette::kYellow, 4.2f},
+        {"Jar1", Palette::kTeal, -1.4f}, {"Jar2", Palette::kBlue, 2.8f},    {"Jar3", Palette::kPurple, -2.8f},
         {"Jar4", Palette::kPink, 0.0f},
     };
     for (const Thing& t : things) controller->_kitchenItems.push_back(MakeThing(t));

@@ -27,7 +27,9 @@ protected:
         ASSERT_EQ(state(), GameState::Playing);
         StepSeconds(1.0, true);  // the things settle on the counter
     }
-    KitchenSortingController* controller() const { return engine::FindObjectOfType<KitchenSortingController>(); }
+    KitchenSortingController* controller() const {
+        return engine::FindObjectOfType<KitchenSortingController>();
+    }
     Item* item(const std::string& name) const {
         for (auto& i : controller()->_kitchenItems)
             if (i->gameObject()->name() == name) return i.get();
@@ -48,7 +50,8 @@ protected:
     void Shot(const char* name) {
         // GAME_SHOT_DIR keeps the pictures for a look; otherwise they go with the test's data.
         const char* keep = std::getenv("GAME_SHOT_DIR");
-        EXPECT_TRUE(engine::ScreenCapture::CaptureScreenshot((keep ? std::string(keep) : dataDir) + "/" + name + ".png"));
+        EXPECT_TRUE(engine::ScreenCapture::CaptureScreenshot((keep ? std::string(keep) : dataDir) + "/" +
+                                                             name + ".png"));
     }
 };
 
@@ -58,7 +61,8 @@ struct Move {
     int slot;
 };
 const Move kCups[] = {{"Cup1", "TopShelf", 0}, {"Cup2", "TopShelf", 1}, {"Cup3", "TopShelf", 2}};
-const Move kJars[] = {{"Jar1", "LowShelf", 0}, {"Jar2", "LowShelf", 1}, {"Jar3", "LowShelf", 2}, {"Jar4", "LowShelf", 3}};
+const Move kJars[] = {
+    {"Jar1", "LowShelf", 0}, {"Jar2", "LowShelf", 1}, {"Jar3", "LowShelf", 2}, {"Jar4", "LowShelf", 3}};
 
 TEST_F(KitchenSortingTest, PlayedToItsWin) {
     Open();
@@ -94,7 +98,8 @@ void PrintTo(const Arrangement& a, std::ostream* os) {
     *os << a.name;
 }
 
-class KitchenSortingArrangements : public KitchenSortingTest, public testing::WithParamInterface<Arrangement> {
+class KitchenSortingArrangements : public KitchenSortingTest,
+                                   public testing::WithParamInterface<Arrangement> {
 protected:
     void Put(const Move& m) {
         DragTo(m.item, m.slot < 0 ? Vector3{-4.2f, -3.5f, 0} : Slot(m.shelf, m.slot));
@@ -125,7 +130,9 @@ INSTANTIATE_TEST_SUITE_P(
         Arrangement{"WithAGap",
                     {{"Cup1", "TopShelf", 0}, {"Cup2", "TopShelf", 1}, {"Cup3", "TopShelf", 3}},
                     {{"Cup3", "", -1}, {"Cup3", "TopShelf", 2}}},
-        Arrangement{"OneCupOnTheCounter", {{"Cup1", "TopShelf", 1}, {"Cup2", "TopShelf", 2}}, {{"Cup3", "TopShelf", 3}}}),
+        Arrangement{"OneCupOnTheCounter",
+                    {{"Cup1", "TopShelf", 1}, {"Cup2", "TopShelf", 2}},
+                    {{"Cup3", "TopShelf", 3}}}),
     [](const testing::TestParamInfo<Arrangement>& info) { return std::string(info.param.name); });
 
 TEST_F(KitchenSortingTest, AThingLetGoOffTheShelvesFallsOntoTheCounterAndCanBeTakenAgain) {
@@ -133,7 +140,8 @@ TEST_F(KitchenSortingTest, AThingLetGoOffTheShelvesFallsOntoTheCounterAndCanBeTa
     struct Case {
         const char* where;
         Vector3 to;
-    } cases[] = {{"in the air between the shelves", {-4.2f, 2.4f, 0}}, {"high against the wall", {-4.7f, 6.0f, 0}}};
+    } cases[] = {{"in the air between the shelves", {-4.2f, 2.4f, 0}},
+                 {"high against the wall", {-4.7f, 6.0f, 0}}};
     for (const Case& c : cases) {
         // Released half-way, in the open.
         finger.Press(item("Cup2")->transform()->position());
@@ -144,7 +152,8 @@ TEST_F(KitchenSortingTest, AThingLetGoOffTheShelvesFallsOntoTheCounterAndCanBeTa
         Item* cup = item("Cup2");
         EXPECT_FALSE(cup->IsHolded()) << c.where;
         EXPECT_FALSE(cup->GetComponent<engine::Rigidbody2D>()->isKinematic()) << c.where;
-        EXPECT_NEAR(cup->transform()->position().y, -6.1f + 0.8f, 0.2f) << "rests on the counter, " << c.where;
+        EXPECT_NEAR(cup->transform()->position().y, -6.1f + 0.8f, 0.2f)
+            << "rests on the counter, " << c.where;
         EXPECT_NEAR(cup->transform()->position().x, -4.2f, 0.5f) << c.where;
         EXPECT_GT(cup->transform()->position().x, -4.9f + 0.55f) << "inside the wall, " << c.where;
     }
@@ -156,7 +165,8 @@ TEST_F(KitchenSortingTest, AThingLetGoOffTheShelvesFallsOntoTheCounterAndCanBeTa
 TEST_F(KitchenSortingTest, AnUnsetThingIsReported) {
     ASSERT_TRUE(LoadLevel(kLevel, [] {
         LevelScene::Create();
-        auto* c = engine::GameObject::Create("KitchenSortingController")->AddComponent<KitchenSortingController>();
+        auto* c =
+            engine::GameObject::Create("KitchenSortingController")->AddComponent<KitchenSortingController>();
         c->_kitchenItems.push_back(nullptr);
     }));
     FirstTouch();
