@@ -65,11 +65,6 @@ protected:
         StepSeconds(0.6, true);
         EXPECT_TRUE(item->IsHolded()) << item->gameObject()->name();
     }
-    void Shot(const char* name) {
-        const char* keep = std::getenv("GAME_SHOT_DIR");
-        EXPECT_TRUE(engine::ScreenCapture::CaptureScreenshot((keep ? std::string(keep) : dataDir) + "/" +
-                                                             name + ".png"));
-    }
     float Alpha(const engine::Ref<PaintableTexture>& layer) const {
         return layer->Paintable()->materialColor().a;
     }
@@ -79,12 +74,12 @@ protected:
 
 TEST_F(BathroomSortingTest, PlayedToItsWin) {
     Open();
-    Shot("bathroom_start");
+    Screenshot("bathroom_start");
     Use(controller->_detergent.get(), Basins());
     ASSERT_EQ(Step_(), 2) << "bleached";
     Use(controller->_scrubber.get(), Basins());
     ASSERT_EQ(Step_(), 3) << "scrubbed";
-    Shot("bathroom_foam");
+    Screenshot("bathroom_foam");
     PutAway(0);
     PutAway(1);
     Use(controller->_shower.get(), Basins());
@@ -93,7 +88,7 @@ TEST_F(BathroomSortingTest, PlayedToItsWin) {
     EXPECT_NEAR(Alpha(controller->_dirtTextures[0]), 0, 0.01f) << "the dirt is rinsed away";
     PutAway(2);
     ExpectWin();
-    Shot("bathroom_win");
+    Screenshot("bathroom_win");
     EXPECT_EQ(SavedStars(kLevel), 3);
     ExpectNoErrors();
 }

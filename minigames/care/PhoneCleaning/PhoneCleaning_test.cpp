@@ -104,11 +104,6 @@ protected:
         finger.Release();
         Step();
     }
-    void Shot(const char* name) {
-        const char* keep = std::getenv("GAME_SHOT_DIR");
-        EXPECT_TRUE(engine::ScreenCapture::CaptureScreenshot((keep ? std::string(keep) : dataDir) + "/" +
-                                                             name + ".png"));
-    }
 
     PhoneCleaningController* controller = nullptr;
     ScreenProtector* protector = nullptr;
@@ -122,13 +117,13 @@ TEST_F(PhoneCleaningTest, PlayedToItsWin) {
     ASSERT_NE(push, nullptr);
     EXPECT_FALSE(push->loop);
     EXPECT_NE(push->clip(), nullptr);
-    Shot("phone_start");
+    Screenshot("phone_start");
     CleanScreen();
     EXPECT_TRUE(controller->_catHand->activeSelf()) << "the paw shows once the fluff is gone";
     LayProtector();
     ASSERT_TRUE(protector->IsHolded());
     EXPECT_EQ(CurrentStep(), 5);
-    Shot("phone_film");
+    Screenshot("phone_film");
     PeelTo(0.6f);
     EXPECT_EQ(CurrentStep(), 6) << "half way";
     PeelTo(1.0f);
@@ -139,7 +134,7 @@ TEST_F(PhoneCleaningTest, PlayedToItsWin) {
     }
     EXPECT_TRUE(controller->_final->activeSelf());
     ExpectWin();
-    Shot("phone_win");
+    Screenshot("phone_win");
     EXPECT_EQ(SavedStars(kLevel), 3);
     ExpectNoErrors();
 }

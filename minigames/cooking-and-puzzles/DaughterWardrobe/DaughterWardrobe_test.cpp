@@ -51,11 +51,6 @@ protected:
         finger.Drag(item(name)->transform()->position(), to, 12);
         StepSeconds(0.6, true);
     }
-    void Shot(const char* name) {
-        const char* keep = std::getenv("GAME_SHOT_DIR");
-        EXPECT_TRUE(engine::ScreenCapture::CaptureScreenshot((keep ? std::string(keep) : dataDir) + "/" +
-                                                             name + ".png"));
-    }
 };
 
 struct Move {
@@ -72,7 +67,7 @@ const Move kTidy[] = {{"GreyShirt", "LeftCabinet", 0},
 
 TEST_F(DaughterWardrobeTest, PlayedToItsWin) {
     Open();
-    Shot("wardrobe_start");
+    Screenshot("wardrobe_start");
     EXPECT_TRUE(Cabinet("LeftCabinet")->IsClosed());
     TapCabinet("LeftCabinet");
     TapCabinet("RightCabinet");
@@ -85,7 +80,7 @@ TEST_F(DaughterWardrobeTest, PlayedToItsWin) {
     }
     EXPECT_TRUE(Cabinet("LeftCabinet")->IsClosed()) << "closed by the piece that filled it";
     ExpectWin();
-    Shot("wardrobe_win");
+    Screenshot("wardrobe_win");
     EXPECT_EQ(SavedStars(kLevel), 3);
     ExpectNoErrors();
 }

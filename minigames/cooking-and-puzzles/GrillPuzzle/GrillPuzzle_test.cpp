@@ -72,11 +72,6 @@ protected:
         StepSeconds(0.4, true);
     }
     Vector3 PlatePoint(int id) const { return PlateFor(id)->transform()->position() + Vector3{0, 0.3f, 0}; }
-    void Shot(const char* name) {
-        const char* keep = std::getenv("GAME_SHOT_DIR");
-        EXPECT_TRUE(engine::ScreenCapture::CaptureScreenshot((keep ? std::string(keep) : dataDir) + "/" +
-                                                             name + ".png"));
-    }
 
     GrillPuzzleController* controller = nullptr;
 };
@@ -84,7 +79,7 @@ protected:
 TEST_F(GrillPuzzleTest, PlayedToItsWin) {
     Open();
     StepSeconds(3.0, true);
-    Shot("grill_start");
+    Screenshot("grill_start");
     // Serve whatever is done, kind by kind, until every plate is full; meat is turned first.
     for (int round = 0; round < 400 && !game()->IsFinished(); ++round) {
         bool acted = false;
@@ -107,7 +102,7 @@ TEST_F(GrillPuzzleTest, PlayedToItsWin) {
     }
     for (int id : {kMeat, kSausage, kCorn}) EXPECT_TRUE(PlateFor(id)->IsFulled()) << id;
     ExpectWin();
-    Shot("grill_win");
+    Screenshot("grill_win");
     EXPECT_EQ(SavedStars(kLevel), 3);
     // Once the level is complete the paws stop coming.
     ASSERT_TRUE(StepUntilResult());

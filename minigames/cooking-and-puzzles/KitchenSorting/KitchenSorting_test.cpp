@@ -47,12 +47,6 @@ protected:
         finger.Drag(item(name)->transform()->position(), to, 12);
         StepSeconds(0.6, true);
     }
-    void Shot(const char* name) {
-        // GAME_SHOT_DIR keeps the pictures for a look; otherwise they go with the test's data.
-        const char* keep = std::getenv("GAME_SHOT_DIR");
-        EXPECT_TRUE(engine::ScreenCapture::CaptureScreenshot((keep ? std::string(keep) : dataDir) + "/" +
-                                                             name + ".png"));
-    }
 };
 
 struct Move {
@@ -66,7 +60,7 @@ const Move kJars[] = {
 
 TEST_F(KitchenSortingTest, PlayedToItsWin) {
     Open();
-    Shot("kitchen_start");
+    Screenshot("kitchen_start");
     for (const Move& m : kJars) DragTo(m.item, Slot(m.shelf, m.slot));
     // The cups a slot further along: a half may start anywhere on its shelf.
     for (const Move& m : kCups) {
@@ -75,7 +69,7 @@ TEST_F(KitchenSortingTest, PlayedToItsWin) {
         EXPECT_TRUE(item(m.item)->IsHolded()) << m.item;
     }
     ExpectWin();
-    Shot("kitchen_win");
+    Screenshot("kitchen_win");
     EXPECT_EQ(SavedStars(kLevel), 3);
     ExpectNoErrors();
 }
