@@ -11,6 +11,7 @@
 namespace engine {
 
 class Camera;
+class Collider2D;
 
 enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
 
@@ -85,6 +86,10 @@ public:
     };
     std::vector<Event> queue, deferred;
     std::vector<int> ignored;  // fingers dropped while multi-touch is off
+
+    // The touch selection's scratch: a snapshot of the fingers, and the colliders under one.
+    std::vector<Touch> touchScratch;
+    std::vector<Collider2D*> pickScratch;
 
     bool OverUI(int fingerId, Vector2 screen) const { return uiHitTest && uiHitTest(fingerId, screen); }
 

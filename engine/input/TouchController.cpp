@@ -55,7 +55,7 @@ void TouchController::OnInputPolled() {
 
 void TouchController::Process() {
     // A snapshot: hooks may release fingers, switch selectables or this controller.
-    static std::vector<Touch> fingers;
+    std::vector<Touch>& fingers = InputSystem::Get().touchScratch;
     fingers = InputSystem::Get().touches;
     Ref<TouchController> self(this);
     for (const Touch& f : fingers) {
@@ -88,7 +88,7 @@ void TouchController::Select(const Touch& finger) {
     }
     float depth = cam->orthographic ? 0.0f : -cam->transform()->position().z;
     Vector3 world = cam->ScreenToWorldPoint({finger.position.x, finger.position.y, depth});
-    static std::vector<Collider2D*> hits;
+    std::vector<Collider2D*>& hits = InputSystem::Get().pickScratch;
     Physics2D::OverlapPointAll({world.x, world.y}, layerMask, hits);
 
     // The pick is visual: drawn on top first, then nearer z, then the later made.

@@ -124,13 +124,6 @@ bool InMask(const Collider2D* c, int mask) {
     return (static_cast<unsigned>(mask) >> c->gameObject()->layer()) & 1u;
 }
 
-// The scratch list of components for one delivery, reused by depth so nested deliveries don't clash.
-// A deque: growing it for a nested delivery keeps the outer lists in place.
-std::deque<std::vector<Component*>>& ScratchStack() {
-    static std::deque<std::vector<Component*>> s;
-    return s;
-}
-
 }  // namespace
 
 PhysicsWorld2D::PhysicsWorld2D() = default;
@@ -427,7 +420,7 @@ void Physics2DSystem::BuildFixtures(Collider2D* c) {
     Affine2 rel = RelativeTo(c->_body->GetTransform(), world);
     Store(c->_relative, rel);
 
-    static LocalShapes2D shapes;  // scratch; building never re-enters
+    LocalShapes2D& shapes = _shapeScratch;  // building never re-enters
     shapes.Clear();
     c->GetLocalShapes(shapes);
     b2FixtureDef fd;
@@ -692,8 +685,8 @@ void Physics2DSystem::DeliverOne(Phase phase, bool trigger, Collider2D* self, Co
                                  const Collision2D& col) {
     GameObject* go = self->gameObject();
     if (!go || !go->alive() || !go->activeInHierarchy()) return;
-    auto& stack = ScratchStack();
-    static size_t depth = 0;
+    auto& stack = _deliveryTargets;
+    size_t& depth = _deliveryDepth;
     if (stack.size() <= depth) stack.resize(depth + 1);
     std::vector<Component*>& targets = stack[depth];
     targets.clear();
@@ -755,18 +748,12 @@ void Physics2DSystem::ExitPairsOf(Collider2D* c, bool deliver) {
 
 void Physics2DSystem::SortQueryOrder(std::vector<Collider2D*>& list) {
     if (list.size() < 2) return;
-    struct Key {
-        Collider2D* c;
-        float z;
-        DrawOrder2D draw;
-        int object, id;
-    };
-    static std::vector<Key> keys;
+    std::vector<SortKey>& keys = _sortKeys;
     keys.clear();
     for (Collider2D* c : list)
         keys.push_back({c, c->transform()->position().z, Physics2D::DrawOrderOf(c->gameObject()),
                         c->gameObject()->GetInstanceID(), c->GetInstanceID()});
-    std::sort(keys.begin(), keys.end(), [](const Key& x, const Key& y) {
+    std::sort(keys.begin(), keys.end(), [](const SortKey& x, const SortKey& y) {
         if (x.z != y.z) return x.z < y.z;
         if (x.draw.sortingLayer != y.draw.sortingLayer) return x.draw.sortingLayer > y.draw.sortingLayer;
         if (x.draw.order != y.draw.order) return x.draw.order > y.draw.order;
@@ -868,7 +855,7 @@ public:
 void Physics2DSystem::QueryRay(Vector2 origin, Vector2 dir, float distance, int mask,
                                std::vector<RaycastHit2D>& out) {
     out.clear();
-    static std::vector<Collider2D*> inside;
+    std::vector<Collider2D*>& inside = _rayInside;
     QueryPoint(origin, mask, inside);
     for (Collider2D* c : inside) {
         RaycastHit2D h;
@@ -909,7 +896,7 @@ void Physics2DSystem::QueryRay(Vector2 origin, Vector2 dir, float distance, int 
         auto end2 = it;
         while (end2 != out.end() && end2->distance == it->distance) ++end2;
         if (end2 - it > 1) {
-            static std::vector<Collider2D*> tie;
+            std::vector<Collider2D*>& tie = _rayTie;
             tie.clear();
             for (auto k = it; k != end2; ++k) tie.push_back(k->collider);
             SortQueryOrder(tie);
