@@ -155,6 +155,11 @@ Tween Shake(Object* target, Getter g, Setter s, const Vector3& strength, bool pl
     return MakeTween(c, duration).SetTarget(target);
 }
 
+// The transform vectors whose single axes the per-axis shortcuts drive.
+enum class TransformVector { Position, LocalPosition, LocalScale };
+// A tween of one axis of a transform vector; the other two axes are read afresh on every update.
+Tween AxisTween(Transform* t, TransformVector vector, float Vector3::*axis, float to, float duration);
+
 }  // namespace detail
 
 // Moves.
@@ -163,34 +168,13 @@ inline Tween DOMove(Transform* t, const Vector3& to, float duration) {
         .SetTarget(t);
 }
 inline Tween DOMoveX(Transform* t, float to, float duration) {
-    return DOTween::To([t] { return t->position().x; },
-                       [t](float v) {
-                           Vector3 p = t->position();
-                           p.x = v;
-                           t->SetPosition(p);
-                       },
-                       to, duration)
-        .SetTarget(t);
+    return detail::AxisTween(t, detail::TransformVector::Position, &Vector3::x, to, duration);
 }
 inline Tween DOMoveY(Transform* t, float to, float duration) {
-    return DOTween::To([t] { return t->position().y; },
-                       [t](float v) {
-                           Vector3 p = t->position();
-                           p.y = v;
-                           t->SetPosition(p);
-                       },
-                       to, duration)
-        .SetTarget(t);
+    return detail::AxisTween(t, detail::TransformVector::Position, &Vector3::y, to, duration);
 }
 inline Tween DOMoveZ(Transform* t, float to, float duration) {
-    return DOTween::To([t] { return t->position().z; },
-                       [t](float v) {
-                           Vector3 p = t->position();
-                           p.z = v;
-                           t->SetPosition(p);
-                       },
-                       to, duration)
-        .SetTarget(t);
+    return detail::AxisTween(t, detail::TransformVector::Position, &Vector3::z, to, duration);
 }
 inline Tween DOLocalMove(Transform* t, const Vector3& to, float duration) {
     return DOTween::To([t] { return t->localPosition(); }, [t](Vector3 v) { t->SetLocalPosition(v); }, to,
@@ -198,34 +182,13 @@ inline Tween DOLocalMove(Transform* t, const Vector3& to, float duration) {
         .SetTarget(t);
 }
 inline Tween DOLocalMoveX(Transform* t, float to, float duration) {
-    return DOTween::To([t] { return t->localPosition().x; },
-                       [t](float v) {
-                           Vector3 p = t->localPosition();
-                           p.x = v;
-                           t->SetLocalPosition(p);
-                       },
-                       to, duration)
-        .SetTarget(t);
+    return detail::AxisTween(t, detail::TransformVector::LocalPosition, &Vector3::x, to, duration);
 }
 inline Tween DOLocalMoveY(Transform* t, float to, float duration) {
-    return DOTween::To([t] { return t->localPosition().y; },
-                       [t](float v) {
-                           Vector3 p = t->localPosition();
-                           p.y = v;
-                           t->SetLocalPosition(p);
-                       },
-                       to, duration)
-        .SetTarget(t);
+    return detail::AxisTween(t, detail::TransformVector::LocalPosition, &Vector3::y, to, duration);
 }
 inline Tween DOLocalMoveZ(Transform* t, float to, float duration) {
-    return DOTween::To([t] { return t->localPosition().z; },
-                       [t](float v) {
-                           Vector3 p = t->localPosition();
-                           p.z = v;
-                           t->SetLocalPosition(p);
-                       },
-                       to, duration)
-        .SetTarget(t);
+    return detail::AxisTween(t, detail::TransformVector::LocalPosition, &Vector3::z, to, duration);
 }
 
 // Rotations to Euler angles in degrees.
@@ -250,34 +213,13 @@ inline Tween DOScale(Transform* t, float to, float duration) {
     return DOScale(t, Vector3(to, to, to), duration);
 }
 inline Tween DOScaleX(Transform* t, float to, float duration) {
-    return DOTween::To([t] { return t->localScale().x; },
-                       [t](float v) {
-                           Vector3 s = t->localScale();
-                           s.x = v;
-                           t->SetLocalScale(s);
-                       },
-                       to, duration)
-        .SetTarget(t);
+    return detail::AxisTween(t, detail::TransformVector::LocalScale, &Vector3::x, to, duration);
 }
 inline Tween DOScaleY(Transform* t, float to, float duration) {
-    return DOTween::To([t] { return t->localScale().y; },
-                       [t](float v) {
-                           Vector3 s = t->localScale();
-                           s.y = v;
-                           t->SetLocalScale(s);
-                       },
-                       to, duration)
-        .SetTarget(t);
+    return detail::AxisTween(t, detail::TransformVector::LocalScale, &Vector3::y, to, duration);
 }
 inline Tween DOScaleZ(Transform* t, float to, float duration) {
-    return DOTween::To([t] { return t->localScale().z; },
-                       [t](float v) {
-                           Vector3 s = t->localScale();
-                           s.z = v;
-                           t->SetLocalScale(s);
-                       },
-                       to, duration)
-        .SetTarget(t);
+    return detail::AxisTween(t, detail::TransformVector::LocalScale, &Vector3::z, to, duration);
 }
 
 // Punches: a wave of `vibrato` swings that ends where it started; elasticity 0 never swings back past
