@@ -540,15 +540,24 @@ void Physics2DSystem::WriteBack() {
 // ---------------------------------------------------------------------------------------------------------
 // Trigger and collision pairs
 
+// This step's pairs, compared with the last step's, become enter, stay and exit callbacks in _calls.
 void Physics2DSystem::TrackPairs() {
     _nextPairs.clear();
     _nextContacts.clear();
-    auto makePair = [](Collider2D* x, Collider2D* y, bool trigger) {
-        if (x->GetInstanceID() > y->GetInstanceID()) std::swap(x, y);
-        return Pair{x, y, x->GetInstanceID(), y->GetInstanceID(), trigger};
-    };
+    CollectTriggerPairs();
+    CollectContactPairs();
+    SortUniquePairs();
+    DiffPairs();
+}
+
+Physics2DSystem::Pair Physics2DSystem::MakePair(Collider2D* x, Collider2D* y, bool trigger) {
+    if (x->GetInstanceID() > y->GetInstanceID()) std::swap(x, y);
+    return Pair{x, y, x->GetInstanceID(), y->GetInstanceID(), trigger};
+}
+
+// Triggers: our own overlap test, whatever the body types (Box2D skips static-kinematic pairs).
+void Physics2DSystem::CollectTriggerPairs() {
     ExactShape ea, eb;
-    // Triggers: our own overlap test, whatever the body types (Box2D skips static-kinematic pairs).
     for (Collider2D* c : _colliders) {
         if (!c->_isTrigger || c->_fixtures.empty() || !c->alive()) continue;
         for (b2Fixture* f : c->_fixtures) {
@@ -565,13 +574,16 @@ void Physics2DSystem::TrackPairs() {
                 Collider2D* o = ColliderOf(g);
                 if (o == c || !o->alive() || g->GetBody() == f->GetBody()) continue;
                 if (b2TestOverlap(sa, 0, eb.Of(g->GetShape()), 0, xa, g->GetBody()->GetTransform())) {
-                    _nextPairs.push_back(makePair(c, o, true));
+                    _nextPairs.push_back(MakePair(c, o, true));
                     _nextContacts.emplace_back();
                 }
             }
         }
     }
-    // Collisions: Box2D's touching contacts between solid fixtures.
+}
+
+// Collisions: Box2D's touching contacts between solid fixtures, with their details as seen from pair.a.
+void Physics2DSystem::CollectContactPairs() {
     for (auto* w : {_active.get(), _persistent.get()}) {
         if (!w) continue;
         for (b2Contact* k = w->world->GetContactList(); k; k = k->GetNext()) {
@@ -580,7 +592,7 @@ void Physics2DSystem::TrackPairs() {
             if (fa->IsSensor() || fb->IsSensor()) continue;
             Collider2D *ca = ColliderOf(fa), *cb = ColliderOf(fb);
             if (!ca->alive() || !cb->alive() || ca == cb) continue;
-            Pair p = makePair(ca, cb, false);
+            Pair p = MakePair(ca, cb, false);
             Collision2D info;  // as seen from p.a
             b2WorldManifold wm;
             k->GetWorldManifold(&wm);
@@ -598,7 +610,11 @@ void Physics2DSystem::TrackPairs() {
             _nextContacts.push_back(info);
         }
     }
-    // Sort with the details, then drop duplicates (several fixtures of one collider).
+}
+
+// Sorts the collected pairs with their details into _scratchPairs / _scratchContacts, dropping duplicates
+// (several fixtures of one collider).
+void Physics2DSystem::SortUniquePairs() {
     std::vector<size_t>& idx = _order;
     idx.resize(_nextPairs.size());
     for (size_t i = 0; i < idx.size(); ++i) idx[i] = i;
@@ -614,23 +630,30 @@ void Physics2DSystem::TrackPairs() {
         pairs.push_back(_nextPairs[i]);
         contacts.push_back(_nextContacts[i]);
     }
+}
 
-    // Compare with the last step.
+// The collision as each side of a pair sees it, from the details as seen from pair.a.
+void Physics2DSystem::SidesOf(const Pair& p, const Collision2D& fromA, Collision2D& ab, Collision2D& ba) {
+    ab = fromA;
+    ab.otherCollider = p.a;
+    ab.collider = p.b;
+    ab.otherRigidbody = p.a->_rigidbody;
+    ab.rigidbody = p.b->_rigidbody;
+    ba = fromA;
+    ba.otherCollider = p.b;
+    ba.collider = p.a;
+    ba.otherRigidbody = ab.rigidbody;
+    ba.rigidbody = ab.otherRigidbody;
+    ba.relativeVelocity = fromA.relativeVelocity * -1.0f;
+    for (int i = 0; i < fromA.contactCount; ++i) ba.contacts[i].normal = fromA.contacts[i].normal * -1.0f;
+}
+
+// Compares the sorted pairs of this step with the last step's: gone ones exit, new ones enter, the rest
+// stay. This step's pairs then become the last step's.
+void Physics2DSystem::DiffPairs() {
+    std::vector<Pair>& pairs = _scratchPairs;
+    std::vector<Collision2D>& contacts = _scratchContacts;
     _calls.clear();
-    auto details = [](const Pair& p, const Collision2D& fromA, Collision2D& ab, Collision2D& ba) {
-        ab = fromA;
-        ab.otherCollider = p.a;
-        ab.collider = p.b;
-        ab.otherRigidbody = p.a->_rigidbody;
-        ab.rigidbody = p.b->_rigidbody;
-        ba = fromA;
-        ba.otherCollider = p.b;
-        ba.collider = p.a;
-        ba.otherRigidbody = ab.rigidbody;
-        ba.rigidbody = ab.otherRigidbody;
-        ba.relativeVelocity = fromA.relativeVelocity * -1.0f;
-        for (int i = 0; i < fromA.contactCount; ++i) ba.contacts[i].normal = fromA.contacts[i].normal * -1.0f;
-    };
     size_t i = 0, j = 0;
     while (i < _pairs.size() || j < pairs.size()) {
         Callback call;
@@ -650,7 +673,7 @@ void Physics2DSystem::TrackPairs() {
         }
         call.a = call.pair.a;
         call.b = call.pair.b;
-        details(call.pair, fromA, call.ab, call.ba);
+        SidesOf(call.pair, fromA, call.ab, call.ba);
         _calls.push_back(call);
     }
     _pairs.swap(pairs);

@@ -97,6 +97,12 @@ private:
     void ApplyMass(Rigidbody2D* rb);
     void WriteBack();
     void TrackPairs();
+    static Pair MakePair(Collider2D* x, Collider2D* y, bool trigger);
+    void CollectTriggerPairs();
+    void CollectContactPairs();
+    void SortUniquePairs();
+    static void SidesOf(const Pair& p, const Collision2D& fromA, Collision2D& ab, Collision2D& ba);
+    void DiffPairs();
     void Deliver(std::vector<Callback>& calls);
     void DeliverOne(Phase phase, bool trigger, Collider2D* self, Collider2D* other, const Collision2D& col);
     void ExitPairsOf(Collider2D* c, bool deliver);
