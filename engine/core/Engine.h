@@ -70,7 +70,13 @@ public:
     Scene* targetScene();
     bool isLoadingScene() const { return !_loads.empty(); }
 
-    // Internal operations used by objects and components.
+    // How many allocations the frame loop makes is measured by the benchmark; keep this path lean.
+    size_t routineCount() const { return _waiting.size() + _endOfFrame.size(); }
+
+private:
+    // The operations objects, components and facilities call; they reach them through EngineInternal
+    // (engine/core/EngineInternal.h), which game code does not include.
+    friend class EngineInternal;
     void OnHierarchyChanged() { _orderDirty = true; }
     void Wake(GameObject* root);  // batch Awake / OnEnable for a newly live tree
     void Wake(const std::vector<GameObject*>& roots);
@@ -97,10 +103,6 @@ public:
     void CollectComponents(std::vector<Component*>& out, bool includeInactive);
     Scene* SceneOf(const GameObject* go) const;
 
-    // How many allocations the frame loop makes is measured by the benchmark; keep this path lean.
-    size_t routineCount() const { return _waiting.size() + _endOfFrame.size(); }
-
-private:
     void RunStartPass();
     void RunUpdate(bool late);
     void ResumeRoutines();

@@ -1,6 +1,7 @@
 #include "engine/core/Routine.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/EngineInternal.h"
 
 namespace engine {
 
@@ -9,7 +10,7 @@ void Routine::WaitAwaiter::await_suspend(Handle h) {
     s->wait = std::move(wait);
     s->accumulated = 0;
     s->yieldFrame = Engine::current() ? Engine::current()->frameCount() : 0;
-    if (Engine::current() && !s->stopped) Engine::current()->RegisterRoutine(s);
+    if (Engine::current() && !s->stopped) EngineInternal::RegisterRoutine(*Engine::current(), s);
 }
 
 void Routine::promise_type::unhandled_exception() {

@@ -11,7 +11,6 @@
 namespace engine {
 
 class Camera;
-class Collider2D;
 
 enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
 
@@ -66,35 +65,6 @@ public:
     static void FeedPointerCancel(int fingerId);
     // Window pixels (top-left origin) to screen pixels.
     static Vector2 FromWindowPixels(float x, float y);
-};
-
-// The per-engine state behind Input.
-class InputSystem : public EngineSystem {
-public:
-    static InputSystem& Get() { return Engine::Get().GetSystem<InputSystem>(); }
-    void OnPhase(FramePhase phase) override;
-
-    std::vector<Touch> touches;
-    bool multiTouch = true;
-    Input::UIHitTest uiHitTest;
-    Vector2 pointerPosition;
-
-    struct Event {
-        enum Kind { Down, Move, Up, Cancel } kind;
-        int fingerId;
-        Vector2 screen;
-    };
-    std::vector<Event> queue, deferred;
-    std::vector<int> ignored;  // fingers dropped while multi-touch is off
-
-    // The touch selection's scratch: a snapshot of the fingers, and the colliders under one.
-    std::vector<Touch> touchScratch;
-    std::vector<Collider2D*> pickScratch;
-
-    bool OverUI(int fingerId, Vector2 screen) const { return uiHitTest && uiHitTest(fingerId, screen); }
-
-private:
-    void Apply(const Event& e);
 };
 
 }  // namespace engine

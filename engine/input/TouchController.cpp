@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "engine/core/Engine.h"
+#include "engine/core/EngineInternal.h"
 #include "engine/input/FingerSelectable.h"
+#include "engine/input/InputInternal.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/render/Camera.h"
@@ -23,7 +25,7 @@ TouchController* TouchController::current() {
     TouchController* fallback = nullptr;
     for (TouchController* tc : Controllers()) {
         if (!tc->alive()) continue;
-        Scene* s = e->SceneOf(tc->gameObject());
+        Scene* s = EngineInternal::SceneOf(*e, tc->gameObject());
         if (s == e->activeScene()) return tc;
         if (s == e->persistentScene() && !fallback) fallback = tc;
     }

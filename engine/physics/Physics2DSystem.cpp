@@ -6,6 +6,7 @@
 #include <cmath>
 #include <deque>
 
+#include "engine/core/EngineInternal.h"
 #include "engine/physics/Collision2D.h"
 
 namespace engine {
@@ -146,7 +147,7 @@ void Physics2DSystem::SetGravity(Vector2 g) {
 
 PhysicsWorld2D& Physics2DSystem::WorldFor(GameObject* go) {
     Engine& e = Engine::Get();
-    Scene* scene = e.SceneOf(go);
+    Scene* scene = EngineInternal::SceneOf(e, go);
     std::unique_ptr<PhysicsWorld2D>& slot = scene == e.persistentScene() ? _persistent : _active;
     if (!slot) {
         slot = std::make_unique<PhysicsWorld2D>();
@@ -267,7 +268,7 @@ void Physics2DSystem::OnSceneUnloading(Scene& scene) {
     // is rebuilt in its new world at the next sync.
     std::vector<Collider2D*> colliders = _colliders;
     for (Collider2D* c : colliders) {
-        bool inScene = e.SceneOf(c->gameObject()) == &scene;
+        bool inScene = EngineInternal::SceneOf(e, c->gameObject()) == &scene;
         bool inWorld = dying && c->_world == dying;
         if (!inScene && !inWorld) continue;
         c->_fixtures.clear();
@@ -286,7 +287,7 @@ void Physics2DSystem::OnSceneUnloading(Scene& scene) {
     }
     std::vector<Rigidbody2D*> bodies = _bodies;
     for (Rigidbody2D* rb : bodies) {
-        bool inScene = e.SceneOf(rb->gameObject()) == &scene;
+        bool inScene = EngineInternal::SceneOf(e, rb->gameObject()) == &scene;
         bool inWorld = dying && rb->_world == dying;
         if (!inScene && !inWorld) continue;
         rb->_body = nullptr;
