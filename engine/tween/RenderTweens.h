@@ -8,21 +8,25 @@
 
 namespace engine {
 
+// The sprite's colour.
 inline Tween DOColor(SpriteRenderer* r, const Color& to, float duration) {
     return DOTween::To([r] { return r->color; }, [r](Color c) { r->color = c; }, to, duration).SetTarget(r);
 }
+// The sprite's alpha.
 inline Tween DOFade(SpriteRenderer* r, float to, float duration) {
     return DOTween::To([r] { return r->color.a; }, [r](float a) { r->color.a = a; }, to, duration)
         .SetTarget(r);
 }
 
 // Material properties of one renderer (its own instance).
+// A colour property of its material.
 inline Tween DOColor(Renderer* r, const std::string& property, const Color& to, float duration) {
     Material* m = r->material();
     return DOTween::To([m, property] { return m->GetColor(property); },
                        [m, property](Color c) { m->SetColor(property, c); }, to, duration)
         .SetTarget(r);
 }
+// A float property of its material.
 inline Tween DOFloat(Renderer* r, const std::string& property, float to, float duration) {
     Material* m = r->material();
     return DOTween::To([m, property] { return m->GetFloat(property); },
