@@ -14,6 +14,7 @@ class Transform;
 class Collider2D;
 struct Collision2D;
 
+// The base of every behaviour.
 class Component : public Object {
 public:
     Component() = default;
@@ -96,7 +97,7 @@ private:
     std::vector<std::shared_ptr<RoutineState>> _routines;
 };
 
-using Behaviour = Component;
+using Behaviour = Component;  // the other names the game uses
 using MonoBehaviour = Component;
 
 }  // namespace engine

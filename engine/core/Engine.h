@@ -19,6 +19,7 @@
 
 namespace engine {
 
+// One running game: scenes, frame loop, clocks and facilities.
 class Engine {
 public:
     Engine();

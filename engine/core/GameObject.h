@@ -21,12 +21,14 @@ public:
     static int Define(std::string_view name);       // returns the layer, creating it if needed
     // a mask with the named layers' bits set
     static int GetMask(std::initializer_list<std::string_view> names);
-    static constexpr int kDefault = 0;
-    static constexpr int kIgnoreRaycast = 2;
-    static constexpr int kUI = 5;
+    static constexpr int kDefault = 0;        // "Default"
+    static constexpr int kIgnoreRaycast = 2;  // "Ignore Raycast"
+    static constexpr int kUI = 5;             // "UI"
+    // Every layer but "Ignore Raycast".
     static constexpr int kDefaultRaycastLayers = ~(1 << kIgnoreRaycast);
 };
 
+// An object of a scene.
 class GameObject : public Object {
 public:
     // A new active object: under `parent`, or at the root of the scene being built or the active scene.

@@ -12,20 +12,21 @@ struct SDL_Texture;
 
 namespace engine {
 
+// The desktop window.
 class Window {
 public:
-    ~Window() { Close(); }
-    void Close();
+    ~Window() { Close(); }  // closes it
+    void Close();           // closes the window
     // Opens a window for a screen of `screenWidth` × `screenHeight` pixels, shrunk to fit the display.
     bool Open(const char* title, int screenWidth, int screenHeight);
-    bool isOpen() const { return _renderer != nullptr; }
+    bool isOpen() const { return _renderer != nullptr; }  // a window is open
 
     // The mouse as finger 0: called with down = true while the button is held (and as it moves), and once
     // with down = false when it is released.
     using PointerHandler = std::function<void(int id, Vector2 screen, bool down)>;
     // Handles pending events; false once the window was closed.
     bool PumpEvents(const PointerHandler& onPointer);
-    void Present(const Framebuffer& frame);
+    void Present(const Framebuffer& frame);  // shows a drawn frame
 
 private:
     Vector2 ToScreen(int x, int y) const;
