@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/EngineInternal.h"
+#include "engine/core/RoutineInternal.h"
 
 namespace engine {
 

@@ -4,6 +4,7 @@
 #include <cassert>
 
 #include "engine/core/EngineInternal.h"
+#include "engine/core/RoutineInternal.h"
 
 namespace engine {
 

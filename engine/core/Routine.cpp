@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/EngineInternal.h"
+#include "engine/core/RoutineInternal.h"
 
 namespace engine {
 
@@ -24,6 +25,10 @@ Routine::WaitAwaiter Routine::promise_type::await_transform(const Coroutine& oth
 
 Routine::WaitAwaiter Routine::promise_type::await_transform(const std::shared_ptr<AsyncOperation>& op) {
     return {Wait{Wait::Kind::Condition, 0, [op] { return !op || op->isDone(); }}};
+}
+
+bool Coroutine::running() const {
+    return _state && !_state->finished && !_state->stopped;
 }
 
 RoutineState::~RoutineState() {

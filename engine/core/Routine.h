@@ -138,21 +138,4 @@ private:
     Handle _h;
 };
 
-// A started routine as the engine tracks it: its coroutine, owner, state and current wait.
-struct RoutineState {
-    Routine::Handle handle;
-    Component* owner = nullptr;
-    bool finished = false;
-    bool stopped = false;
-    bool running = false;  // inside its own resume
-    Wait wait;
-    double accumulated = 0;
-    long long yieldFrame = 0;
-    ~RoutineState();
-};
-
-inline bool Coroutine::running() const {
-    return _state && !_state->finished && !_state->stopped;
-}
-
 }  // namespace engine
