@@ -37,9 +37,9 @@ public:
     ~Collider2D() override;
 
     bool isTrigger() const { return _isTrigger; }  // overlaps report, nothing collides
-    void SetIsTrigger(bool trigger);               // switches it; the next step reports the change
-    Vector2 offset() const { return _offset; }     // the shape's offset in local space
-    void SetOffset(Vector2 offset);                // moves the shape
+    void SetIsTrigger(bool trigger);  // switches it; the shape is rebuilt before the next step or query
+    Vector2 offset() const { return _offset; }  // the shape's offset in local space
+    void SetOffset(Vector2 offset);             // moves the shape
 
     // The body this collider moves with (null for a static collider without one).
     Rigidbody2D* attachedRigidbody() const;

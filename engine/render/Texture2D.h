@@ -31,9 +31,10 @@ public:
     Color GetPixelBilinear(float u, float v) const;
     // Every pixel, row 0 at the bottom.
     const std::vector<Color32>& GetPixels32() const { return _pixels; }
-    std::vector<Color32>& pixels() { return _pixels; }     // the same, writable (call Apply after)
-    void SetPixels32(const std::vector<Color32>& pixels);  // replaces every pixel (sizes must match)
-    void Fill(Color32 c);                                  // sets every pixel to `c`
+    std::vector<Color32>& pixels() { return _pixels; }  // the same, writable (call Apply after)
+    void SetPixels32(
+        const std::vector<Color32>& pixels);  // replaces every pixel (a list of another size is ignored)
+    void Fill(Color32 c);                     // sets every pixel to `c`
     // Marks the pixels changed for whoever draws them.
     void Apply() { ++_version; }
     unsigned version() const { return _version; }  // bumped by Apply
