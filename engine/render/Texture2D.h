@@ -32,9 +32,9 @@ public:
     // Every pixel, row 0 at the bottom.
     const std::vector<Color32>& GetPixels32() const { return _pixels; }
     std::vector<Color32>& pixels() { return _pixels; }  // the same, writable (call Apply after)
-    void SetPixels32(
-        const std::vector<Color32>& pixels);  // replaces every pixel (a list of another size is ignored)
-    void Fill(Color32 c);                     // sets every pixel to `c`
+    // Replaces every pixel; a list of another size is ignored.
+    void SetPixels32(const std::vector<Color32>& pixels);
+    void Fill(Color32 c);  // sets every pixel to `c`
     // Marks the pixels changed for whoever draws them.
     void Apply() { ++_version; }
     unsigned version() const { return _version; }  // bumped by Apply
