@@ -1,6 +1,7 @@
 #include "core/FadingInterface.h"
 
 #include "engine/tween/RenderTweens.h"
+#include "engine/ui/UITweens.h"
 
 void FadingInterface::Activate() {
     gameObject()->SetActive(true);

@@ -3,6 +3,7 @@
 #include "core/AudioController.h"
 #include "core/DataManager.h"
 #include "engine/tween/RenderTweens.h"
+#include "engine/ui/UITweens.h"
 #include "services/AdsManager.h"
 #include "services/AnalyticsManager.h"
 

@@ -6,6 +6,7 @@
 #include "core/DataManager.h"
 #include "engine/core/Time.h"
 #include "engine/tween/RenderTweens.h"
+#include "engine/ui/UITweens.h"
 #include "services/AdsManager.h"
 #include "services/NativeBannerController.h"
 #include "ui/LevelSelection.h"

@@ -1,6 +1,7 @@
 #include "ui/UIMessage.h"
 
 #include "engine/tween/RenderTweens.h"
+#include "engine/ui/UITweens.h"
 
 using namespace engine;
 

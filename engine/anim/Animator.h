@@ -14,37 +14,40 @@ namespace engine {
 // The states and transitions of an animator, shared by every animator that uses it (content).
 class AnimatorController {
 public:
+    // One state: its name, hash, clip length and whether it loops.
     struct State {
-        std::string name;
-        int hash = 0;
+        std::string name;     // the state's name
+        int hash = 0;         // StringToHash(name)
         float length = 1.0f;  // the clip's own length in seconds
-        bool loop = false;
+        bool loop = false;    // the clip loops
     };
     // Fires from `from` ("" = any state) to `to` when its conditions hold: the trigger is set (and is then
     // consumed), the bool has the value, and, with `atEnd`, the state has played to its end.
     struct Transition {
-        std::string from = {};
-        std::string to = {};
-        std::string trigger = {};
-        std::string boolName = {};
-        bool boolValue = true;
-        bool atEnd = false;
+        std::string from = {};      // "" = any state
+        std::string to = {};        // the state it enters
+        std::string trigger = {};   // "" = no trigger needed
+        std::string boolName = {};  // "" = no bool needed
+        bool boolValue = true;      // the value the bool must have
+        bool atEnd = false;         // only once the state played to its end
     };
 
+    // An empty controller.
     explicit AnimatorController(std::string name = {}) : _name(std::move(name)) {}
+    // The same, shared.
     static std::shared_ptr<AnimatorController> Create(std::string name = {}) {
         return std::make_shared<AnimatorController>(std::move(name));
     }
 
     // The first state added is the default state.
     AnimatorController& AddState(std::string name, float length, bool loop = false);
-    AnimatorController& AddTransition(Transition transition);
+    AnimatorController& AddTransition(Transition transition);  // adds a transition (checked in order)
 
-    const State* FindState(int hash) const;
-    const State* FindState(std::string_view name) const;
-    const std::vector<State>& states() const { return _states; }
-    const std::vector<Transition>& transitions() const { return _transitions; }
-    const std::string& name() const { return _name; }
+    const State* FindState(int hash) const;                                      // a state by hash, or null
+    const State* FindState(std::string_view name) const;                         // a state by name, or null
+    const std::vector<State>& states() const { return _states; }                 // in the order added
+    const std::vector<Transition>& transitions() const { return _transitions; }  // in the order added
+    const std::string& name() const { return _name; }                            // the controller's name
 
 private:
     std::string _name;
@@ -52,34 +55,37 @@ private:
     std::vector<Transition> _transitions;
 };
 
+// The current state as the game reads it.
 struct AnimatorStateInfo {
-    int shortNameHash = 0;
-    float length = 0;          // the clip's length, not divided by the speed
-    float normalizedTime = 0;  // whole part = completed loops
-    bool loop = false;
-    bool IsName(std::string_view name) const;
+    int shortNameHash = 0;                     // the state's hash
+    float length = 0;                          // the clip's length, not divided by the speed
+    float normalizedTime = 0;                  // whole part = completed loops
+    bool loop = false;                         // the clip loops
+    bool IsName(std::string_view name) const;  // whether the state is called `name`
 };
 
+// A state-machine animator.
 class Animator : public Component {
 public:
     // Set in the scene
-    std::shared_ptr<AnimatorController> controller;
+    std::shared_ptr<AnimatorController> controller;  // its states and transitions
 
-    static int StringToHash(std::string_view name);
+    static int StringToHash(std::string_view name);  // the hash of a state or parameter name
 
-    float speed() const { return _speed; }
-    void SetSpeed(float speed) { _speed = speed; }
+    float speed() const { return _speed; }          // playback speed factor
+    void SetSpeed(float speed) { _speed = speed; }  // sets it
 
     // Switches at once, so the state info read right after is the new state's.
     void Play(std::string_view stateName, int layer = 0, float normalizedTime = 0.0f);
-    void Play(int stateHash, int layer = 0, float normalizedTime = 0.0f);
+    void Play(int stateHash, int layer = 0, float normalizedTime = 0.0f);  // the same, by hash
 
-    void SetTrigger(std::string_view name);
-    void ResetTrigger(std::string_view name);
-    bool GetTrigger(std::string_view name) const;
-    void SetBool(std::string_view name, bool value);
-    bool GetBool(std::string_view name) const;
+    void SetTrigger(std::string_view name);           // sets a trigger until a transition consumes it
+    void ResetTrigger(std::string_view name);         // clears a trigger
+    bool GetTrigger(std::string_view name) const;     // whether a trigger is set
+    void SetBool(std::string_view name, bool value);  // sets a bool parameter
+    bool GetBool(std::string_view name) const;        // a bool parameter (false when unset)
 
+    // The current state's info.
     AnimatorStateInfo GetCurrentAnimatorStateInfo(int layer = 0) const;
     // The current state's name; empty before the controller's default state is entered.
     const std::string& currentStateName() const;
@@ -87,8 +93,8 @@ public:
     // Raised once when a non-looping state reaches its end, with the state's hash.
     Event<int> OnStateEnd;
 
-    void Awake() override;
-    void Update() override;
+    void Awake() override;   // enters the default state
+    void Update() override;  // advances time and fires transitions
 
 private:
     struct Param {

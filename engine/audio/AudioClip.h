@@ -6,20 +6,23 @@
 
 namespace engine {
 
+// One named sound.
 class AudioClip {
 public:
-    enum class Kind { Silence, Tone, File };
+    enum class Kind { Silence, Tone, File };  // generated silence, a generated tone, or a file
 
-    const std::string& name() const { return _name; }
-    double length() const { return _length; }
-    Kind kind() const { return _kind; }
-    float toneHz() const { return _toneHz; }
-    float toneAmplitude() const { return _toneAmplitude; }
-    const std::string& path() const { return _path; }
+    const std::string& name() const { return _name; }       // the name the game finds it by
+    double length() const { return _length; }               // seconds
+    Kind kind() const { return _kind; }                     // where its sound comes from
+    float toneHz() const { return _toneHz; }                // tones: the pitch
+    float toneAmplitude() const { return _toneAmplitude; }  // tones: 0-1 loudness
+    const std::string& path() const { return _path; }       // files: where it is read from
     // Never reused, so a backend can cache decoded data by it.
     int id() const { return _id; }
 
+    // A silent clip of `seconds`.
     static std::shared_ptr<AudioClip> Silence(std::string name, double seconds);
+    // A sine tone of `seconds` at `hz`.
     static std::shared_ptr<AudioClip> Tone(std::string name, double seconds, float hz,
                                            float amplitude = 0.2f);
     // A WAV or OGG file. Without a device only WAV lengths can be read; other files take `knownLength`.
@@ -30,8 +33,9 @@ public:
     static std::shared_ptr<AudioClip> Register(std::shared_ptr<AudioClip> clip);
     // Null when no clip has that name.
     static std::shared_ptr<AudioClip> Find(const std::string& name);
-    static void ClearRegistry();
+    static void ClearRegistry();  // forgets every registered clip
 
+    // A clip without sound data (use the makers above).
     AudioClip(std::string name, Kind kind, double length);
 
 private:

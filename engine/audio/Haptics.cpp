@@ -5,6 +5,14 @@
 namespace engine {
 
 namespace {
+// The per-engine record of calls and the switch, so two engines in one process never share them.
+class HapticsSystem : public EngineSystem {
+public:
+    bool enabled = true;
+    std::deque<HapticCall> calls;
+    void Record(HapticCall call);
+};
+
 HapticsSystem& System() {
     return Engine::Get().GetSystem<HapticsSystem>();
 }

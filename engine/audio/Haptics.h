@@ -9,36 +9,33 @@
 
 namespace engine {
 
+// The vibration presets.
 enum class HapticPreset { Light, Medium, Heavy };
 
+// One recorded vibration request.
 struct HapticCall {
-    enum class Kind { Preset, Constant, Emphasis };
-    Kind kind = Kind::Preset;
-    HapticPreset preset = HapticPreset::Light;
-    float amplitude = 0, frequency = 0, duration = 0;
-    bool suppressed = false;
+    enum class Kind { Preset, Constant, Emphasis };    // preset, constant or emphasis
+    Kind kind = Kind::Preset;                          // which call it was
+    HapticPreset preset = HapticPreset::Light;         // presets: which one
+    float amplitude = 0, frequency = 0, duration = 0;  // constant and emphasis: the settings
+    bool suppressed = false;                           // made while vibration was switched off
 };
 
+// The vibrator.
 class Haptics {
 public:
-    static void Play(HapticPreset preset);
+    static void Play(HapticPreset preset);  // a preset
+    // A steady vibration of `duration` seconds.
     static void PlayConstant(float amplitude, float frequency, float duration);
-    static void PlayEmphasis(float amplitude, float frequency);
+    static void PlayEmphasis(float amplitude, float frequency);  // one short strong pulse
 
-    static void SetEnabled(bool enabled);
-    static bool enabled();
+    static void SetEnabled(bool enabled);  // the global switch
+    static bool enabled();                 // whether it is on
 
     // The most recent calls (the oldest are dropped past a few hundred).
     static const std::deque<HapticCall>& calls();
-    static void ClearCalls();
-    static constexpr size_t kKeptCalls = 256;
-};
-
-class HapticsSystem : public EngineSystem {
-public:
-    bool enabled = true;
-    std::deque<HapticCall> calls;
-    void Record(HapticCall call);
+    static void ClearCalls();                  // forgets the recorded calls
+    static constexpr size_t kKeptCalls = 256;  // how many calls are kept
 };
 
 }  // namespace engine

@@ -1,6 +1,8 @@
 #include "engine/core/Component.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/EngineInternal.h"
+#include "engine/core/RoutineInternal.h"
 
 namespace engine {
 
@@ -44,9 +46,9 @@ void Component::SetEnabled(bool enabled) {
     _enabled = enabled;
     if (!Engine::current()) return;
     if (enabled)
-        Engine::current()->EnableComponent(this);
+        EngineInternal::EnableComponent(*Engine::current(), this);
     else
-        Engine::current()->DisableComponent(this);
+        EngineInternal::DisableComponent(*Engine::current(), this);
 }
 
 Coroutine Component::StartCoroutine(Routine routine) {
@@ -79,32 +81,34 @@ Coroutine Component::StartCoroutine(Routine routine) {
 }
 
 void Component::StopCoroutine(const Coroutine& routine) {
-    if (Engine::current()) Engine::current()->StopRoutine(routine.state());
+    if (Engine* e = Engine::current()) EngineInternal::StopRoutine(*e, routine.state());
 }
 
 void Component::StopAllCoroutines() {
-    if (Engine::current()) Engine::current()->StopRoutinesOf(this);
+    if (Engine* e = Engine::current()) EngineInternal::StopRoutinesOf(*e, this);
 }
 
 void Component::Invoke(std::function<void()> action, float delay, const std::string& name) {
-    if (Engine::current()) Engine::current()->AddTimer(this, std::move(action), delay, -1.0f, name);
+    if (Engine* e = Engine::current())
+        EngineInternal::AddTimer(*e, this, std::move(action), delay, -1.0f, name);
 }
 void Component::InvokeRepeating(std::function<void()> action, float delay, float rate,
                                 const std::string& name) {
     if (Engine::current())
-        Engine::current()->AddTimer(this, std::move(action), delay, rate < 0 ? 0 : rate, name);
+        EngineInternal::AddTimer(*Engine::current(), this, std::move(action), delay, rate < 0 ? 0 : rate,
+                                 name);
 }
 void Component::CancelInvoke() {
-    if (Engine::current()) Engine::current()->CancelTimers(this, nullptr);
+    if (Engine* e = Engine::current()) EngineInternal::CancelTimers(*e, this, nullptr);
 }
 void Component::CancelInvoke(const std::string& name) {
-    if (Engine::current()) Engine::current()->CancelTimers(this, &name);
+    if (Engine* e = Engine::current()) EngineInternal::CancelTimers(*e, this, &name);
 }
 bool Component::IsInvoking() const {
-    return Engine::current() && Engine::current()->HasTimer(this, nullptr);
+    return Engine::current() && EngineInternal::HasTimer(*Engine::current(), this, nullptr);
 }
 bool Component::IsInvoking(const std::string& name) const {
-    return Engine::current() && Engine::current()->HasTimer(this, &name);
+    return Engine::current() && EngineInternal::HasTimer(*Engine::current(), this, &name);
 }
 
 }  // namespace engine

@@ -14,69 +14,72 @@ class Transform;
 class Collider2D;
 struct Collision2D;
 
+// The base of every behaviour.
 class Component : public Object {
 public:
     Component() = default;
     ~Component() override;
 
-    GameObject* gameObject() const { return _gameObject; }
-    Transform* transform() const;
-    const std::string& name() const override;
-    void SetName(std::string name) override;
-    const std::string& tag() const;
-    bool CompareTag(std::string_view tag) const;
+    GameObject* gameObject() const { return _gameObject; }  // the object it is on
+    Transform* transform() const;                           // its object's transform
+    const std::string& name() const override;               // its object's name
+    void SetName(std::string name) override;                // renames its object
+    const std::string& tag() const;                         // its object's tag
+    bool CompareTag(std::string_view tag) const;            // whether its object's tag is `tag`
 
-    bool enabled() const { return _enabled; }
+    bool enabled() const { return _enabled; }  // its own enabled flag
     // Runs OnEnable / OnDisable synchronously when the object is active.
     void SetEnabled(bool enabled);
-    bool isActiveAndEnabled() const;
+    bool isActiveAndEnabled() const;  // enabled, on an object active in the hierarchy
 
     // Lifecycle hooks. Overrides call the base first.
-    virtual void Awake() {}
-    virtual void OnEnable() {}
-    virtual void Start() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
-    virtual void OnDisable() {}
-    virtual void OnDestroy() {}
+    virtual void Awake() {}       // once, when first active
+    virtual void OnEnable() {}    // after Awake, and on each enabling
+    virtual void Start() {}       // once, before the first Update
+    virtual void Update() {}      // every frame while active and enabled
+    virtual void LateUpdate() {}  // every frame, after every Update
+    virtual void OnDisable() {}   // on each disabling, and before OnDestroy
+    virtual void OnDestroy() {}   // once, when destroyed after it woke
 
     // Physics callbacks (2D triggers and collisions).
-    virtual void OnTriggerEnter2D(Collider2D*) {}
-    virtual void OnTriggerStay2D(Collider2D*) {}
-    virtual void OnTriggerExit2D(Collider2D*) {}
-    virtual void OnCollisionEnter2D(const Collision2D&) {}
-    virtual void OnCollisionStay2D(const Collision2D&) {}
-    virtual void OnCollisionExit2D(const Collision2D&) {}
+    virtual void OnTriggerEnter2D(Collider2D*) {}           // a trigger began to overlap
+    virtual void OnTriggerStay2D(Collider2D*) {}            // still overlapping, each physics step
+    virtual void OnTriggerExit2D(Collider2D*) {}            // stopped overlapping
+    virtual void OnCollisionEnter2D(const Collision2D&) {}  // a solid contact began
+    virtual void OnCollisionStay2D(const Collision2D&) {}   // still touching, each physics step
+    virtual void OnCollisionExit2D(const Collision2D&) {}   // stopped touching
 
     // Per-type execution priority: lower runs earlier (Awake in a batch, Start, Update, LateUpdate).
     virtual int ExecutionOrder() const { return 0; }
 
     // Routines: run synchronously to the first wait. On an inactive object: an error and a null handle.
     Coroutine StartCoroutine(Routine routine);
-    void StopCoroutine(const Coroutine& routine);
-    void StopAllCoroutines();
+    void StopCoroutine(const Coroutine& routine);  // stops one of its routines (a finished one: nothing)
+    void StopAllCoroutines();                      // stops every routine it started
 
     // Calls `action` after `delay` seconds of game time (optionally repeating). Survives deactivation;
     // dropped when this component is destroyed.
     void Invoke(std::function<void()> action, float delay, const std::string& name = {});
+    // Calls `action` after `delay`, then every `rate` seconds until cancelled.
     void InvokeRepeating(std::function<void()> action, float delay, float rate, const std::string& name = {});
-    void CancelInvoke();
-    void CancelInvoke(const std::string& name);
-    bool IsInvoking() const;
-    bool IsInvoking(const std::string& name) const;
+    void CancelInvoke();                             // drops every pending Invoke
+    void CancelInvoke(const std::string& name);      // drops the pending Invokes of that name
+    bool IsInvoking() const;                         // whether any Invoke is pending
+    bool IsInvoking(const std::string& name) const;  // whether one of that name is pending
 
     // Lookups on this component's object.
     template <typename T>
-    T* GetComponent() const;
+    T* GetComponent() const;  // GameObject::GetComponent
     template <typename T>
-    T* GetComponentInChildren(bool includeInactive = false) const;
+    T* GetComponentInChildren(bool includeInactive = false) const;  // GameObject::GetComponentInChildren
     template <typename T>
-    T* GetComponentInParent() const;
+    T* GetComponentInParent() const;  // GameObject::GetComponentInParent
+    // GameObject::GetComponentsInChildren
     template <typename T>
     std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
 
-    bool awoken() const { return _awoken; }
-    bool started() const { return _started; }
+    bool awoken() const { return _awoken; }    // its Awake ran
+    bool started() const { return _started; }  // its Start ran
 
 private:
     friend class GameObject;
@@ -94,7 +97,7 @@ private:
     std::vector<std::shared_ptr<RoutineState>> _routines;
 };
 
-using Behaviour = Component;
+using Behaviour = Component;  // the other names the game uses
 using MonoBehaviour = Component;
 
 }  // namespace engine

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cassert>
 
+#include "engine/core/EngineInternal.h"
+#include "engine/core/RoutineInternal.h"
+
 namespace engine {
 
 Engine* Engine::s_current = nullptr;
@@ -781,7 +784,7 @@ std::string SceneManager::SceneNameAt(int i) {
     return i >= 0 && i < static_cast<int>(list.size()) ? list[i].name : std::string();
 }
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& name) {
-    return Engine::Get().RequestLoad(name, false);
+    return EngineInternal::RequestLoad(Engine::Get(), name, false);
 }
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(int buildIndex) {
     std::string name = SceneNameAt(buildIndex);
@@ -792,7 +795,7 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(int buildIndex) {
     return LoadSceneAsync(name);
 }
 void SceneManager::LoadScene(const std::string& name) {
-    Engine::Get().RequestLoad(name, true);
+    EngineInternal::RequestLoad(Engine::Get(), name, true);
 }
 Scene* SceneManager::GetActiveScene() {
     return Engine::Get().activeScene();
@@ -808,11 +811,11 @@ Template Template::Find(const std::string& name) {
 }
 
 GameObject* Instantiate(const Template& t, Transform* parent) {
-    return Engine::Get().BuildTemplate(t, parent);
+    return EngineInternal::BuildTemplate(Engine::Get(), t, parent);
 }
 GameObject* Instantiate(const Template& t, const Vector3& position, const Quaternion& rotation,
                         Transform* parent) {
-    GameObject* g = Engine::Get().BuildTemplate(t, parent);
+    GameObject* g = EngineInternal::BuildTemplate(Engine::Get(), t, parent);
     if (g) {
         g->transform()->SetPosition(position);
         g->transform()->SetRotation(rotation);
@@ -828,7 +831,7 @@ void DontDestroyOnLoad(GameObject* object) {
         Debug::LogError("DontDestroyOnLoad was called on a null object");
         return;
     }
-    Engine::Get().MovePersistent(object);
+    EngineInternal::MovePersistent(Engine::Get(), object);
 }
 void DontDestroyOnLoad(Component* c) {
     if (!c || !c->alive()) {
@@ -840,7 +843,7 @@ void DontDestroyOnLoad(Component* c) {
 
 std::vector<Component*> FindAllComponents(bool includeInactive) {
     std::vector<Component*> out;
-    if (Engine::current()) Engine::current()->CollectComponents(out, includeInactive);
+    if (Engine* e = Engine::current()) EngineInternal::CollectComponents(*e, out, includeInactive);
     return out;
 }
 

@@ -19,6 +19,7 @@
 
 namespace engine {
 
+// One running game: scenes, frame loop, clocks and facilities.
 class Engine {
 public:
     Engine();
@@ -28,6 +29,7 @@ public:
 
     // The one running engine (null when none).
     static Engine* current() { return s_current; }
+    // The running engine; throws std::logic_error when none runs.
     static Engine& Get();
 
     // Runs one frame of `realDelta` seconds of real time, in the fixed frame order.
@@ -49,6 +51,7 @@ public:
         _systems.push_back(std::move(s));
         return *raw;
     }
+    // The facility of type T, or null when it was never made.
     template <typename T>
     T* FindSystem() {
         auto it = _systemIndex.find(typeid(T));
@@ -56,21 +59,27 @@ public:
     }
 
     // Clocks.
-    float deltaTime() const { return _deltaTime; }
-    float unscaledDeltaTime() const { return _unscaledDeltaTime; }
-    double time() const { return _time; }
-    double unscaledTime() const { return _unscaledTime; }
-    float timeScale() const { return _timeScale; }
-    void SetTimeScale(float s) { _timeScale = s < 0 ? 0 : s; }
-    long long frameCount() const { return _frame; }
+    float deltaTime() const { return _deltaTime; }                  // this frame's game seconds (scaled)
+    float unscaledDeltaTime() const { return _unscaledDeltaTime; }  // this frame's real seconds
+    double time() const { return _time; }                           // game seconds since the start
+    double unscaledTime() const { return _unscaledTime; }           // real seconds since the start
+    float timeScale() const { return _timeScale; }                  // how fast game time runs (0: frozen)
+    void SetTimeScale(float s) { _timeScale = s < 0 ? 0 : s; }      // sets it; below 0 counts as 0
+    long long frameCount() const { return _frame; }                 // frames run so far
 
-    Scene* activeScene() { return _active.get(); }
-    Scene* persistentScene() { return _persistent.get(); }
+    Scene* activeScene() { return _active.get(); }          // the loaded scene (null before the first)
+    Scene* persistentScene() { return _persistent.get(); }  // the DontDestroyOnLoad set
     // The scene being built right now (new roots go there), else the active one.
     Scene* targetScene();
-    bool isLoadingScene() const { return !_loads.empty(); }
+    bool isLoadingScene() const { return !_loads.empty(); }  // whether a scene load is under way
 
-    // Internal operations used by objects and components.
+    // How many allocations the frame loop makes is measured by the benchmark; keep this path lean.
+    size_t routineCount() const { return _waiting.size() + _endOfFrame.size(); }
+
+private:
+    // The operations objects, components and facilities call; they reach them through EngineInternal
+    // (engine/core/EngineInternal.h), which game code does not include.
+    friend class EngineInternal;
     void OnHierarchyChanged() { _orderDirty = true; }
     void Wake(GameObject* root);  // batch Awake / OnEnable for a newly live tree
     void Wake(const std::vector<GameObject*>& roots);
@@ -97,10 +106,6 @@ public:
     void CollectComponents(std::vector<Component*>& out, bool includeInactive);
     Scene* SceneOf(const GameObject* go) const;
 
-    // How many allocations the frame loop makes is measured by the benchmark; keep this path lean.
-    size_t routineCount() const { return _waiting.size() + _endOfFrame.size(); }
-
-private:
     void RunStartPass();
     void RunUpdate(bool late);
     void ResumeRoutines();

@@ -11,10 +11,11 @@
 
 namespace engine {
 
+// A multicast delegate with arguments Args.
 template <typename... Args>
 class Event {
 public:
-    using Handler = std::function<void(Args...)>;
+    using Handler = std::function<void(Args...)>;  // a free handler
 
     // Member handler; removed by the same owner and member.
     template <typename T>
@@ -26,6 +27,7 @@ public:
         if constexpr (std::is_base_of_v<Object, T>) e.life = static_cast<Object*>(owner)->life();
         Push(std::move(e));
     }
+    // Removes the last subscription of that owner and member.
     template <typename T>
     void Remove(T* owner, void (T::*method)(Args...)) {
         RemoveWhere([&](const Entry& e) { return e.owner == owner && e.key == KeyOf(method); });
@@ -40,6 +42,7 @@ public:
         Push(std::move(e));
         return t;
     }
+    // Removes the free handler Add returned `token` for.
     void Remove(int token) {
         RemoveWhere([&](const Entry& e) { return e.token == token; });
     }
@@ -47,11 +50,12 @@ public:
     void RemoveOwner(const void* owner) {
         RemoveWhere([&](const Entry& e) { return e.owner == owner; });
     }
-    void Clear() { _list.reset(); }
-    bool empty() const { return !_list || _list->empty(); }
-    size_t count() const { return _list ? _list->size() : 0; }
+    void Clear() { _list.reset(); }                             // removes every handler
+    bool empty() const { return !_list || _list->empty(); }     // no handler subscribed
+    size_t count() const { return _list ? _list->size() : 0; }  // how many handlers are subscribed
 
-    void operator()(Args... args) const { Invoke(args...); }
+    void operator()(Args... args) const { Invoke(args...); }  // Invoke
+    // Raises the event: every handler of the list as it is now, in subscription order.
     void Invoke(Args... args) const {
         if (!_list) return;
         // Holding the list keeps this raise's snapshot alive; edits during the raise copy it.
@@ -62,6 +66,7 @@ public:
         }
     }
 
+    // Add(fn), for the `event += handler` form.
     Event& operator+=(Handler fn) {
         Add(std::move(fn));
         return *this;
@@ -115,12 +120,13 @@ private:
 template <typename... Args>
 class SceneEvent {
 public:
-    using Handler = std::function<void(Args...)>;
+    using Handler = std::function<void(Args...)>;  // a listener
 
     // Wiring from the scene; skipped once `target` is destroyed.
     void AddPersistent(Handler fn, const Object* target = nullptr) {
         _persistent.push_back({target ? target->life() : nullptr, std::move(fn)});
     }
+    // Wiring of a member of `target`.
     template <typename T>
     void AddPersistent(T* target, void (T::*method)(Args...)) {
         AddPersistent([target, method](Args... a) { (target->*method)(a...); }, target);
@@ -130,20 +136,24 @@ public:
     requires(sizeof...(Args) > 0) void AddPersistent(T* target, void (T::*method)()) {
         AddPersistent([target, method](Args...) { (target->*method)(); }, target);
     }
+    // A code listener (skipped once `owner` is destroyed); returns a token for RemoveListener.
     int AddListener(Handler fn, const Object* owner = nullptr) { return _runtime.Add(std::move(fn), owner); }
+    // A code listener that is a member of `owner`.
     template <typename T>
     void AddListener(T* owner, void (T::*method)(Args...)) {
         _runtime.Add(owner, method);
     }
+    // Removes that member listener.
     template <typename T>
     void RemoveListener(T* owner, void (T::*method)(Args...)) {
         _runtime.Remove(owner, method);
     }
-    void RemoveListener(int token) { _runtime.Remove(token); }
-    void RemoveAllListeners() { _runtime.Clear(); }
-    size_t persistentCount() const { return _persistent.size(); }
-    bool empty() const { return _persistent.empty() && _runtime.empty(); }
+    void RemoveListener(int token) { _runtime.Remove(token); }              // removes a token's listener
+    void RemoveAllListeners() { _runtime.Clear(); }                         // removes the code listeners only
+    size_t persistentCount() const { return _persistent.size(); }           // how many wirings the scene made
+    bool empty() const { return _persistent.empty() && _runtime.empty(); }  // nothing listens
 
+    // Raises it: the scene's wiring first, then the code listeners.
     void Invoke(Args... args) const {
         if (!_persistent.empty()) {
             // Index loop: a persistent listener may wire more (rare); new ones run next time.
@@ -157,7 +167,7 @@ public:
         }
         _runtime.Invoke(args...);
     }
-    void operator()(Args... args) const { Invoke(args...); }
+    void operator()(Args... args) const { Invoke(args...); }  // Invoke
 
 private:
     struct Persistent {

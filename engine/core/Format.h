@@ -6,8 +6,10 @@
 
 namespace engine {
 
+// The value as invariant-culture text: a dot for the decimal point, 7 significant digits (15 for double).
 std::string ToInvariant(float v);
 std::string ToInvariant(double v);
+// The same for integers and text: as they are.
 inline std::string ToInvariant(int v) {
     return std::to_string(v);
 }
@@ -24,6 +26,7 @@ inline std::string ToInvariant(const char* v) {
     return v;
 }
 
+// Format with the arguments already turned into text.
 std::string FormatArgs(std::string_view format, const std::vector<std::string>& args);
 
 // String.Format-style composite formatting with "{0}", "{1}", ... and "{0:00}" for zero padding.

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/core/Engine.h"
+#include "engine/core/EngineInternal.h"
 
 namespace engine {
 
@@ -72,16 +73,16 @@ GameObject* GameObject::Create(std::string name, Transform* parent) {
     if (parent) {
         go->_transform->_parent = parent;
         parent->_children.push_back(go->_transform);
-        e.OnHierarchyChanged();
+        EngineInternal::OnHierarchyChanged(e);
     } else {
-        e.AttachRoot(go, e.targetScene());
+        EngineInternal::AttachRoot(e, go, e.targetScene());
     }
-    e.Wake(go);
+    EngineInternal::Wake(e, go);
     return go;
 }
 
 Scene* GameObject::scene() const {
-    return Engine::current() ? Engine::current()->SceneOf(this) : nullptr;
+    return Engine::current() ? EngineInternal::SceneOf(*Engine::current(), this) : nullptr;
 }
 
 bool GameObject::activeInHierarchy() const {
@@ -103,9 +104,9 @@ void GameObject::SetActive(bool active) {
     Scene* s = scene();
     if (!s || !s->isLoaded()) return;
     if (now)
-        e->Activate(this);
+        EngineInternal::Activate(*e, this);
     else
-        e->Deactivate(this, true);
+        EngineInternal::Deactivate(*e, this, true);
 }
 
 void GameObject::AttachComponent(std::unique_ptr<Component> c) {
@@ -114,7 +115,7 @@ void GameObject::AttachComponent(std::unique_ptr<Component> c) {
     _components.push_back(std::move(c));
     Engine* e = Engine::current();
     if (!e) return;
-    e->OnHierarchyChanged();
+    EngineInternal::OnHierarchyChanged(*e);
     Scene* s = scene();
     if (s && s->isLoaded() && activeInHierarchy() && alive()) {
         raw->_awoken = true;
@@ -123,7 +124,7 @@ void GameObject::AttachComponent(std::unique_ptr<Component> c) {
             raw->_enableNotified = true;
             raw->OnEnable();
         }
-        e->QueueStart(raw);
+        EngineInternal::QueueStart(*e, raw);
     }
 }
 
@@ -138,13 +139,13 @@ void GameObject::ReplaceTransform(std::unique_ptr<Transform> t) {
     t->_started = old->_started;
     if (Engine* e = Engine::current()) {
         bool queued = old->_queuedForStart;
-        e->ForgetComponent(old);
-        if (queued) e->QueueStart(t.get());
+        EngineInternal::ForgetComponent(*e, old);
+        if (queued) EngineInternal::QueueStart(*e, t.get());
     }
     old->MarkDead();
     _transform = t.get();
     _components[0] = std::move(t);  // frees the old one
-    if (Engine::current()) Engine::current()->OnHierarchyChanged();
+    if (Engine* e = Engine::current()) EngineInternal::OnHierarchyChanged(*e);
 }
 
 }  // namespace engine

@@ -17,38 +17,43 @@ class Scene;
 class Layers {
 public:
     static int NameToLayer(std::string_view name);  // -1 when unknown
-    static std::string LayerToName(int layer);
-    static int Define(std::string_view name);  // returns the layer, creating it if needed
+    static std::string LayerToName(int layer);      // the layer's name, empty when unnamed
+    static int Define(std::string_view name);       // returns the layer, creating it if needed
+    // a mask with the named layers' bits set
     static int GetMask(std::initializer_list<std::string_view> names);
-    static constexpr int kDefault = 0;
-    static constexpr int kIgnoreRaycast = 2;
-    static constexpr int kUI = 5;
+    static constexpr int kDefault = 0;        // "Default"
+    static constexpr int kIgnoreRaycast = 2;  // "Ignore Raycast"
+    static constexpr int kUI = 5;             // "UI"
+    // Every layer but "Ignore Raycast".
     static constexpr int kDefaultRaycastLayers = ~(1 << kIgnoreRaycast);
 };
 
+// An object of a scene.
 class GameObject : public Object {
 public:
     // A new active object: under `parent`, or at the root of the scene being built or the active scene.
     static GameObject* Create(std::string name = "GameObject", Transform* parent = nullptr);
+    // The same, under `parent`'s transform.
     static GameObject* Create(std::string name, GameObject* parent) {
         return Create(std::move(name), parent ? parent->transform() : nullptr);
     }
     ~GameObject() override;
 
-    Transform* transform() const { return _transform; }
-    Scene* scene() const;
+    Transform* transform() const { return _transform; }  // its transform (never null)
+    Scene* scene() const;                                // the scene its root belongs to
 
-    bool activeSelf() const { return _activeSelf; }
-    bool activeInHierarchy() const;
+    bool activeSelf() const { return _activeSelf; }  // its own active flag
+    bool activeInHierarchy() const;                  // active, and every ancestor too
     // Runs Awake / OnEnable / OnDisable synchronously for this object and its newly (in)active descendants.
     void SetActive(bool active);
-    void ToggleActive() { SetActive(!_activeSelf); }
+    void ToggleActive() { SetActive(!_activeSelf); }  // SetActive(!activeSelf())
 
-    const std::string& tag() const { return _tag; }
-    void SetTag(std::string tag) { _tag = std::move(tag); }
-    bool CompareTag(std::string_view tag) const { return _tag == tag; }
-    int layer() const { return _layer; }
-    void SetLayer(int layer) { _layer = layer; }
+    const std::string& tag() const { return _tag; }                      // "Untagged" unless set
+    void SetTag(std::string tag) { _tag = std::move(tag); }              // sets the tag
+    bool CompareTag(std::string_view tag) const { return _tag == tag; }  // whether the tag is `tag`
+    int layer() const { return _layer; }                                 // the layer, 0-31
+    void SetLayer(int layer) { _layer = layer; }                         // puts it on a layer
+    // on a named layer, made if needed
     void SetLayer(std::string_view name) { _layer = Layers::Define(name); }
 
     // Adds a component; on a live active object its Awake and OnEnable run inside the call.
@@ -64,6 +69,7 @@ public:
         return raw;
     }
 
+    // The first component of type T (or derived), or null.
     template <typename T>
     T* GetComponent() const {
         for (auto& c : _components)
@@ -71,11 +77,13 @@ public:
                 if (auto* t = dynamic_cast<T*>(c.get())) return t;
         return nullptr;
     }
+    // GetComponent into `out`; whether one was found.
     template <typename T>
     bool TryGetComponent(T*& out) const {
         out = GetComponent<T>();
         return out != nullptr;
     }
+    // Every component of type T, in the order they were added.
     template <typename T>
     std::vector<T*> GetComponents() const {
         std::vector<T*> out;
@@ -93,6 +101,7 @@ public:
             if (auto* t = child->gameObject()->GetComponentInChildren<T>(includeInactive)) return t;
         return nullptr;
     }
+    // Every component of type T here and below, in the same pre-order.
     template <typename T>
     std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
         std::vector<T*> out;
@@ -108,6 +117,7 @@ public:
                 if (auto* t = g->GetComponent<T>()) return t;
         return nullptr;
     }
+    // Every component of type T here and above, this object first.
     template <typename T>
     std::vector<T*> GetComponentsInParent(bool includeInactive = false) const {
         std::vector<T*> out;
@@ -118,8 +128,9 @@ public:
         return out;
     }
 
+    // all its components, the transform first
     const std::vector<std::unique_ptr<Component>>& components() const { return _components; }
-    bool destroyPending() const { return _destroyPending; }
+    bool destroyPending() const { return _destroyPending; }  // Destroy was called and the sweep is due
 
 private:
     friend class Engine;

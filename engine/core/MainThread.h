@@ -9,11 +9,11 @@ namespace engine {
 
 class MainThread {
 public:
-    static void Post(std::function<void()> action);
+    static void Post(std::function<void()> action);  // queues `action`; safe from any thread
     // Runs everything queued so far; actions posted while draining wait for the next drain.
     static void Drain();
-    static size_t pending();
-    static void Clear();
+    static size_t pending();  // how many actions wait
+    static void Clear();      // drops everything queued
 };
 
 }  // namespace engine

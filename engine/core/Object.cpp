@@ -1,6 +1,7 @@
 #include "engine/core/Object.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/EngineInternal.h"
 
 namespace engine {
 
@@ -21,12 +22,12 @@ void Object::Destroy(Object* object, float delay) {
         Debug::LogError("Destroy was called with no engine running");
         return;
     }
-    Engine::current()->RequestDestroy(object, delay);
+    EngineInternal::RequestDestroy(*Engine::current(), object, delay);
 }
 
 void Object::DestroyImmediate(Object* object) {
     if (!Engine::current()) return;
-    Engine::current()->DestroyNow(object);
+    EngineInternal::DestroyNow(*Engine::current(), object);
 }
 
 }  // namespace engine

@@ -14,9 +14,9 @@ public:
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
 
-    virtual const std::string& name() const { return _name; }
-    virtual void SetName(std::string name) { _name = std::move(name); }
-    int GetInstanceID() const { return _id; }
+    virtual const std::string& name() const { return _name; }            // its name
+    virtual void SetName(std::string name) { _name = std::move(name); }  // renames it
+    int GetInstanceID() const { return _id; }  // unique in the process, rising with creation
     // False from the moment Destroy is called on it (or on an ancestor).
     bool alive() const { return _life->object != nullptr; }
 
@@ -25,15 +25,16 @@ public:
     // Runs the destroy hooks now; for tests and tools.
     static void DestroyImmediate(Object* object);
 
+    // What a Ref shares with its object: the pointer, cleared when the object dies.
     struct Life {
         Object* object;
     };
-    const std::shared_ptr<Life>& life() const { return _life; }
+    const std::shared_ptr<Life>& life() const { return _life; }  // the shared life record that handles watch
 
 protected:
     // Called by Destroy on anything that is not a game object or component (textures and other assets).
     virtual void OnDestroyRequested() {}
-    void MarkDead() { _life->object = nullptr; }
+    void MarkDead() { _life->object = nullptr; }  // from now on it reads as dead
     friend class Engine;
     friend class GameObject;
 
@@ -53,11 +54,12 @@ public:
     template <typename U>
     requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& o) { Reset(o.get()); }
 
+    // the object, or null once it is destroyed
     T* get() const { return (_life && _life->object) ? _ptr : nullptr; }
-    T* operator->() const { return get(); }
-    T& operator*() const { return *get(); }
-    explicit operator bool() const { return get() != nullptr; }
-    operator T*() const { return get(); }
+    T* operator->() const { return get(); }                      // get()
+    T& operator*() const { return *get(); }                      // *get(); only on a live object
+    explicit operator bool() const { return get() != nullptr; }  // whether the object is alive
+    operator T*() const { return get(); }                        // get()
     Ref& operator=(T* p) {
         Reset(p);
         return *this;
@@ -65,6 +67,7 @@ public:
     bool operator==(const Ref& o) const { return get() == o.get(); }
     bool operator==(const T* p) const { return get() == p; }
     bool operator==(std::nullptr_t) const { return get() == nullptr; }
+    // Points the handle at `p` (or at nothing).
     void Reset(T* p = nullptr) {
         _ptr = p;
         if (p) {

@@ -1,6 +1,8 @@
 #include "engine/core/Routine.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/EngineInternal.h"
+#include "engine/core/RoutineInternal.h"
 
 namespace engine {
 
@@ -9,7 +11,7 @@ void Routine::WaitAwaiter::await_suspend(Handle h) {
     s->wait = std::move(wait);
     s->accumulated = 0;
     s->yieldFrame = Engine::current() ? Engine::current()->frameCount() : 0;
-    if (Engine::current() && !s->stopped) Engine::current()->RegisterRoutine(s);
+    if (Engine::current() && !s->stopped) EngineInternal::RegisterRoutine(*Engine::current(), s);
 }
 
 void Routine::promise_type::unhandled_exception() {
@@ -23,6 +25,10 @@ Routine::WaitAwaiter Routine::promise_type::await_transform(const Coroutine& oth
 
 Routine::WaitAwaiter Routine::promise_type::await_transform(const std::shared_ptr<AsyncOperation>& op) {
     return {Wait{Wait::Kind::Condition, 0, [op] { return !op || op->isDone(); }}};
+}
+
+bool Coroutine::running() const {
+    return _state && !_state->finished && !_state->stopped;
 }
 
 RoutineState::~RoutineState() {

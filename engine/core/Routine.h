@@ -26,20 +26,24 @@ struct Wait {
     std::function<bool()> done;  // Condition: resume once it returns true
 };
 
-struct WaitForNextFrame {};
-struct WaitForEndOfFrame {};
+struct WaitForNextFrame {};   // resume next frame
+struct WaitForEndOfFrame {};  // resume after this frame is drawn
+// Resume after `seconds` of game time.
 struct WaitForSeconds {
     explicit WaitForSeconds(float s) : seconds(s) {}
     float seconds;
 };
+// Resume after `seconds` of real time.
 struct WaitForSecondsRealtime {
     explicit WaitForSecondsRealtime(float s) : seconds(s) {}
     float seconds;
 };
+// Resume once `predicate` returns true (tested each frame).
 struct WaitUntil {
     explicit WaitUntil(std::function<bool()> p) : predicate(std::move(p)) {}
     std::function<bool()> predicate;
 };
+// Resume once `predicate` returns false (tested each frame).
 struct WaitWhile {
     explicit WaitWhile(std::function<bool()> p) : predicate(std::move(p)) {}
     std::function<bool()> predicate;
@@ -49,12 +53,14 @@ struct WaitWhile {
 class Coroutine {
 public:
     Coroutine() = default;
+    // A handle on a started routine.
     explicit Coroutine(std::shared_ptr<RoutineState> s) : _state(std::move(s)) {}
-    bool running() const;
-    explicit operator bool() const { return running(); }
-    void Reset() { _state.reset(); }
+    bool running() const;                                 // started, not finished and not stopped
+    explicit operator bool() const { return running(); }  // running()
+    void Reset() { _state.reset(); }                      // forgets the routine (does not stop it)
+    // The routine's state, for the engine.
     const std::shared_ptr<RoutineState>& state() const { return _state; }
-    bool operator==(const Coroutine& o) const { return _state == o._state; }
+    bool operator==(const Coroutine& o) const { return _state == o._state; }  // the same routine
 
 private:
     std::shared_ptr<RoutineState> _state;
@@ -63,9 +69,10 @@ private:
 // The return type of a routine function.
 class Routine {
 public:
-    struct promise_type;
+    struct promise_type;  // the coroutine machinery
     using Handle = std::coroutine_handle<promise_type>;
 
+    // What `co_await` on any wait turns into.
     struct WaitAwaiter {
         Wait wait;
         bool await_ready() const noexcept { return false; }
@@ -120,6 +127,7 @@ public:
     ~Routine() {
         if (_h) _h.destroy();
     }
+    // Hands the coroutine over (StartCoroutine takes it); the routine is empty after.
     Handle Release() {
         Handle h = _h;
         _h = {};
@@ -129,21 +137,5 @@ public:
 private:
     Handle _h;
 };
-
-struct RoutineState {
-    Routine::Handle handle;
-    Component* owner = nullptr;
-    bool finished = false;
-    bool stopped = false;
-    bool running = false;  // inside its own resume
-    Wait wait;
-    double accumulated = 0;
-    long long yieldFrame = 0;
-    ~RoutineState();
-};
-
-inline bool Coroutine::running() const {
-    return _state && !_state->finished && !_state->stopped;
-}
 
 }  // namespace engine

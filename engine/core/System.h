@@ -13,10 +13,11 @@ enum class FramePhase {
     Layout,      // 12. for the next frame
 };
 
+// A facility's per-engine part; Engine::GetSystem makes it on first use.
 class EngineSystem {
 public:
     virtual ~EngineSystem() = default;
-    virtual void OnPhase(FramePhase) {}
+    virtual void OnPhase(FramePhase) {}  // called in each frame phase
     // Before the old scene's objects get their destroy hooks.
     virtual void OnSceneUnloading(Scene&) {}
     // After a new scene was built and woken.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Engine.h"
+#include "engine/core/EngineInternal.h"
 
 namespace engine {
 
@@ -87,7 +88,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     }
     Engine& e = Engine::Get();
     GameObject* go = gameObject();
-    Scene* oldScene = e.SceneOf(go);
+    Scene* oldScene = EngineInternal::SceneOf(e, go);
     bool wasLive = oldScene && oldScene->isLoaded();
     bool wasActive = go->activeInHierarchy();
     Vector3 wp = position();
@@ -97,12 +98,12 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     if (_parent)
         std::erase(_parent->_children, this);
     else
-        e.DetachRoot(go);
+        EngineInternal::DetachRoot(e, go);
     _parent = parent;
     if (parent)
         parent->_children.push_back(this);
     else
-        e.AttachRoot(go, oldScene ? oldScene : e.targetScene());
+        EngineInternal::AttachRoot(e, go, oldScene ? oldScene : e.targetScene());
 
     if (worldPositionStays) {
         _localPosition = parent ? parent->worldToLocalMatrix().MultiplyPoint(wp) : wp;
@@ -112,18 +113,18 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         _localScale = {div(ws.x, ps.x), div(ws.y, ps.y), div(ws.z, ps.z)};
     }
     Touch();
-    e.OnHierarchyChanged();
+    EngineInternal::OnHierarchyChanged(e);
 
-    Scene* newScene = e.SceneOf(go);
+    Scene* newScene = EngineInternal::SceneOf(e, go);
     bool nowLive = newScene && newScene->isLoaded();
     bool nowActive = go->activeInHierarchy();
     if (wasLive && nowLive) {
         if (wasActive && !nowActive)
-            e.Deactivate(go, true);
+            EngineInternal::Deactivate(e, go, true);
         else if (!wasActive && nowActive)
-            e.Activate(go);
+            EngineInternal::Activate(e, go);
     } else if (!wasLive && nowLive) {
-        e.Wake(go);
+        EngineInternal::Wake(e, go);
     }
     OnParentChanged();
 }
@@ -155,7 +156,7 @@ void Transform::SetSiblingIndex(int index) {
     } else if (Scene* s = gameObject()->scene()) {
         move(const_cast<std::vector<GameObject*>&>(s->GetRootGameObjects()), gameObject());
     }
-    if (Engine::current()) Engine::current()->OnHierarchyChanged();
+    if (Engine* e = Engine::current()) EngineInternal::OnHierarchyChanged(*e);
     OnParentChanged();
 }
 

@@ -13,56 +13,65 @@ public:
     Transform() = default;
 
     // Local pose.
-    const Vector3& localPosition() const { return _localPosition; }
-    void SetLocalPosition(const Vector3& p);
-    const Quaternion& localRotation() const { return _localRotation; }
-    void SetLocalRotation(const Quaternion& q);
+    const Vector3& localPosition() const { return _localPosition; }     // position relative to the parent
+    void SetLocalPosition(const Vector3& p);                            // sets it
+    const Quaternion& localRotation() const { return _localRotation; }  // rotation relative to the parent
+    void SetLocalRotation(const Quaternion& q);                         // sets it
+    // The local rotation in degrees, and setting it from degrees.
     Vector3 localEulerAngles() const { return _localRotation.eulerAngles(); }
     void SetLocalEulerAngles(const Vector3& e) { SetLocalRotation(Quaternion::Euler(e)); }
-    const Vector3& localScale() const { return _localScale; }
-    void SetLocalScale(const Vector3& s);
+    const Vector3& localScale() const { return _localScale; }  // scale relative to the parent
+    void SetLocalScale(const Vector3& s);                      // sets it
 
     // World pose.
-    Vector3 position() const;
-    void SetPosition(const Vector3& p);
-    Quaternion rotation() const;
-    void SetRotation(const Quaternion& q);
-    Vector3 eulerAngles() const { return rotation().eulerAngles(); }
-    void SetEulerAngles(const Vector3& e) { SetRotation(Quaternion::Euler(e)); }
-    Vector3 lossyScale() const;
+    Vector3 position() const;                                         // in world space
+    void SetPosition(const Vector3& p);                               // moves it to a world point
+    Quaternion rotation() const;                                      // in world space
+    void SetRotation(const Quaternion& q);                            // turns it to a world rotation
+    Vector3 eulerAngles() const { return rotation().eulerAngles(); }  // the world rotation in degrees
+    void SetEulerAngles(const Vector3& e) { SetRotation(Quaternion::Euler(e)); }  // sets it from degrees
+    Vector3 lossyScale() const;  // the world scale (approximate under rotation)
 
-    Vector3 up() const { return rotation() * Vector3::up(); }
-    Vector3 right() const { return rotation() * Vector3::right(); }
-    Vector3 forward() const { return rotation() * Vector3::forward(); }
+    Vector3 up() const { return rotation() * Vector3::up(); }            // its world +y
+    Vector3 right() const { return rotation() * Vector3::right(); }      // its world +x
+    Vector3 forward() const { return rotation() * Vector3::forward(); }  // its world +z
 
-    Matrix4x4 localToWorldMatrix() const;
+    Matrix4x4 localToWorldMatrix() const;  // local space to world space
+    // World space to local space.
     Matrix4x4 worldToLocalMatrix() const { return localToWorldMatrix().inverse(); }
+    // A local point in world space.
     Vector3 TransformPoint(const Vector3& p) const { return localToWorldMatrix().MultiplyPoint(p); }
+    // A world point in local space.
     Vector3 InverseTransformPoint(const Vector3& p) const { return worldToLocalMatrix().MultiplyPoint(p); }
+    // A local direction in world space (rotation only).
     Vector3 TransformDirection(const Vector3& d) const { return rotation() * d; }
+    // A world direction in local space (rotation only).
     Vector3 InverseTransformDirection(const Vector3& d) const { return Quaternion::Inverse(rotation()) * d; }
+    // A local vector in world space (rotation and scale).
     Vector3 TransformVector(const Vector3& v) const { return localToWorldMatrix().MultiplyVector(v); }
+    // A world vector in local space (rotation and scale).
     Vector3 InverseTransformVector(const Vector3& v) const { return worldToLocalMatrix().MultiplyVector(v); }
 
     // Moves along world axes, or the object's own axes when `self` is true.
     void Translate(const Vector3& delta, bool self = true);
+    // Turns by Euler degrees about the world axes, or its own axes when `self` is true.
     void Rotate(const Vector3& eulerDegrees, bool self = true);
 
     // Hierarchy.
-    Transform* parent() const { return _parent; }
+    Transform* parent() const { return _parent; }  // null for a root
     // Keeps the world pose when `worldPositionStays` (non-uniform scale under rotation is approximated).
     void SetParent(Transform* parent, bool worldPositionStays = true);
-    Transform* root() const;
-    int childCount() const { return static_cast<int>(_children.size()); }
-    Transform* GetChild(int index) const;
-    const std::vector<Transform*>& children() const { return _children; }
-    int GetSiblingIndex() const;
-    void SetSiblingIndex(int index);
-    void SetAsFirstSibling() { SetSiblingIndex(0); }
-    void SetAsLastSibling();
+    Transform* root() const;  // the topmost ancestor (itself for a root)
+    int childCount() const { return static_cast<int>(_children.size()); }  // how many children it has
+    Transform* GetChild(int index) const;  // the child at `index`, null when out of range
+    const std::vector<Transform*>& children() const { return _children; }  // its children in sibling order
+    int GetSiblingIndex() const;                      // its place among its parent's children
+    void SetSiblingIndex(int index);                  // moves it to that place
+    void SetAsFirstSibling() { SetSiblingIndex(0); }  // moves it first among its siblings
+    void SetAsLastSibling();                          // moves it last among its siblings
     // A child by name, or a path of names separated by '/'.
     Transform* Find(std::string_view path) const;
-    bool IsChildOf(const Transform* other) const;
+    bool IsChildOf(const Transform* other) const;  // whether `other` is it or one of its ancestors
 
     // Bumped on every change of this transform's local pose; cheap change detection for the engine.
     unsigned version() const { return _version; }
@@ -72,8 +81,8 @@ public:
 protected:
     // RectTransform and others copy pose and hierarchy when they replace a plain transform.
     void TakeOver(Transform& old);
-    virtual void OnTransformChanged() {}
-    virtual void OnParentChanged() {}
+    virtual void OnTransformChanged() {}  // after any change of the local pose
+    virtual void OnParentChanged() {}     // after SetParent
 
 private:
     friend class GameObject;

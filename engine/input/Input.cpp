@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/input/InputInternal.h"
 #include "engine/input/TouchController.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"

@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "engine/core/Engine.h"
+#include "engine/core/EngineInternal.h"
 #include "engine/input/FingerSelectable.h"
+#include "engine/input/InputInternal.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/render/Camera.h"
@@ -23,7 +25,7 @@ TouchController* TouchController::current() {
     TouchController* fallback = nullptr;
     for (TouchController* tc : Controllers()) {
         if (!tc->alive()) continue;
-        Scene* s = e->SceneOf(tc->gameObject());
+        Scene* s = EngineInternal::SceneOf(*e, tc->gameObject());
         if (s == e->activeScene()) return tc;
         if (s == e->persistentScene() && !fallback) fallback = tc;
     }
@@ -55,7 +57,7 @@ void TouchController::OnInputPolled() {
 
 void TouchController::Process() {
     // A snapshot: hooks may release fingers, switch selectables or this controller.
-    static std::vector<Touch> fingers;
+    std::vector<Touch>& fingers = InputSystem::Get().touchScratch;
     fingers = InputSystem::Get().touches;
     Ref<TouchController> self(this);
     for (const Touch& f : fingers) {
@@ -88,7 +90,7 @@ void TouchController::Select(const Touch& finger) {
     }
     float depth = cam->orthographic ? 0.0f : -cam->transform()->position().z;
     Vector3 world = cam->ScreenToWorldPoint({finger.position.x, finger.position.y, depth});
-    static std::vector<Collider2D*> hits;
+    std::vector<Collider2D*>& hits = InputSystem::Get().pickScratch;
     Physics2D::OverlapPointAll({world.x, world.y}, layerMask, hits);
 
     // The pick is visual: drawn on top first, then nearer z, then the later made.

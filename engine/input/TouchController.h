@@ -15,6 +15,7 @@ class FingerSelectable;
 // The facility and the finger-drag components update before everything else.
 inline constexpr int kTouchExecutionOrder = -30000;
 
+// The touch selection of one scene.
 class TouchController : public Component {
 public:
     // The active scene's controller; made (on an object "TouchController") when there is none.
@@ -25,7 +26,7 @@ public:
     // Set in the scene
     int layerMask = ~0;  // which colliders can be picked
 
-    int ExecutionOrder() const override { return kTouchExecutionOrder; }
+    int ExecutionOrder() const override { return kTouchExecutionOrder; }  // before everything else
     void Awake() override;
     void OnDestroy() override;
 
@@ -42,13 +43,13 @@ public:
     // The mean screen position of `fingers`.
     static Vector2 GetScreenPosition(const std::vector<const Touch*>& fingers);
 
+private:
+    friend class InputSystem;
+    friend class FingerSelectable;
     // Called by the input poll each frame.
     static void OnInputPolled();
-
-    // Used by FingerSelectable.
+    // Lets go of `selectable` (FingerSelectable::Deselect); false when it was not held.
     bool Release(FingerSelectable* selectable);
-
-private:
     void Process();
     void Select(const Touch& finger);
 

@@ -22,6 +22,7 @@ class PaintableTexture;
 // whatever colour they carry.
 struct Premul {
     uint16_t r = 0, g = 0, b = 0, a = 0;
+    // The premultiplied form of a colour.
     static Premul Of(Color32 c) {
         int a = c.a;
         return {static_cast<uint16_t>(c.r * a), static_cast<uint16_t>(c.g * a),
@@ -29,6 +30,7 @@ struct Premul {
     }
 };
 
+// A change counter.
 class ChangeCounter : public Component {
 public:
     // Set in the scene (at run time, use the setters so the counts follow)
@@ -43,15 +45,15 @@ public:
 
     // In [0, 1]; the last one while switched off. Counted on first read if never switched on.
     float Ratio() const;
-    int countedTexels() const { return _counted; }
-    int differingTexels() const { return _differing; }
+    int countedTexels() const { return _counted; }      // texels the mask lets count
+    int differingTexels() const { return _differing; }  // of those, how many differ
 
     // Each recounts at once (when switched on) and raises OnUpdated at the end of the frame.
     void SetPaintable(PaintableTexture* layer);
-    void SetReferenceTexture(std::shared_ptr<Texture2D> texture);
-    void SetReferenceColor(const Color& color);
-    void SetReferencePaintable(PaintableTexture* layer);  // takes the snapshot now
-    void SetMask(std::shared_ptr<Texture2D> texture);
+    void SetReferenceTexture(std::shared_ptr<Texture2D> texture);  // the reference texture
+    void SetReferenceColor(const Color& color);                    // the reference tint
+    void SetReferencePaintable(PaintableTexture* layer);           // takes the snapshot now
+    void SetMask(std::shared_ptr<Texture2D> texture);              // the counting mask
 
     // Counts every texel again: what a stamp's incremental update saves (for benchmarks and tools).
     void Recount();
@@ -59,8 +61,8 @@ public:
     // After each recount, at most once a frame, only when something changed.
     Event<> OnUpdated;
 
-    void OnEnable() override;
-    void OnDisable() override;
+    void OnEnable() override;   // starts counting
+    void OnDisable() override;  // stops, keeping the last ratio
 
 private:
     friend class PaintableTexture;

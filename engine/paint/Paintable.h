@@ -5,20 +5,23 @@
 
 namespace engine {
 
+// The object's paintable model.
 class Paintable : public Component {
 public:
-    void Activate() { _activated = true; }
-    void Deactivate() { _activated = false; }
-    bool activated() const { return _activated; }
+    void Activate() { _activated = true; }         // its layers take paint
+    void Deactivate() { _activated = false; }      // they take none
+    bool activated() const { return _activated; }  // whether they take paint
 
 private:
     bool _activated = true;
 };
 
 // Told about every stroke a painter lays on the object (once per painter per frame).
+// Implemented by components that react to strokes on their object.
 class IHitPoint {
 public:
     virtual ~IHitPoint() = default;
+    // Called with the stroke's brush settings, seed and world pose.
     virtual void HandleHitPoint(bool preview, int priority, float pressure, int seed, const Vector3& position,
                                 const Quaternion& rotation) = 0;
 };

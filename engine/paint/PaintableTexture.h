@@ -14,6 +14,7 @@
 
 namespace engine {
 
+// How a stamp combines with the layer.
 enum class BlendMode {
     Paint,  // the brush colour over the layer
     Erase,  // the brush alpha taken out of the layer
@@ -21,10 +22,11 @@ enum class BlendMode {
 
 // An ellipse in texel space (x right, y up; texel (i, j) covers [i, i+1) × [j, j+1)).
 struct TexelStamp {
-    Vector2 center;
-    float radiusX = 1, radiusY = 1;
+    Vector2 center;                  // in texels
+    float radiusX = 1, radiusY = 1;  // in texels
 };
 
+// A paint layer over its object's sprite.
 class PaintableTexture : public Component {
 public:
     // Set in the scene
@@ -36,23 +38,25 @@ public:
 
     // The layer, made with its base content on first use (Activate makes it now).
     const std::shared_ptr<Texture2D>& texture();
-    void Activate() { texture(); }
-    bool activated() const { return _layer != nullptr; }
+    void Activate() { texture(); }                        // makes the layer now
+    bool activated() const { return _layer != nullptr; }  // the layer exists
 
     // Where fills and clears take their colour and texture from. An equal colour (summed squared
     // channel difference < 1e-10) changes nothing.
     void SetBaseColor(const Color& color);
+    // Sets the base texture.
     void SetBaseTexture(std::shared_ptr<Texture2D> texture) { baseTexture = std::move(texture); }
 
     // Whole-layer edits (they work on a disabled layer too: they are the game's own calls).
-    void Clear() { Fill(baseColor); }
-    void Fill(const Color& color);
+    void Clear() { Fill(baseColor); }  // fills with the base colour
+    void Fill(const Color& color);     // every texel to `color`
     // The texture tinted by `tint`; with no texture the base texture (or plain `tint` with neither).
     void Replace(const std::shared_ptr<Texture2D>& texture, const Color& tint = Color::white());
 
     // The layer renderer's colour; its alpha fades over scaled time. Fades run side by side.
     const Color& materialColor() const { return _materialColor; }
-    void SetMaterialColor(const Color& color);
+    void SetMaterialColor(const Color& color);  // sets it now
+    // Fades its alpha, then calls onComplete.
     void Fade(float toAlpha, float duration, float delay = 0.0f, std::function<void()> onComplete = {});
 
     // Enabled, active, and its object's paintable model (if any) activated.
@@ -72,9 +76,9 @@ public:
     void PaintRect(const Rect& uv, const Color& color, BlendMode mode = BlendMode::Paint);
     void PaintFraction(float fraction, const Color& color, BlendMode mode = BlendMode::Paint);
 
-    void OnEnable() override;
-    void OnDisable() override;
-    void OnDestroy() override;
+    void OnEnable() override;   // takes paint again
+    void OnDisable() override;  // takes no paint
+    void OnDestroy() override;  // takes the layer off the sprite
 
 private:
     friend class ChangeCounter;

@@ -19,25 +19,27 @@ struct PhysicsWorld2D;
 // Convex pieces and circles in the collider object's local space (offset applied).
 struct LocalShapes2D {
     struct Circle {
-        Vector2 center;
-        float radius;
+        Vector2 center;  // in the object's local space
+        float radius;    // in local units
     };
-    std::vector<std::vector<Vector2>> polygons;
-    std::vector<Circle> circles;
+    std::vector<std::vector<Vector2>> polygons;  // the convex pieces
+    std::vector<Circle> circles;                 // the circle pieces
+    // Empties both lists.
     void Clear() {
         polygons.clear();
         circles.clear();
     }
 };
 
+// The base of the 2D colliders: trigger flag, offset, body, bounds.
 class Collider2D : public Component {
 public:
     ~Collider2D() override;
 
-    bool isTrigger() const { return _isTrigger; }
-    void SetIsTrigger(bool trigger);
-    Vector2 offset() const { return _offset; }
-    void SetOffset(Vector2 offset);
+    bool isTrigger() const { return _isTrigger; }  // overlaps report, nothing collides
+    void SetIsTrigger(bool trigger);  // switches it; the shape is rebuilt before the next step or query
+    Vector2 offset() const { return _offset; }  // the shape's offset in local space
+    void SetOffset(Vector2 offset);             // moves the shape
 
     // The body this collider moves with (null for a static collider without one).
     Rigidbody2D* attachedRigidbody() const;
@@ -47,10 +49,10 @@ public:
     // Whether the world point lies inside this collider (false while it is off).
     bool OverlapPoint(Vector2 point) const;
 
-    void OnEnable() override;
-    void OnDisable() override;
+    void OnEnable() override;   // joins the simulation
+    void OnDisable() override;  // leaves it, delivering its exits
 
-    virtual void GetLocalShapes(LocalShapes2D& out) const = 0;
+    virtual void GetLocalShapes(LocalShapes2D& out) const = 0;  // its shape in local space
 
 protected:
     // Call when the shape's geometry changed.
@@ -74,20 +76,22 @@ private:
     unsigned _queryStamp = 0;
 };
 
+// A box centred on the offset.
 class BoxCollider2D : public Collider2D {
 public:
-    Vector2 size() const { return _size; }
-    void SetSize(Vector2 size);
+    Vector2 size() const { return _size; }  // width and height in local units
+    void SetSize(Vector2 size);             // resizes it
     void GetLocalShapes(LocalShapes2D& out) const override;
 
 private:
     Vector2 _size{1, 1};
 };
 
+// A circle centred on the offset.
 class CircleCollider2D : public Collider2D {
 public:
-    float radius() const { return _radius; }
-    void SetRadius(float radius);
+    float radius() const { return _radius; }  // in local units
+    void SetRadius(float radius);             // resizes it
     void GetLocalShapes(LocalShapes2D& out) const override;
 
 private:

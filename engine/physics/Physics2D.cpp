@@ -28,8 +28,9 @@ Transform* Collision2D::transform() const {
 }
 
 Collider2D* Physics2D::OverlapPoint(Vector2 point, int layerMask) {
-    static std::vector<Collider2D*> scratch;
-    Physics2DSystem::Get().QueryPoint(point, layerMask, scratch);
+    Physics2DSystem& sys = Physics2DSystem::Get();
+    std::vector<Collider2D*>& scratch = sys._firstScratch;
+    sys.QueryPoint(point, layerMask, scratch);
     return scratch.empty() ? nullptr : scratch.front();
 }
 std::vector<Collider2D*> Physics2D::OverlapPointAll(Vector2 point, int layerMask) {
@@ -42,8 +43,9 @@ void Physics2D::OverlapPointAll(Vector2 point, int layerMask, std::vector<Collid
 }
 
 Collider2D* Physics2D::OverlapCircle(Vector2 center, float radius, int layerMask) {
-    static std::vector<Collider2D*> scratch;
-    Physics2DSystem::Get().QueryCircle(center, radius, layerMask, scratch);
+    Physics2DSystem& sys = Physics2DSystem::Get();
+    std::vector<Collider2D*>& scratch = sys._firstScratch;
+    sys.QueryCircle(center, radius, layerMask, scratch);
     return scratch.empty() ? nullptr : scratch.front();
 }
 std::vector<Collider2D*> Physics2D::OverlapCircleAll(Vector2 center, float radius, int layerMask) {
@@ -56,8 +58,9 @@ void Physics2D::OverlapCircleAll(Vector2 center, float radius, int layerMask, st
 }
 
 Collider2D* Physics2D::OverlapBox(Vector2 center, Vector2 size, float angle, int layerMask) {
-    static std::vector<Collider2D*> scratch;
-    Physics2DSystem::Get().QueryBox(center, size, angle, layerMask, scratch);
+    Physics2DSystem& sys = Physics2DSystem::Get();
+    std::vector<Collider2D*>& scratch = sys._firstScratch;
+    sys.QueryBox(center, size, angle, layerMask, scratch);
     return scratch.empty() ? nullptr : scratch.front();
 }
 std::vector<Collider2D*> Physics2D::OverlapBoxAll(Vector2 center, Vector2 size, float angle, int layerMask) {
@@ -67,8 +70,9 @@ std::vector<Collider2D*> Physics2D::OverlapBoxAll(Vector2 center, Vector2 size, 
 }
 
 RaycastHit2D Physics2D::Raycast(Vector2 origin, Vector2 direction, float distance, int layerMask) {
-    static std::vector<RaycastHit2D> scratch;
-    Physics2DSystem::Get().QueryRay(origin, direction, distance, layerMask, scratch);
+    Physics2DSystem& sys = Physics2DSystem::Get();
+    std::vector<RaycastHit2D>& scratch = sys._firstRayScratch;
+    sys.QueryRay(origin, direction, distance, layerMask, scratch);
     return scratch.empty() ? RaycastHit2D{} : scratch.front();
 }
 std::vector<RaycastHit2D> Physics2D::RaycastAll(Vector2 origin, Vector2 direction, float distance,

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <deque>
 
+#include "engine/core/EngineInternal.h"
 #include "engine/physics/Collision2D.h"
 
 namespace engine {
@@ -124,13 +125,6 @@ bool InMask(const Collider2D* c, int mask) {
     return (static_cast<unsigned>(mask) >> c->gameObject()->layer()) & 1u;
 }
 
-// The scratch list of components for one delivery, reused by depth so nested deliveries don't clash.
-// A deque: growing it for a nested delivery keeps the outer lists in place.
-std::deque<std::vector<Component*>>& ScratchStack() {
-    static std::deque<std::vector<Component*>> s;
-    return s;
-}
-
 }  // namespace
 
 PhysicsWorld2D::PhysicsWorld2D() = default;
@@ -153,7 +147,7 @@ void Physics2DSystem::SetGravity(Vector2 g) {
 
 PhysicsWorld2D& Physics2DSystem::WorldFor(GameObject* go) {
     Engine& e = Engine::Get();
-    Scene* scene = e.SceneOf(go);
+    Scene* scene = EngineInternal::SceneOf(e, go);
     std::unique_ptr<PhysicsWorld2D>& slot = scene == e.persistentScene() ? _persistent : _active;
     if (!slot) {
         slot = std::make_unique<PhysicsWorld2D>();
@@ -274,7 +268,7 @@ void Physics2DSystem::OnSceneUnloading(Scene& scene) {
     // is rebuilt in its new world at the next sync.
     std::vector<Collider2D*> colliders = _colliders;
     for (Collider2D* c : colliders) {
-        bool inScene = e.SceneOf(c->gameObject()) == &scene;
+        bool inScene = EngineInternal::SceneOf(e, c->gameObject()) == &scene;
         bool inWorld = dying && c->_world == dying;
         if (!inScene && !inWorld) continue;
         c->_fixtures.clear();
@@ -293,7 +287,7 @@ void Physics2DSystem::OnSceneUnloading(Scene& scene) {
     }
     std::vector<Rigidbody2D*> bodies = _bodies;
     for (Rigidbody2D* rb : bodies) {
-        bool inScene = e.SceneOf(rb->gameObject()) == &scene;
+        bool inScene = EngineInternal::SceneOf(e, rb->gameObject()) == &scene;
         bool inWorld = dying && rb->_world == dying;
         if (!inScene && !inWorld) continue;
         rb->_body = nullptr;
@@ -427,7 +421,7 @@ void Physics2DSystem::BuildFixtures(Collider2D* c) {
     Affine2 rel = RelativeTo(c->_body->GetTransform(), world);
     Store(c->_relative, rel);
 
-    static LocalShapes2D shapes;  // scratch; building never re-enters
+    LocalShapes2D& shapes = _shapeScratch;  // building never re-enters
     shapes.Clear();
     c->GetLocalShapes(shapes);
     b2FixtureDef fd;
@@ -547,15 +541,24 @@ void Physics2DSystem::WriteBack() {
 // ---------------------------------------------------------------------------------------------------------
 // Trigger and collision pairs
 
+// This step's pairs, compared with the last step's, become enter, stay and exit callbacks in _calls.
 void Physics2DSystem::TrackPairs() {
     _nextPairs.clear();
     _nextContacts.clear();
-    auto makePair = [](Collider2D* x, Collider2D* y, bool trigger) {
-        if (x->GetInstanceID() > y->GetInstanceID()) std::swap(x, y);
-        return Pair{x, y, x->GetInstanceID(), y->GetInstanceID(), trigger};
-    };
+    CollectTriggerPairs();
+    CollectContactPairs();
+    SortUniquePairs();
+    DiffPairs();
+}
+
+Physics2DSystem::Pair Physics2DSystem::MakePair(Collider2D* x, Collider2D* y, bool trigger) {
+    if (x->GetInstanceID() > y->GetInstanceID()) std::swap(x, y);
+    return Pair{x, y, x->GetInstanceID(), y->GetInstanceID(), trigger};
+}
+
+// Triggers: our own overlap test, whatever the body types (Box2D skips static-kinematic pairs).
+void Physics2DSystem::CollectTriggerPairs() {
     ExactShape ea, eb;
-    // Triggers: our own overlap test, whatever the body types (Box2D skips static-kinematic pairs).
     for (Collider2D* c : _colliders) {
         if (!c->_isTrigger || c->_fixtures.empty() || !c->alive()) continue;
         for (b2Fixture* f : c->_fixtures) {
@@ -572,13 +575,16 @@ void Physics2DSystem::TrackPairs() {
                 Collider2D* o = ColliderOf(g);
                 if (o == c || !o->alive() || g->GetBody() == f->GetBody()) continue;
                 if (b2TestOverlap(sa, 0, eb.Of(g->GetShape()), 0, xa, g->GetBody()->GetTransform())) {
-                    _nextPairs.push_back(makePair(c, o, true));
+                    _nextPairs.push_back(MakePair(c, o, true));
                     _nextContacts.emplace_back();
                 }
             }
         }
     }
-    // Collisions: Box2D's touching contacts between solid fixtures.
+}
+
+// Collisions: Box2D's touching contacts between solid fixtures, with their details as seen from pair.a.
+void Physics2DSystem::CollectContactPairs() {
     for (auto* w : {_active.get(), _persistent.get()}) {
         if (!w) continue;
         for (b2Contact* k = w->world->GetContactList(); k; k = k->GetNext()) {
@@ -587,7 +593,7 @@ void Physics2DSystem::TrackPairs() {
             if (fa->IsSensor() || fb->IsSensor()) continue;
             Collider2D *ca = ColliderOf(fa), *cb = ColliderOf(fb);
             if (!ca->alive() || !cb->alive() || ca == cb) continue;
-            Pair p = makePair(ca, cb, false);
+            Pair p = MakePair(ca, cb, false);
             Collision2D info;  // as seen from p.a
             b2WorldManifold wm;
             k->GetWorldManifold(&wm);
@@ -605,7 +611,11 @@ void Physics2DSystem::TrackPairs() {
             _nextContacts.push_back(info);
         }
     }
-    // Sort with the details, then drop duplicates (several fixtures of one collider).
+}
+
+// Sorts the collected pairs with their details into _scratchPairs / _scratchContacts, dropping duplicates
+// (several fixtures of one collider).
+void Physics2DSystem::SortUniquePairs() {
     std::vector<size_t>& idx = _order;
     idx.resize(_nextPairs.size());
     for (size_t i = 0; i < idx.size(); ++i) idx[i] = i;
@@ -621,23 +631,30 @@ void Physics2DSystem::TrackPairs() {
         pairs.push_back(_nextPairs[i]);
         contacts.push_back(_nextContacts[i]);
     }
+}
 
-    // Compare with the last step.
+// The collision as each side of a pair sees it, from the details as seen from pair.a.
+void Physics2DSystem::SidesOf(const Pair& p, const Collision2D& fromA, Collision2D& ab, Collision2D& ba) {
+    ab = fromA;
+    ab.otherCollider = p.a;
+    ab.collider = p.b;
+    ab.otherRigidbody = p.a->_rigidbody;
+    ab.rigidbody = p.b->_rigidbody;
+    ba = fromA;
+    ba.otherCollider = p.b;
+    ba.collider = p.a;
+    ba.otherRigidbody = ab.rigidbody;
+    ba.rigidbody = ab.otherRigidbody;
+    ba.relativeVelocity = fromA.relativeVelocity * -1.0f;
+    for (int i = 0; i < fromA.contactCount; ++i) ba.contacts[i].normal = fromA.contacts[i].normal * -1.0f;
+}
+
+// Compares the sorted pairs of this step with the last step's: gone ones exit, new ones enter, the rest
+// stay. This step's pairs then become the last step's.
+void Physics2DSystem::DiffPairs() {
+    std::vector<Pair>& pairs = _scratchPairs;
+    std::vector<Collision2D>& contacts = _scratchContacts;
     _calls.clear();
-    auto details = [](const Pair& p, const Collision2D& fromA, Collision2D& ab, Collision2D& ba) {
-        ab = fromA;
-        ab.otherCollider = p.a;
-        ab.collider = p.b;
-        ab.otherRigidbody = p.a->_rigidbody;
-        ab.rigidbody = p.b->_rigidbody;
-        ba = fromA;
-        ba.otherCollider = p.b;
-        ba.collider = p.a;
-        ba.otherRigidbody = ab.rigidbody;
-        ba.rigidbody = ab.otherRigidbody;
-        ba.relativeVelocity = fromA.relativeVelocity * -1.0f;
-        for (int i = 0; i < fromA.contactCount; ++i) ba.contacts[i].normal = fromA.contacts[i].normal * -1.0f;
-    };
     size_t i = 0, j = 0;
     while (i < _pairs.size() || j < pairs.size()) {
         Callback call;
@@ -657,7 +674,7 @@ void Physics2DSystem::TrackPairs() {
         }
         call.a = call.pair.a;
         call.b = call.pair.b;
-        details(call.pair, fromA, call.ab, call.ba);
+        SidesOf(call.pair, fromA, call.ab, call.ba);
         _calls.push_back(call);
     }
     _pairs.swap(pairs);
@@ -692,8 +709,8 @@ void Physics2DSystem::DeliverOne(Phase phase, bool trigger, Collider2D* self, Co
                                  const Collision2D& col) {
     GameObject* go = self->gameObject();
     if (!go || !go->alive() || !go->activeInHierarchy()) return;
-    auto& stack = ScratchStack();
-    static size_t depth = 0;
+    auto& stack = _deliveryTargets;
+    size_t& depth = _deliveryDepth;
     if (stack.size() <= depth) stack.resize(depth + 1);
     std::vector<Component*>& targets = stack[depth];
     targets.clear();
@@ -755,18 +772,12 @@ void Physics2DSystem::ExitPairsOf(Collider2D* c, bool deliver) {
 
 void Physics2DSystem::SortQueryOrder(std::vector<Collider2D*>& list) {
     if (list.size() < 2) return;
-    struct Key {
-        Collider2D* c;
-        float z;
-        DrawOrder2D draw;
-        int object, id;
-    };
-    static std::vector<Key> keys;
+    std::vector<SortKey>& keys = _sortKeys;
     keys.clear();
     for (Collider2D* c : list)
         keys.push_back({c, c->transform()->position().z, Physics2D::DrawOrderOf(c->gameObject()),
                         c->gameObject()->GetInstanceID(), c->GetInstanceID()});
-    std::sort(keys.begin(), keys.end(), [](const Key& x, const Key& y) {
+    std::sort(keys.begin(), keys.end(), [](const SortKey& x, const SortKey& y) {
         if (x.z != y.z) return x.z < y.z;
         if (x.draw.sortingLayer != y.draw.sortingLayer) return x.draw.sortingLayer > y.draw.sortingLayer;
         if (x.draw.order != y.draw.order) return x.draw.order > y.draw.order;
@@ -868,7 +879,7 @@ public:
 void Physics2DSystem::QueryRay(Vector2 origin, Vector2 dir, float distance, int mask,
                                std::vector<RaycastHit2D>& out) {
     out.clear();
-    static std::vector<Collider2D*> inside;
+    std::vector<Collider2D*>& inside = _rayInside;
     QueryPoint(origin, mask, inside);
     for (Collider2D* c : inside) {
         RaycastHit2D h;
@@ -909,7 +920,7 @@ void Physics2DSystem::QueryRay(Vector2 origin, Vector2 dir, float distance, int 
         auto end2 = it;
         while (end2 != out.end() && end2->distance == it->distance) ++end2;
         if (end2 - it > 1) {
-            static std::vector<Collider2D*> tie;
+            std::vector<Collider2D*>& tie = _rayTie;
             tie.clear();
             for (auto k = it; k != end2; ++k) tie.push_back(k->collider);
             SortQueryOrder(tie);

@@ -2,6 +2,7 @@
 // The 2D simulation behind Physics2D: one Box2D world for the active scene and one for the persistent
 // set, fixed steps at 50 Hz on game time, transform sync, and the engine's own tracking of trigger and
 // collision pairs.
+#include <deque>
 #include <memory>
 #include <vector>
 
@@ -47,7 +48,7 @@ public:
     bool ColliderContains(Collider2D* c, Vector2 p);
 
     // Sorts colliders into query order.
-    static void SortQueryOrder(std::vector<Collider2D*>& list);
+    void SortQueryOrder(std::vector<Collider2D*>& list);
 
     Vector2 gravity{0, -9.81f};
     void SetGravity(Vector2 g);
@@ -96,6 +97,12 @@ private:
     void ApplyMass(Rigidbody2D* rb);
     void WriteBack();
     void TrackPairs();
+    static Pair MakePair(Collider2D* x, Collider2D* y, bool trigger);
+    void CollectTriggerPairs();
+    void CollectContactPairs();
+    void SortUniquePairs();
+    static void SidesOf(const Pair& p, const Collision2D& fromA, Collision2D& ab, Collision2D& ba);
+    void DiffPairs();
     void Deliver(std::vector<Callback>& calls);
     void DeliverOne(Phase phase, bool trigger, Collider2D* self, Collider2D* other, const Collision2D& col);
     void ExitPairsOf(Collider2D* c, bool deliver);
@@ -119,6 +126,25 @@ private:
     std::vector<Callback> _calls;
     std::vector<b2Fixture*> _candidates;
     unsigned _stamp = 0;
+
+    // Scratch owned by this world, so two engines in one process never share it.
+    struct SortKey {
+        Collider2D* c;
+        float z;
+        DrawOrder2D draw;
+        int object, id;
+    };
+    std::vector<SortKey> _sortKeys;
+    std::vector<Collider2D*> _rayInside, _rayTie;
+    LocalShapes2D _shapeScratch;
+    // The component lists of the deliveries under way, by nesting depth. A deque: growing it for a
+    // nested delivery keeps the outer lists in place.
+    std::deque<std::vector<Component*>> _deliveryTargets;
+    size_t _deliveryDepth = 0;
+    // For the single-result queries of Physics2D.
+    friend class Physics2D;
+    std::vector<Collider2D*> _firstScratch;
+    std::vector<RaycastHit2D> _firstRayScratch;
 };
 
 }  // namespace engine

@@ -13,13 +13,13 @@ struct Sprite;
 
 class PolygonCollider2D : public Collider2D {
 public:
-    int pathCount() const { return static_cast<int>(_paths.size()); }
-    void SetPathCount(int count);
-    const std::vector<Vector2>& GetPath(int index) const;
+    int pathCount() const { return static_cast<int>(_paths.size()); }  // how many outlines it has
+    void SetPathCount(int count);                          // adds empty outlines or drops the last ones
+    const std::vector<Vector2>& GetPath(int index) const;  // one outline (empty when out of range)
     // Points in the object's local space.
     void SetPath(int index, const std::vector<Vector2>& points);
-    const std::vector<Vector2>& points() const { return GetPath(0); }
-    void SetPoints(const std::vector<Vector2>& points);
+    const std::vector<Vector2>& points() const { return GetPath(0); }  // the first outline
+    void SetPoints(const std::vector<Vector2>& points);                // sets the first outline
 
     // Refits in place to a sprite's physics outlines (its rect when it has none): null means the
     // object's current sprite. Keeps this component, so references to it stay valid.
@@ -27,8 +27,8 @@ public:
     // A sprite's physics outlines, or its rect when it has none.
     static std::vector<std::vector<Vector2>> PhysicsShapesOf(const Sprite& sprite);
 
-    void Awake() override;
-    void GetLocalShapes(LocalShapes2D& out) const override;
+    void Awake() override;                                   // fits itself to the object's sprite
+    void GetLocalShapes(LocalShapes2D& out) const override;  // the convex pieces of its outlines
 
 private:
     std::vector<std::vector<Vector2>> _paths;

@@ -25,6 +25,7 @@
 namespace engine::platform {
 
 // ---------------------------------------------------------------------------------------------------------
+// The consent service's fake.
 class FakeConsent : public ConsentPlatform {
 public:
     using Interface = ConsentPlatform;
@@ -65,6 +66,7 @@ struct AdEvent {
     static AdEvent Failed(std::string e) { return AdEvent{FailedToOpen, {}, {}, std::move(e)}; }
 };
 
+// A loaded advert of the second network's fake.
 class FakeFullScreenAd : public FullScreenAd, public Service {
 public:
     CallLog calls;
@@ -96,6 +98,7 @@ struct AdLoad {
         ResponseInfo{AdapterResponseInfo{"fake-source-id", "Fake source"}, "FakeResponse"};
 };
 
+// The second advertising network's fake.
 class FakeMobileAds : public MobileAdsPlatform {
 public:
     using Interface = MobileAdsPlatform;
@@ -144,6 +147,7 @@ struct MediationEvent {
     static MediationEvent Failed(Kind k, std::string e) { return MediationEvent{k, {}, {}, std::move(e)}; }
 };
 
+// The mediation network's fake.
 class FakeMediation : public MediationPlatform {
 public:
     using Interface = MediationPlatform;
@@ -187,6 +191,7 @@ private:
 };
 
 // ---------------------------------------------------------------------------------------------------------
+// The social network's fake.
 class FakeSocial : public SocialPlatform {
 public:
     using Interface = SocialPlatform;
@@ -205,6 +210,7 @@ private:
 };
 
 // ---------------------------------------------------------------------------------------------------------
+// The Android bridge's fake.
 class FakeAndroidBridge : public AndroidBridge {
 public:
     using Interface = AndroidBridge;
@@ -245,6 +251,7 @@ struct FetchOutcome {
     std::map<std::string, std::string> values = {};  // what the server sets, as text
 };
 
+// The remote-configuration service's fake.
 class FakeRemoteConfig : public RemoteConfigPlatform {
 public:
     using Interface = RemoteConfigPlatform;
@@ -261,6 +268,7 @@ public:
 };
 
 // ---------------------------------------------------------------------------------------------------------
+// The attribution service's fake.
 class FakeAttribution : public AttributionPlatform {
 public:
     using Interface = AttributionPlatform;
@@ -285,6 +293,7 @@ private:
 };
 
 // ---------------------------------------------------------------------------------------------------------
+// The analytics service's fake.
 class FakeAnalytics : public AnalyticsPlatform {
 public:
     using Interface = AnalyticsPlatform;
@@ -302,6 +311,7 @@ private:
     void Go(std::string name, nlohmann::json args);
 };
 
+// The game-analytics service's fake.
 class FakeGameAnalytics : public GameAnalyticsPlatform {
 public:
     using Interface = GameAnalyticsPlatform;
@@ -312,6 +322,7 @@ public:
 };
 
 // ---------------------------------------------------------------------------------------------------------
+// The notification service's fake.
 class FakeNotifications : public NotificationPlatform {
 public:
     using Interface = NotificationPlatform;
@@ -334,6 +345,7 @@ private:
 };
 
 // ---------------------------------------------------------------------------------------------------------
+// The store service's fake.
 class FakeStore : public StorePlatform {
 public:
     using Interface = StorePlatform;
@@ -351,6 +363,7 @@ private:
     int _nextId = 1;
 };
 
+// The readiness service's fake.
 class FakeReadiness : public ReadinessPlatform {
 public:
     using Interface = ReadinessPlatform;
@@ -361,6 +374,7 @@ public:
     void EnsureDefaultApp() override { calls.Record("EnsureDefaultApp"); }
 };
 
+// The device service's fake.
 class FakeDevice : public DevicePlatform {
 public:
     using Interface = DevicePlatform;

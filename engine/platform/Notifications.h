@@ -11,7 +11,9 @@
 
 namespace engine::platform {
 
+// How much a channel's notifications interrupt.
 enum class Importance { Low, Default, High };
+// A channel notifications are sent on.
 struct NotificationChannel {
     std::string id;
     std::string name;
@@ -19,19 +21,22 @@ struct NotificationChannel {
     std::string description;
 };
 
+// The answer to the notification permission.
 enum class PermissionStatus { Pending, Allowed, Denied, NotificationsBlocked };
+// The status's name, for logs.
 const char* PermissionStatusName(PermissionStatus s);
 
 // A permission request; its status leaves Pending when the player answers (read it once a frame).
 class PermissionRequest {
 public:
-    PermissionStatus status() const { return _status.load(); }
-    void SetStatus(PermissionStatus s) { _status.store(s); }
+    PermissionStatus status() const { return _status.load(); }  // the answer so far
+    void SetStatus(PermissionStatus s) { _status.store(s); }    // the service sets it
 
 private:
     std::atomic<PermissionStatus> _status{PermissionStatus::Pending};
 };
 
+// One notification to schedule.
 struct Notification {
     std::string title;
     std::string text;
@@ -48,16 +53,18 @@ struct SendResult {
     std::string error;
 };
 
+// The notification service.
 class NotificationPlatform : public Service {
 public:
-    virtual void RegisterChannel(const NotificationChannel& channel) = 0;
-    virtual void CancelAllScheduled() = 0;
-    virtual std::shared_ptr<const PermissionRequest> RequestPermission() = 0;
+    virtual void RegisterChannel(const NotificationChannel& channel) = 0;  // makes a channel
+    virtual void CancelAllScheduled() = 0;  // cancels every scheduled notification
+    virtual std::shared_ptr<const PermissionRequest> RequestPermission() = 0;  // asks the player
+    // Schedules a notification on a channel.
     virtual SendResult SendNotification(const Notification& notification, const std::string& channelId) = 0;
     // The intent data of the notification that opened the app, if one did.
     virtual std::optional<std::string> LastNotificationIntent() const = 0;
 
-    static std::unique_ptr<NotificationPlatform> CreateDesktop();
+    static std::unique_ptr<NotificationPlatform> CreateDesktop();  // the desktop stand-in
 };
 
 }  // namespace engine::platform

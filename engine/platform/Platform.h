@@ -11,6 +11,7 @@
 
 namespace engine::platform {
 
+// The per-engine table of services.
 class Platform : public EngineSystem {
 public:
     // The service behind interface I (its desktop stand-in, made on first use, unless one was installed).

@@ -7,6 +7,7 @@
 
 namespace engine::platform {
 
+// Whether the platform's dependencies are usable.
 enum class DependencyStatus {
     Available,
     UnavailableDisabled,
@@ -17,15 +18,17 @@ enum class DependencyStatus {
     UnavailableUpdaterequired,
     UnavailableOther,
 };
+// The status's name, for logs.
 const char* DependencyStatusName(DependencyStatus s);
 
+// The readiness service.
 class ReadinessPlatform : public Service {
 public:
     // Answers on the main thread.
     virtual void CheckAndFixDependenciesAsync(std::function<void(DependencyStatus)> done) = 0;
-    virtual void EnsureDefaultApp() = 0;
+    virtual void EnsureDefaultApp() = 0;  // makes the default app object
 
-    static std::unique_ptr<ReadinessPlatform> CreateDesktop();
+    static std::unique_ptr<ReadinessPlatform> CreateDesktop();  // the desktop stand-in
 };
 
 }  // namespace engine::platform

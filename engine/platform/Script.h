@@ -21,37 +21,44 @@ struct Timing {
     bool fromWorker = false;  // posted to the main-thread queue from another thread
 };
 
+// One scripted answer: success with a value, or an error, at a timing.
 template <typename T>
 struct Reply {
-    bool ok = true;
-    T value{};
-    std::string error;
-    Timing timing;
+    bool ok = true;     // success
+    T value{};          // the answer's data
+    std::string error;  // the error text when not ok
+    Timing timing;      // when it arrives
 
+    // A success with `v`.
     static Reply Ok(T v = T{}) {
         Reply r;
         r.value = std::move(v);
         return r;
     }
+    // A failure with `err`.
     static Reply Fail(std::string err) {
         Reply r;
         r.ok = false;
         r.error = std::move(err);
         return r;
     }
+    // An answer that never comes.
     static Reply Never() {
         Reply r;
         r.timing.never = true;
         return r;
     }
+    // The same, `n` frames later.
     Reply AfterFrames(int n) && {
         timing.frames = n;
         return std::move(*this);
     }
+    // The same, `s` real seconds later.
     Reply AfterSeconds(double s) && {
         timing.seconds = s;
         return std::move(*this);
     }
+    // The same, posted from a worker thread.
     Reply FromWorker() && {
         timing.fromWorker = true;
         return std::move(*this);
@@ -62,8 +69,10 @@ struct Reply {
 template <typename T>
 class Script {
 public:
+    // A script that answers `fallback` when empty.
     explicit Script(Reply<T> fallback = Reply<T>::Ok()) : _fallback(std::move(fallback)) {}
 
+    // Queues a reply.
     Script& Push(Reply<T> r) {
         _queue.push_back(std::move(r));
         return *this;
@@ -72,16 +81,17 @@ public:
     Script& Ok(T v = T{}) { return Push(Reply<T>::Ok(std::move(v))); }
     Script& Fail(std::string err) { return Push(Reply<T>::Fail(std::move(err))); }
     Script& Never() { return Push(Reply<T>::Never()); }
-    void SetFallback(Reply<T> r) { _fallback = std::move(r); }
+    void SetFallback(Reply<T> r) { _fallback = std::move(r); }  // what answers once the queue is empty
 
+    // The next reply (the fallback when none is queued).
     Reply<T> Next() {
         if (_queue.empty()) return _fallback;
         Reply<T> r = std::move(_queue.front());
         _queue.pop_front();
         return r;
     }
-    size_t pending() const { return _queue.size(); }
-    void Clear() { _queue.clear(); }
+    size_t pending() const { return _queue.size(); }  // replies still queued
+    void Clear() { _queue.clear(); }                  // drops the queued replies
 
 private:
     std::deque<Reply<T>> _queue;

@@ -11,7 +11,7 @@ namespace engine::platform {
 
 class Service {
 public:
-    Service() : _life(std::make_shared<char>(0)) {}
+    Service() : _life(std::make_shared<char>(0)) {}  // a live service
     virtual ~Service() = default;
     Service(const Service&) = delete;
     Service& operator=(const Service&) = delete;
@@ -29,9 +29,9 @@ private:
 // Holds the answers that wait for a later frame or for real time, and posts each when it falls due.
 class Dispatcher : public EngineSystem {
 public:
-    void Schedule(const Timing& timing, std::function<void()> fn);
-    void OnPhase(FramePhase phase) override;
-    size_t waiting() const { return _waiting.size(); }
+    void Schedule(const Timing& timing, std::function<void()> fn);  // holds `fn` until its timing
+    void OnPhase(FramePhase phase) override;                        // posts what fell due
+    size_t waiting() const { return _waiting.size(); }              // answers still held
 
     // Posts to the main-thread queue, from a worker thread when asked.
     static void Post(bool fromWorker, std::function<void()> fn);

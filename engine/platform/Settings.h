@@ -19,13 +19,14 @@ public:
     // The merged settings, read on first use and again when the data folder changes. Missing or bad files
     // give an empty object with a warning.
     static const nlohmann::json& Get();
-    static void Reload();
+    static void Reload();  // reads the files again
 
     // Reads by JSON pointer ("/attribution/devKey"); a missing or wrongly typed value gives the fallback.
     static std::string Text(const std::string& pointer, const std::string& fallback = "");
+    // A number, or the fallback.
     static double Number(const std::string& pointer, double fallback = 0);
-    static bool Flag(const std::string& pointer, bool fallback = false);
-    static nlohmann::json Value(const std::string& pointer);
+    static bool Flag(const std::string& pointer, bool fallback = false);  // a bool, or the fallback
+    static nlohmann::json Value(const std::string& pointer);              // any value, null when absent
     // The texts of an array (other entries skipped); empty when absent.
     static std::vector<std::string> TextList(const std::string& pointer);
 

@@ -23,14 +23,17 @@ namespace engine {
 class IPoolable {
 public:
     virtual ~IPoolable() = default;
-    virtual void OnSpawn() {}
-    virtual void OnDespawn() {}
+    virtual void OnSpawn() {}    // after the object was taken out and activated
+    virtual void OnDespawn() {}  // before it is deactivated and parked
 };
 
+// The pools of the active scene.
 class ObjectPool {
 public:
+    // A clone of `t` taken from its pool (or built), placed and activated.
     static GameObject* Spawn(const Template& t, const Vector3& position, const Quaternion& rotation,
                              Transform* parent = nullptr);
+    // The same, returning the clone's component of type T (or null).
     template <typename T>
     static T* Spawn(const Template& t, const Vector3& position, const Quaternion& rotation,
                     Transform* parent = nullptr) {
@@ -40,6 +43,7 @@ public:
     // Now, or after `delay` seconds of real time. An object the pool didn't spawn is destroyed; a second
     // despawn of the same spawn is ignored with a warning.
     static void Despawn(GameObject* object, float delay = 0);
+    // The same, for a component's object.
     static void Despawn(Component* component, float delay = 0) {
         Despawn(component ? component->gameObject() : nullptr, delay);
     }
@@ -47,15 +51,17 @@ public:
     static bool IsSpawned(const GameObject* object);
 };
 
+// The per-engine pools behind ObjectPool.
 class PoolSystem : public EngineSystem {
 public:
-    void OnPhase(FramePhase phase) override;
-    void OnSceneUnloading(Scene& scene) override;
+    void OnPhase(FramePhase phase) override;       // runs the delayed despawns
+    void OnSceneUnloading(Scene& scene) override;  // drops the scene's pools
 
+    // ObjectPool::Spawn.
     GameObject* Spawn(const Template& t, const Vector3& position, const Quaternion& rotation,
                       Transform* parent);
-    void Despawn(GameObject* object, float delay);
-    bool IsSpawned(const GameObject* object) const;
+    void Despawn(GameObject* object, float delay);   // ObjectPool::Despawn
+    bool IsSpawned(const GameObject* object) const;  // ObjectPool::IsSpawned
     // Despawned clones waiting for reuse, for tests.
     int freeCount(const std::string& templateName) const;
 

@@ -8,10 +8,13 @@
 
 namespace engine {
 
+// How lines of wrapped text line up.
 enum class TextAlign { Left, Center, Right };
 
+// Text rendering.
 class Fonts {
 public:
+    // The DejaVu font file.
     static constexpr const char* kDefaultPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
     // Null for empty text or when the font can't be opened (a warning, once). `wrapWidth` > 0 wraps lines
     // at that many pixels; line breaks always wrap.

@@ -11,11 +11,12 @@ namespace engine {
 
 // An RGBA frame in screen pixels, row 0 at the bottom (the screen's own orientation).
 struct Framebuffer {
-    int width = 0, height = 0;
-    std::vector<Color32> pixels;
+    int width = 0, height = 0;    // in pixels
+    std::vector<Color32> pixels;  // row-major
 
-    void Resize(int w, int h);
-    void Clear(Color32 c);
+    void Resize(int w, int h);  // resizes (at least 1×1); a new size starts opaque black
+    void Clear(Color32 c);      // fills every pixel
+    // One pixel; transparent black off the frame.
     Color32 At(int x, int y) const {
         if (x < 0 || y < 0 || x >= width || y >= height) return {0, 0, 0, 0};
         return pixels[static_cast<size_t>(y) * width + x];
@@ -25,11 +26,13 @@ struct Framebuffer {
 // Pixel bounds, max exclusive.
 struct ClipRect {
     int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    // The whole frame.
     static ClipRect Of(const Framebuffer& fb) { return {0, 0, fb.width, fb.height}; }
+    // The overlap of two clips.
     ClipRect Intersect(const ClipRect& o) const {
         return {std::max(x0, o.x0), std::max(y0, o.y0), std::min(x1, o.x1), std::min(y1, o.y1)};
     }
-    bool empty() const { return x1 <= x0 || y1 <= y0; }
+    bool empty() const { return x1 <= x0 || y1 <= y0; }  // nothing can be drawn in it
 };
 
 // A parallelogram in screen pixels: p[0] at (u 0, v 0), p[1] at (1, 0), p[2] at (1, 1), p[3] at (0, 1).
@@ -38,6 +41,7 @@ struct ScreenQuad {
     Vector2 p[4];
 };
 
+// How a quad is painted.
 struct QuadPaint {
     const Texture2D* texture = nullptr;  // null paints solid tint
     Rect source;                         // texel region spread over u, v in [0, 1]
@@ -55,6 +59,7 @@ struct QuadPaint {
 // share of a vessel has its surface, level however the vessel is turned.
 float LevelSurfaceY(const ScreenQuad& quad, float share);
 
+// Blends one painted quad into the frame within `clip`.
 void DrawQuad(Framebuffer& fb, const ScreenQuad& quad, const QuadPaint& paint, const ClipRect& clip);
 
 // The quad of an axis-aligned rectangle.

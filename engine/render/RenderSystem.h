@@ -16,11 +16,12 @@ namespace engine {
 
 class Renderer;
 
+// The per-engine drawing of the frame.
 class RenderSystem : public EngineSystem {
 public:
-    static RenderSystem& Get();
+    static RenderSystem& Get();  // the running engine's (made on first use)
 
-    void OnPhase(FramePhase phase) override;
+    void OnPhase(FramePhase phase) override;  // draws in the render phase when asked to
 
     // This frame as drawn. The first read in a frame rasterises it; later reads in the same frame reuse it.
     const Framebuffer& DrawnFrame();
@@ -32,7 +33,7 @@ public:
     // Passes drawn over the world in ascending `order`; returns a token for RemovePass.
     using Pass = std::function<void(Framebuffer&)>;
     int AddPass(int order, Pass pass);
-    void RemovePass(int token);
+    void RemovePass(int token);  // drops a pass
 
     // The world's renderers in the order they are drawn (back to front) for the main camera.
     const std::vector<Renderer*>& SortedRenderers();
@@ -53,6 +54,7 @@ private:
     int _nextToken = 0;
 };
 
+// Reads the drawn frame back: squares into textures, the whole frame into a PNG.
 class ScreenCapture {
 public:
     // A new w×w RGBA texture of the screen rectangle (0, centreY − ⌊w/2⌋, w, w) of this frame, applied.

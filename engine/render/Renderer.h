@@ -19,35 +19,36 @@ class Transform;
 
 // What a renderer draws into: the frame and the camera that projects the world onto it.
 struct DrawContext {
-    Framebuffer& frame;
-    const Camera* camera = nullptr;
-    ClipRect clip;
+    Framebuffer& frame;              // the pixels drawn into
+    const Camera* camera = nullptr;  // the projecting camera, or null
+    ClipRect clip;                   // where drawing may land
 
-    Vector2 WorldToScreen(const Vector3& world) const;
+    Vector2 WorldToScreen(const Vector3& world) const;  // a world point in frame pixels
     // World units to pixels at the camera plane (orthographic), 1 without a camera.
     float pixelsPerUnit() const;
 };
 
+// The base of everything drawn in the world: sorting layer, order and material.
 class Renderer : public Component {
 public:
-    int sortingOrder = 0;
-    const std::string& sortingLayerName() const { return _layer; }
-    void SetSortingLayerName(std::string name);
-    int sortingLayerIndex() const;
+    int sortingOrder = 0;                                           // higher draws on top within its layer
+    const std::string& sortingLayerName() const { return _layer; }  // "Default" unless set
+    void SetSortingLayerName(std::string name);                     // moves it to a sorting layer
+    int sortingLayerIndex() const;  // that layer's place in the sorting-layer list
 
     // Shared until material() is asked for: then this renderer has its own copy.
     const std::shared_ptr<Material>& sharedMaterial() const { return _material; }
-    void SetSharedMaterial(std::shared_ptr<Material> m);
-    Material* material();
+    void SetSharedMaterial(std::shared_ptr<Material> m);  // draws with `m`, shared
+    Material* material();                                 // its own material instance, copied on first ask
     // Swaps in a material as this renderer's own.
     void SetMaterial(std::shared_ptr<Material> m);
 
     // World-space bounds of what it draws.
     virtual Bounds bounds() const;
-    virtual void Draw(DrawContext&) {}
+    virtual void Draw(DrawContext&) {}  // draws itself into the frame
 
-    void OnEnable() override;
-    void OnDisable() override;
+    void OnEnable() override;   // joins the drawn renderers
+    void OnDisable() override;  // leaves them
 
     // Enabled renderers on active objects, in the order they were enabled.
     static const std::vector<Renderer*>& Enabled();
@@ -60,27 +61,31 @@ private:
     bool _ownMaterial = false;
 };
 
+// A texture drawn over a sprite with the sprite's mapping.
 struct SpriteOverlay {
-    std::shared_ptr<Texture2D> texture;
-    Color tint = Color::white();
+    std::shared_ptr<Texture2D> texture;  // what is drawn
+    Color tint = Color::white();         // multiplied into it
 };
 
+// Draws a sprite with a colour and flips, and its overlay layers above it.
 class SpriteRenderer : public Renderer {
 public:
-    std::shared_ptr<Sprite> sprite;
-    Color color = Color::white();
-    bool flipX = false;
-    bool flipY = false;
+    std::shared_ptr<Sprite> sprite;  // what it draws (nothing when null)
+    Color color = Color::white();    // multiplied into the sprite
+    bool flipX = false;              // mirrored left to right
+    bool flipY = false;              // mirrored top to bottom
 
     // Layers drawn above the sprite over its rectangle, in the order added (a texture is added once).
     void AddOverlay(std::shared_ptr<Texture2D> texture, Color tint = Color::white());
-    void RemoveOverlay(const Texture2D* texture);
+    void RemoveOverlay(const Texture2D* texture);  // drops that overlay
+    // The same.
     void RemoveOverlay(const std::shared_ptr<Texture2D>& texture) { RemoveOverlay(texture.get()); }
-    void SetOverlayTint(const Texture2D* texture, Color tint);
+    void SetOverlayTint(const Texture2D* texture, Color tint);  // retints that overlay
+    // The overlays in drawing order.
     const std::vector<SpriteOverlay>& overlays() const { return _overlays; }
 
-    Bounds bounds() const override;
-    void Draw(DrawContext& ctx) override;
+    Bounds bounds() const override;        // the sprite's world rectangle
+    void Draw(DrawContext& ctx) override;  // draws the sprite, then its overlays
 
 private:
     std::vector<SpriteOverlay> _overlays;
@@ -89,16 +94,17 @@ private:
 // The mesh renderer of a skeleton stand-in: drawn as its placeholder sprite, sorted like any renderer.
 class MeshRenderer : public Renderer {
 public:
-    std::shared_ptr<Sprite> sprite;
-    Color color = Color::white();
-    Bounds bounds() const override;
-    void Draw(DrawContext& ctx) override;
+    std::shared_ptr<Sprite> sprite;        // the placeholder drawn
+    Color color = Color::white();          // multiplied into it
+    Bounds bounds() const override;        // the placeholder's world rectangle
+    void Draw(DrawContext& ctx) override;  // draws the placeholder
 };
-using SkinnedMeshRenderer = MeshRenderer;
+using SkinnedMeshRenderer = MeshRenderer;  // the skinned one draws the same way
 
 // Draws `sprite` with the object's full 3-D pose projected flat.
 void DrawSprite(DrawContext& ctx, const Transform& t, const Sprite& sprite, Color tint, bool flipX,
                 bool flipY, const Material* material, const std::vector<SpriteOverlay>* overlays = nullptr);
+// The world-space bounds of `sprite` drawn with `t`'s pose (empty at the position when null).
 Bounds SpriteWorldBounds(const Transform& t, const Sprite* sprite);
 
 }  // namespace engine

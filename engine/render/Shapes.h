@@ -9,22 +9,24 @@
 
 namespace engine {
 
-// Star: five points, as wide and high as the size allows.
+// The outline of a placeholder shape; a star has five points, as wide and high as the size allows.
 enum class ShapeKind { Rectangle, RoundedRectangle, Ellipse, Polygon, Star };
 
+// What a placeholder sprite looks like.
 struct ShapeSpec {
-    ShapeKind kind = ShapeKind::Rectangle;
-    Vector2 size{1, 1};  // world units
-    Color color = Color::white();
-    float cornerRadius = 0.15f;   // world units, rounded rectangles
+    ShapeKind kind = ShapeKind::Rectangle;  // its outline
+    Vector2 size{1, 1};                     // world units
+    Color color = Color::white();           // its fill
+    float cornerRadius = 0.15f;             // world units, rounded rectangles
     std::vector<Vector2> points{};  // polygons: local world units around the pivot; size is taken from them
-    std::string label{};
-    Color labelColor = Color::black();
-    float pixelsPerUnit = 100.0f;
-    Vector2 pivot{0.5f, 0.5f};
-    std::string name{};
+    std::string label{};          // text drawn centred on it (none when empty)
+    Color labelColor = Color::black();  // the text's colour
+    float pixelsPerUnit = 100.0f;       // raster resolution
+    Vector2 pivot{0.5f, 0.5f};          // normalised within the shape
+    std::string name{};                 // the sprite's name
 };
 
+// A new sprite drawn from `spec`.
 std::shared_ptr<Sprite> MakeShapeSprite(const ShapeSpec& spec);
 
 }  // namespace engine

@@ -12,27 +12,32 @@ namespace engine {
 
 class Texture2D : public Object {
 public:
+    // A width×height image filled with `fill`.
     Texture2D(int width, int height, Color32 fill = {0, 0, 0, 0});
+    // The same, shared.
     static std::shared_ptr<Texture2D> Create(int width, int height, Color32 fill = {0, 0, 0, 0}) {
         return std::make_shared<Texture2D>(width, height, fill);
     }
 
-    int width() const { return _width; }
-    int height() const { return _height; }
+    int width() const { return _width; }    // in pixels
+    int height() const { return _height; }  // in pixels
     // Out-of-range reads give transparent black; out-of-range writes are ignored.
     Color32 GetPixel32(int x, int y) const;
-    Color GetPixel(int x, int y) const { return GetPixel32(x, y).ToColor(); }
-    void SetPixel32(int x, int y, Color32 c);
+    Color GetPixel(int x, int y) const { return GetPixel32(x, y).ToColor(); }  // GetPixel32 as a Color
+    void SetPixel32(int x, int y, Color32 c);  // writes one pixel (call Apply after)
+    // The same from a Color.
     void SetPixel(int x, int y, const Color& c) { SetPixel32(x, y, Color32::From(c)); }
     // Bilinear-free lookup at normalised coordinates (nearest texel).
     Color GetPixelBilinear(float u, float v) const;
+    // Every pixel, row 0 at the bottom.
     const std::vector<Color32>& GetPixels32() const { return _pixels; }
-    std::vector<Color32>& pixels() { return _pixels; }
+    std::vector<Color32>& pixels() { return _pixels; }  // the same, writable (call Apply after)
+    // Replaces every pixel; a list of another size is ignored.
     void SetPixels32(const std::vector<Color32>& pixels);
-    void Fill(Color32 c);
+    void Fill(Color32 c);  // sets every pixel to `c`
     // Marks the pixels changed for whoever draws them.
     void Apply() { ++_version; }
-    unsigned version() const { return _version; }
+    unsigned version() const { return _version; }  // bumped by Apply
 
     // Copies a rectangle of this frame's drawn screen (pixels, origin bottom left) to (destX, destY).
     // Parts of the rectangle outside the screen read transparent black; nothing is read out of bounds.
@@ -53,17 +58,18 @@ private:
 
 // A region of a texture with a pivot and a scale from pixels to world units.
 struct Sprite {
-    std::string name;
-    std::shared_ptr<Texture2D> texture;
-    Rect rect;                  // in texture pixels
-    Vector2 pivot{0.5f, 0.5f};  // normalised within rect
-    float pixelsPerUnit = 100.0f;
+    std::string name;                    // for logs and lookups
+    std::shared_ptr<Texture2D> texture;  // the image it cuts from
+    Rect rect;                           // in texture pixels
+    Vector2 pivot{0.5f, 0.5f};           // normalised within rect
+    float pixelsPerUnit = 100.0f;        // texture pixels per world unit
     // Optional collision outlines in world units around the pivot (at scale 1); none means the rect.
     std::vector<std::vector<Vector2>> physicsShapes;
     // The drawn shape's outline in local world units (pivot at the origin), for placeholder shapes;
     // empty for images.
     std::vector<Vector2> outline;
 
+    // A sprite over `rect` of `texture`.
     static std::shared_ptr<Sprite> Create(std::shared_ptr<Texture2D> texture, Rect rect,
                                           Vector2 pivot = {0.5f, 0.5f}, float pixelsPerUnit = 100.0f,
                                           std::string name = {});

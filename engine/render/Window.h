@@ -12,13 +12,14 @@ struct SDL_Texture;
 
 namespace engine {
 
+// The desktop window.
 class Window {
 public:
-    ~Window() { Close(); }
-    void Close();
+    ~Window() { Close(); }  // closes it
+    void Close();           // closes the window
     // Opens a window for a screen of `screenWidth` × `screenHeight` pixels, shrunk to fit the display.
     bool Open(const char* title, int screenWidth, int screenHeight);
-    bool isOpen() const { return _renderer != nullptr; }
+    bool isOpen() const { return _renderer != nullptr; }  // a window is open
 
     // The mouse as finger 0: called with down = true while the button is held (and as it moves), and once
     // with down = false when it is released.
@@ -27,7 +28,7 @@ public:
     // A mouse wheel turn at a screen point, in notches (y up: away from the user).
     using WheelHandler = std::function<void(Vector2 screen, Vector2 wheel)>;
     bool PumpEvents(const PointerHandler& onPointer, const WheelHandler& onWheel = {});
-    void Present(const Framebuffer& frame);
+    void Present(const Framebuffer& frame);  // shows a drawn frame
 
 private:
     Vector2 ToScreen(int x, int y) const;

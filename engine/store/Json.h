@@ -30,7 +30,7 @@
 
 namespace engine::Json {
 
-using Value = nlohmann::json;
+using Value = nlohmann::json;  // a parsed JSON value
 
 // Parses `text`; on failure returns nothing and, when asked, the parser's message.
 std::optional<Value> Parse(std::string_view text, std::string* error = nullptr);
@@ -40,6 +40,7 @@ std::string Dump(const Value& value);
 // Conversions between values and fields; false (and `out` untouched) when the value doesn't fit.
 bool Convert(const Value& v, bool& out);
 bool Convert(const Value& v, std::string& out);
+// An integer that fits the type.
 template <typename T>
 requires(std::is_integral_v<T> && !std::is_same_v<T, bool>) bool Convert(const Value& v, T& out) {
     if (v.is_number_unsigned()) {
@@ -60,6 +61,7 @@ requires(std::is_integral_v<T> && !std::is_same_v<T, bool>) bool Convert(const V
     }
     return false;
 }
+// Any number.
 template <typename T>
 requires std::is_floating_point_v<T>
 bool Convert(const Value& v, T& out) {
@@ -67,6 +69,7 @@ bool Convert(const Value& v, T& out) {
     out = v.get<T>();
     return true;
 }
+// Lists and maps whose every item converts (declared here so records may hold them).
 template <typename T>
 bool Convert(const Value& v, std::vector<T>& out);
 template <typename V>
@@ -84,6 +87,7 @@ bool Convert(const Value& v, T& out) {
     return true;
 }
 
+// An array whose every item converts.
 template <typename T>
 bool Convert(const Value& v, std::vector<T>& out) {
     if (!v.is_array()) return false;
@@ -97,6 +101,7 @@ bool Convert(const Value& v, std::vector<T>& out) {
     out = std::move(items);
     return true;
 }
+// An object keyed by decimal integers whose every value converts.
 template <typename V>
 bool Convert(const Value& v, std::map<int, V>& out) {
     if (!v.is_object()) return false;
@@ -113,6 +118,7 @@ bool Convert(const Value& v, std::map<int, V>& out) {
     out = std::move(items);
     return true;
 }
+// An object whose every value converts.
 template <typename V>
 bool Convert(const Value& v, std::map<std::string, V>& out) {
     if (!v.is_object()) return false;
@@ -126,6 +132,7 @@ bool Convert(const Value& v, std::map<std::string, V>& out) {
     return true;
 }
 
+// Values from fields: the JSON form of a bool, a text, a number, a list, a map or a record.
 inline Value Make(bool b) {
     return Value(b);
 }
@@ -147,12 +154,14 @@ inline Value Make(float f) {
     if (ec == std::errc()) std::from_chars(buf, end, d);
     return Value(d);
 }
+// Lists and maps (declared here so records may hold them).
 template <typename T>
 Value Make(const std::vector<T>& items);
 template <typename V>
 Value Make(const std::map<int, V>& items);
 template <typename V>
 Value Make(const std::map<std::string, V>& items);
+// A record through its own ToJson.
 template <typename T>
 requires requires(Value& v, const T& t) {
     ToJson(v, t);
@@ -192,6 +201,7 @@ bool Get(const Value& object, std::string_view name, T& out) {
     auto it = object.find(name);
     return it != object.end() && Convert(*it, out);
 }
+// Sets a field of an object to the JSON form of `value`.
 template <typename T>
 void Put(Value& object, std::string_view name, const T& value) {
     object[std::string(name)] = Make(value);
@@ -204,6 +214,7 @@ bool Read(std::string_view text, T& record, std::string_view what = "record");
 // Parses a whole text as one type (an int array, a string array...), or nothing with a warning.
 template <typename T>
 std::optional<T> ReadAs(std::string_view text, std::string_view what = "value");
+// A record as compact text.
 template <typename T>
 std::string Write(const T& record) {
     return Dump(Make(record));
@@ -213,6 +224,7 @@ std::string Write(const T& record) {
 std::optional<std::map<std::string, std::string>> ReadStringMap(std::string_view text,
                                                                 std::string* error = nullptr);
 
+// Logs the warning for text that can't be read as `what`.
 void WarnUnreadable(std::string_view what, std::string_view error);
 
 template <typename T>

@@ -18,11 +18,13 @@ struct sqlite3_stmt;
 
 namespace engine {
 
+// The type a key was stored with.
 enum class SaveType : int { Bool = 1, Int32 = 2, Int64 = 3, Double = 4, String = 5, DateTime = 6, Json = 7 };
 
+// One save store file.
 class SaveStore {
 public:
-    using TimePoint = std::chrono::system_clock::time_point;
+    using TimePoint = std::chrono::system_clock::time_point;  // what date-times are stored as
 
     // Opens (or creates) the store file; its folder is created when missing.
     explicit SaveStore(std::string path);
@@ -33,41 +35,46 @@ public:
     // The engine's store: "save.db" in Application::persistentDataPath, opened on first use.
     static SaveStore& Main();
 
-    const std::string& path() const { return _path; }
+    const std::string& path() const { return _path; }  // the store file
     // False only when not even a fresh file could be made: the store then lives in memory for this run.
     bool onDisk() const { return _onDisk; }
 
-    bool HasKey(std::string_view key);
-    std::optional<SaveType> TypeOf(std::string_view key);
-    bool DeleteKey(std::string_view key);
-    bool DeleteAll();
+    bool HasKey(std::string_view key);                     // whether the key holds a value
+    std::optional<SaveType> TypeOf(std::string_view key);  // the key's type, or none when absent
+    bool DeleteKey(std::string_view key);                  // removes a key; false when the write failed
+    bool DeleteAll();                                      // removes every key; false when the write failed
 
     // Each set is one committed transaction; false (with a warning) when the write failed.
-    bool SetBool(std::string_view key, bool value);
-    bool SetInt(std::string_view key, std::int32_t value);
-    bool SetLong(std::string_view key, std::int64_t value);
-    bool SetDouble(std::string_view key, double value);
-    bool SetString(std::string_view key, std::string_view value);
+    bool SetBool(std::string_view key, bool value);                // a bool
+    bool SetInt(std::string_view key, std::int32_t value);         // a 32-bit integer
+    bool SetLong(std::string_view key, std::int64_t value);        // a 64-bit integer
+    bool SetDouble(std::string_view key, double value);            // a double
+    bool SetString(std::string_view key, std::string_view value);  // a string
     // Kept as ISO-8601 local time with its UTC offset, to the microsecond.
     bool SetDateTime(std::string_view key, TimePoint value);
-    bool SetJson(std::string_view key, std::string_view jsonText);
+    bool SetJson(std::string_view key, std::string_view jsonText);  // JSON text, kept as written
 
-    bool GetBool(std::string_view key, bool defaultValue = false);
+    bool GetBool(std::string_view key, bool defaultValue = false);  // the bool, or the default
+    // The 32-bit integer, or the default.
     std::int32_t GetInt(std::string_view key, std::int32_t defaultValue = 0);
+    // The 64-bit integer, or the default.
     std::int64_t GetLong(std::string_view key, std::int64_t defaultValue = 0);
-    double GetDouble(std::string_view key, double defaultValue = 0);
+    double GetDouble(std::string_view key, double defaultValue = 0);  // the double, or the default
+    // The string, or the default.
     std::string GetString(std::string_view key, std::string_view defaultValue = {});
-    std::optional<TimePoint> GetDateTime(std::string_view key);
+    std::optional<TimePoint> GetDateTime(std::string_view key);  // the date-time, or none
+    // The date-time, or the default.
     TimePoint GetDateTime(std::string_view key, TimePoint defaultValue) {
         return GetDateTime(key).value_or(defaultValue);
     }
-    std::optional<std::string> GetJson(std::string_view key);
+    std::optional<std::string> GetJson(std::string_view key);  // the JSON text, or none
 
     // Records through their FromJson / ToJson: a missing key or bad text leaves `record` as it was.
     template <typename T>
     bool SetRecord(std::string_view key, const T& record) {
         return SetJson(key, Json::Write(record));
     }
+    // Reads a record; false when the key is missing or its text is bad.
     template <typename T>
     bool GetRecord(std::string_view key, T& record) {
         std::optional<std::string> text = GetJson(key);
@@ -75,7 +82,8 @@ public:
     }
 
     // The text forms of date-times, for tests and logs.
-    static std::string FormatDateTime(TimePoint t);
+    static std::string FormatDateTime(TimePoint t);  // the stored text of a date-time
+    // A stored text back; none when bad.
     static std::optional<TimePoint> ParseDateTime(std::string_view text);
 
 private:
@@ -108,7 +116,7 @@ private:
 // Holds the engine's store for the engine's lifetime.
 class SaveStoreSystem : public EngineSystem {
 public:
-    SaveStore& store();
+    SaveStore& store();  // the store, opened on first use
 
 private:
     std::unique_ptr<SaveStore> _store;

@@ -5,11 +5,13 @@
 
 namespace engine {
 
+// The orthographic size.
 inline Tween DOOrthoSize(Camera* cam, float to, float duration) {
     return DOTween::To([cam] { return cam->orthographicSize; }, [cam](float v) { cam->orthographicSize = v; },
                        to, duration)
         .SetTarget(cam);
 }
+// The field of view, in degrees.
 inline Tween DOFieldOfView(Camera* cam, float to, float duration) {
     return DOTween::To([cam] { return cam->fieldOfView; }, [cam](float v) { cam->fieldOfView = v; }, to,
                        duration)
@@ -30,6 +32,7 @@ inline Tween DOShakePosition(Camera* cam, float duration, float strength = 3, in
         Vector3(strength, strength, 0), true, duration, vibrato, randomness, false, fadeOut,
         ShakeRandomnessMode::Full);
 }
+// Shakes the camera's (local) Euler angles, tied to the camera.
 inline Tween DOShakeRotation(Camera* cam, float duration, const Vector3& strength, int vibrato = 10,
                              float randomness = 90, bool fadeOut = true) {
     Transform* t = cam->transform();

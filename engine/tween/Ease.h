@@ -3,6 +3,7 @@
 // Back and Elastic leave [0, 1] in between on purpose.
 namespace engine {
 
+// The standard easing curves.
 enum class EaseType {
     Linear,
     InSine,
@@ -41,7 +42,8 @@ enum class EaseType {
 inline constexpr EaseType kDefaultEase = EaseType::OutQuad;
 inline constexpr float kDefaultOvershoot = 1.70158f;  // Back: about 10% past the end
 inline constexpr float kDefaultAmplitude = 1.0f;      // Elastic: no extra swing
-inline constexpr float kDefaultPeriod = 0.3f;         // Elastic
+// Elastic: the default period.
+inline constexpr float kDefaultPeriod = 0.3f;  // Elastic
 
 // With the default overshoot, amplitude and period.
 float Ease(EaseType type, float t);

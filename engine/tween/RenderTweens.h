@@ -1,88 +1,32 @@
 #pragma once
-// Tween shortcuts on sprites, materials and UI elements, each tied to its target so that DOKill(target)
-// stops it and a destroyed target kills it silently.
+// Tween shortcuts on sprites and materials, each tied to its target so that DOKill(target) stops it and a
+// destroyed target kills it silently. The UI elements' shortcuts are in engine/ui/UITweens.h.
 #include <string>
 
 #include "engine/render/Renderer.h"
 #include "engine/tween/TransformTweens.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/Graphic.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/ScrollRect.h"
 
 namespace engine {
 
+// The sprite's colour.
 inline Tween DOColor(SpriteRenderer* r, const Color& to, float duration) {
     return DOTween::To([r] { return r->color; }, [r](Color c) { r->color = c; }, to, duration).SetTarget(r);
 }
+// The sprite's alpha.
 inline Tween DOFade(SpriteRenderer* r, float to, float duration) {
     return DOTween::To([r] { return r->color.a; }, [r](float a) { r->color.a = a; }, to, duration)
         .SetTarget(r);
 }
 
-inline Tween DOColor(Graphic* g, const Color& to, float duration) {
-    return DOTween::To([g] { return g->color; }, [g](Color c) { g->color = c; }, to, duration).SetTarget(g);
-}
-inline Tween DOFade(Graphic* g, float to, float duration) {
-    return DOTween::To([g] { return g->color.a; }, [g](float a) { g->color.a = a; }, to, duration)
-        .SetTarget(g);
-}
-inline Tween DOFillAmount(Image* img, float to, float duration) {
-    return DOTween::To([img] { return img->fillAmount; },
-                       [img](float v) { img->fillAmount = Mathf::Clamp01(v); }, to, duration)
-        .SetTarget(img);
-}
-inline Tween DOFade(CanvasGroup* g, float to, float duration) {
-    return DOTween::To([g] { return g->alpha; }, [g](float a) { g->alpha = a; }, to, duration).SetTarget(g);
-}
-
-inline Tween DOAnchorPos(RectTransform* rt, Vector2 to, float duration) {
-    return DOTween::To([rt] { return rt->anchoredPosition(); },
-                       [rt](Vector2 p) { rt->SetAnchoredPosition(p); }, to, duration)
-        .SetTarget(rt);
-}
-inline Tween DOAnchorPos3D(RectTransform* rt, const Vector3& to, float duration) {
-    return DOAnchorPos(rt, Vector2(to.x, to.y), duration);
-}
-inline Tween DOAnchorPosX(RectTransform* rt, float to, float duration) {
-    return DOTween::To([rt] { return rt->anchoredPosition().x; },
-                       [rt](float x) {
-                           rt->SetAnchoredPosition({x, rt->anchoredPosition().y});
-                       },
-                       to, duration)
-        .SetTarget(rt);
-}
-inline Tween DOAnchorPosY(RectTransform* rt, float to, float duration) {
-    return DOTween::To([rt] { return rt->anchoredPosition().y; },
-                       [rt](float y) {
-                           rt->SetAnchoredPosition({rt->anchoredPosition().x, y});
-                       },
-                       to, duration)
-        .SetTarget(rt);
-}
-inline Tween DOSizeDelta(RectTransform* rt, Vector2 to, float duration) {
-    return DOTween::To([rt] { return rt->sizeDelta(); }, [rt](Vector2 s) { rt->SetSizeDelta(s); }, to,
-                       duration)
-        .SetTarget(rt);
-}
-inline Tween DOVerticalNormalizedPos(ScrollRect* s, float to, float duration) {
-    return DOTween::To([s] { return s->verticalNormalizedPosition(); },
-                       [s](float v) { s->SetVerticalNormalizedPosition(v); }, to, duration)
-        .SetTarget(s);
-}
-inline Tween DOHorizontalNormalizedPos(ScrollRect* s, float to, float duration) {
-    return DOTween::To([s] { return s->horizontalNormalizedPosition(); },
-                       [s](float v) { s->SetHorizontalNormalizedPosition(v); }, to, duration)
-        .SetTarget(s);
-}
-
 // Material properties of one renderer (its own instance).
+// A colour property of its material.
 inline Tween DOColor(Renderer* r, const std::string& property, const Color& to, float duration) {
     Material* m = r->material();
     return DOTween::To([m, property] { return m->GetColor(property); },
                        [m, property](Color c) { m->SetColor(property, c); }, to, duration)
         .SetTarget(r);
 }
+// A float property of its material.
 inline Tween DOFloat(Renderer* r, const std::string& property, float to, float duration) {
     Material* m = r->material();
     return DOTween::To([m, property] { return m->GetFloat(property); },

@@ -9,17 +9,21 @@
 
 namespace engine {
 
+// How a rotation tween reads its Euler end angles.
 enum class RotateMode {
     Fast,           // each Euler axis takes the short way (|change| <= 180)
     FastBeyond360,  // the literal Euler values: -360 is one full turn
 };
 
+// Straight segments between the waypoints, or a smooth curve through them.
 enum class PathType { Linear, CatmullRom };
+// Paths move in all three axes.
 enum class PathMode { Full3D };
 
 // Full: each swing picks its own direction; Harmonic: swings alternate sides, more regular.
 enum class ShakeRandomnessMode { Full, Harmonic };
 
+// The plugins and builders behind the shortcuts.
 namespace detail {
 
 // An overshooting wave around the start value that settles back on it.
@@ -138,6 +142,7 @@ struct ShakePlugin final : TweenPlugin {
     Vector3 a, b;
 };
 
+// A punch of the vector `g` reads and `s` writes, tied to `target`.
 template <typename Getter, typename Setter>
 Tween Punch(Object* target, Getter g, Setter s, const Vector3& punch, float duration, int vibrato,
             float elasticity) {
@@ -146,6 +151,7 @@ Tween Punch(Object* target, Getter g, Setter s, const Vector3& punch, float dura
     return MakeTween(c, duration).SetTarget(target);
 }
 
+// A shake of the vector `g` reads and `s` writes, tied to `target`.
 template <typename Getter, typename Setter>
 Tween Shake(Object* target, Getter g, Setter s, const Vector3& strength, bool planar, float duration,
             int vibrato, float randomness, bool snapping, bool fadeOut, ShakeRandomnessMode mode) {
@@ -155,86 +161,61 @@ Tween Shake(Object* target, Getter g, Setter s, const Vector3& strength, bool pl
     return MakeTween(c, duration).SetTarget(target);
 }
 
+// The transform vectors whose single axes the per-axis shortcuts drive.
+enum class TransformVector { Position, LocalPosition, LocalScale };
+// A tween of one axis of a transform vector; the other two axes are read afresh on every update.
+Tween AxisTween(Transform* t, TransformVector vector, float Vector3::*axis, float to, float duration);
+
 }  // namespace detail
 
 // Moves.
+// Moves to a world position.
 inline Tween DOMove(Transform* t, const Vector3& to, float duration) {
     return DOTween::To([t] { return t->position(); }, [t](Vector3 v) { t->SetPosition(v); }, to, duration)
         .SetTarget(t);
 }
+// Moves the world x only.
 inline Tween DOMoveX(Transform* t, float to, float duration) {
-    return DOTween::To([t] { return t->position().x; },
-                       [t](float v) {
-                           Vector3 p = t->position();
-                           p.x = v;
-                           t->SetPosition(p);
-                       },
-                       to, duration)
-        .SetTarget(t);
+    return detail::AxisTween(t, detail::TransformVector::Position, &Vector3::x, to, duration);
 }
+// Moves the world y only.
 inline Tween DOMoveY(Transform* t, float to, float duration) {
-    return DOTween::To([t] { return t->position().y; },
-                       [t](float v) {
-                           Vector3 p = t->position();
-                           p.y = v;
-                           t->SetPosition(p);
-                       },
-                       to, duration)
-        .SetTarget(t);
+    return detail::AxisTween(t, detail::TransformVector::Position, &Vector3::y, to, duration);
 }
+// Moves the world z only.
 inline Tween DOMoveZ(Transform* t, float to, float duration) {
-    return DOTween::To([t] { return t->position().z; },
-                       [t](float v) {
-                           Vector3 p = t->position();
-                           p.z = v;
-                           t->SetPosition(p);
-                       },
-                       to, duration)
-        .SetTarget(t);
+    return detail::AxisTween(t, detail::TransformVector::Position, &Vector3::z, to, duration);
 }
+// Moves to a local position.
 inline Tween DOLocalMove(Transform* t, const Vector3& to, float duration) {
     return DOTween::To([t] { return t->localPosition(); }, [t](Vector3 v) { t->SetLocalPosition(v); }, to,
                        duration)
         .SetTarget(t);
 }
+// Moves the local x only.
 inline Tween DOLocalMoveX(Transform* t, float to, float duration) {
-    return DOTween::To([t] { return t->localPosition().x; },
-                       [t](float v) {
-                           Vector3 p = t->localPosition();
-                           p.x = v;
-                           t->SetLocalPosition(p);
-                       },
-                       to, duration)
-        .SetTarget(t);
+    return detail::AxisTween(t, detail::TransformVector::LocalPosition, &Vector3::x, to, duration);
 }
+// Moves the local y only.
 inline Tween DOLocalMoveY(Transform* t, float to, float duration) {
-    return DOTween::To([t] { return t->localPosition().y; },
-                       [t](float v) {
-                           Vector3 p = t->localPosition();
-                           p.y = v;
-                           t->SetLocalPosition(p);
-                       },
-                       to, duration)
-        .SetTarget(t);
+    return detail::AxisTween(t, detail::TransformVector::LocalPosition, &Vector3::y, to, duration);
 }
+// Moves the local z only.
 inline Tween DOLocalMoveZ(Transform* t, float to, float duration) {
-    return DOTween::To([t] { return t->localPosition().z; },
-                       [t](float v) {
-                           Vector3 p = t->localPosition();
-                           p.z = v;
-                           t->SetLocalPosition(p);
-                       },
-                       to, duration)
-        .SetTarget(t);
+    return detail::AxisTween(t, detail::TransformVector::LocalPosition, &Vector3::z, to, duration);
 }
 
 // Rotations to Euler angles in degrees.
+// Turns to world Euler angles.
 Tween DORotate(Transform* t, const Vector3& euler, float duration, RotateMode mode = RotateMode::Fast);
+// Turns to local Euler angles.
 Tween DOLocalRotate(Transform* t, const Vector3& euler, float duration, RotateMode mode = RotateMode::Fast);
+// Turns to a world rotation, the shortest way.
 inline Tween DORotateQuaternion(Transform* t, const Quaternion& to, float duration) {
     return DOTween::To([t] { return t->rotation(); }, [t](Quaternion q) { t->SetRotation(q); }, to, duration)
         .SetTarget(t);
 }
+// Turns to a local rotation, the shortest way.
 inline Tween DOLocalRotateQuaternion(Transform* t, const Quaternion& to, float duration) {
     return DOTween::To([t] { return t->localRotation(); }, [t](Quaternion q) { t->SetLocalRotation(q); }, to,
                        duration)
@@ -242,58 +223,45 @@ inline Tween DOLocalRotateQuaternion(Transform* t, const Quaternion& to, float d
 }
 
 // Scales (local).
+// Scales to a local scale.
 inline Tween DOScale(Transform* t, const Vector3& to, float duration) {
     return DOTween::To([t] { return t->localScale(); }, [t](Vector3 v) { t->SetLocalScale(v); }, to, duration)
         .SetTarget(t);
 }
+// Scales to a uniform local scale.
 inline Tween DOScale(Transform* t, float to, float duration) {
     return DOScale(t, Vector3(to, to, to), duration);
 }
+// Scales the local x only.
 inline Tween DOScaleX(Transform* t, float to, float duration) {
-    return DOTween::To([t] { return t->localScale().x; },
-                       [t](float v) {
-                           Vector3 s = t->localScale();
-                           s.x = v;
-                           t->SetLocalScale(s);
-                       },
-                       to, duration)
-        .SetTarget(t);
+    return detail::AxisTween(t, detail::TransformVector::LocalScale, &Vector3::x, to, duration);
 }
+// Scales the local y only.
 inline Tween DOScaleY(Transform* t, float to, float duration) {
-    return DOTween::To([t] { return t->localScale().y; },
-                       [t](float v) {
-                           Vector3 s = t->localScale();
-                           s.y = v;
-                           t->SetLocalScale(s);
-                       },
-                       to, duration)
-        .SetTarget(t);
+    return detail::AxisTween(t, detail::TransformVector::LocalScale, &Vector3::y, to, duration);
 }
+// Scales the local z only.
 inline Tween DOScaleZ(Transform* t, float to, float duration) {
-    return DOTween::To([t] { return t->localScale().z; },
-                       [t](float v) {
-                           Vector3 s = t->localScale();
-                           s.z = v;
-                           t->SetLocalScale(s);
-                       },
-                       to, duration)
-        .SetTarget(t);
+    return detail::AxisTween(t, detail::TransformVector::LocalScale, &Vector3::z, to, duration);
 }
 
 // Punches: a wave of `vibrato` swings that ends where it started; elasticity 0 never swings back past
 // the start, 1 swings back as far.
+// Punches the local position.
 inline Tween DOPunchPosition(Transform* t, const Vector3& punch, float duration, int vibrato = 10,
                              float elasticity = 1) {
     return detail::Punch(
         t, [t] { return t->localPosition(); }, [t](Vector3 v) { t->SetLocalPosition(v); }, punch, duration,
         vibrato, elasticity);
 }
+// Punches the local scale.
 inline Tween DOPunchScale(Transform* t, const Vector3& punch, float duration, int vibrato = 10,
                           float elasticity = 1) {
     return detail::Punch(
         t, [t] { return t->localScale(); }, [t](Vector3 v) { t->SetLocalScale(v); }, punch, duration, vibrato,
         elasticity);
 }
+// Punches the local Euler angles.
 inline Tween DOPunchRotation(Transform* t, const Vector3& punch, float duration, int vibrato = 10,
                              float elasticity = 1) {
     return detail::Punch(
@@ -303,6 +271,7 @@ inline Tween DOPunchRotation(Transform* t, const Vector3& punch, float duration,
 
 // Shakes of about `vibrato` swings a second, ending where they started. A single strength shakes in the
 // x-y plane; a vector strength shakes each axis by its own amount. randomness is in degrees (0-180).
+// Shakes the local position, each axis by its own strength.
 inline Tween DOShakePosition(Transform* t, float duration, const Vector3& strength, int vibrato = 10,
                              float randomness = 90, bool snapping = false, bool fadeOut = true,
                              ShakeRandomnessMode mode = ShakeRandomnessMode::Full) {
@@ -310,6 +279,7 @@ inline Tween DOShakePosition(Transform* t, float duration, const Vector3& streng
         t, [t] { return t->localPosition(); }, [t](Vector3 v) { t->SetLocalPosition(v); }, strength, false,
         duration, vibrato, randomness, snapping, fadeOut, mode);
 }
+// Shakes the local position in the x-y plane.
 inline Tween DOShakePosition(Transform* t, float duration, float strength = 1, int vibrato = 10,
                              float randomness = 90, bool snapping = false, bool fadeOut = true,
                              ShakeRandomnessMode mode = ShakeRandomnessMode::Full) {
@@ -317,6 +287,7 @@ inline Tween DOShakePosition(Transform* t, float duration, float strength = 1, i
         t, [t] { return t->localPosition(); }, [t](Vector3 v) { t->SetLocalPosition(v); },
         Vector3(strength, strength, 0), true, duration, vibrato, randomness, snapping, fadeOut, mode);
 }
+// Shakes the local Euler angles.
 inline Tween DOShakeRotation(Transform* t, float duration, const Vector3& strength, int vibrato = 10,
                              float randomness = 90, bool fadeOut = true,
                              ShakeRandomnessMode mode = ShakeRandomnessMode::Full) {
@@ -324,6 +295,7 @@ inline Tween DOShakeRotation(Transform* t, float duration, const Vector3& streng
         t, [t] { return t->localEulerAngles(); }, [t](Vector3 v) { t->SetLocalEulerAngles(v); }, strength,
         false, duration, vibrato, randomness, false, fadeOut, mode);
 }
+// Shakes the local scale.
 inline Tween DOShakeScale(Transform* t, float duration, const Vector3& strength, int vibrato = 10,
                           float randomness = 90, bool fadeOut = true,
                           ShakeRandomnessMode mode = ShakeRandomnessMode::Full) {
@@ -333,14 +305,18 @@ inline Tween DOShakeScale(Transform* t, float duration, const Vector3& strength,
 }
 
 // Moves to `end` in `jumps` hops of height `power`.
+// Jumps in world space.
 Tween DOJump(Transform* t, const Vector3& end, float power, int jumps, float duration);
+// Jumps in local space.
 Tween DOLocalJump(Transform* t, const Vector3& end, float power, int jumps, float duration);
 
 // From the current position through `points`, at an even speed along the way. OnWaypointChange reports
 // the index in `points` of each point reached (points[0] at once when the object starts on it), the last
 // one before OnComplete; pausing in that callback holds the tween there until Play.
+// Follows world points.
 Tween DOPath(Transform* t, std::vector<Vector3> points, float duration, PathType type = PathType::Linear,
              PathMode mode = PathMode::Full3D, int resolution = 10);
+// Follows local points.
 Tween DOLocalPath(Transform* t, std::vector<Vector3> points, float duration, PathType type = PathType::Linear,
                   PathMode mode = PathMode::Full3D, int resolution = 10);
 

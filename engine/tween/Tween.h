@@ -26,6 +26,7 @@
 
 namespace engine {
 
+// How a looping tween repeats.
 enum class LoopType {
     Restart,      // each loop starts again from the start value
     Yoyo,         // each loop is one leg: 2 loops = there and back
@@ -34,6 +35,7 @@ enum class LoopType {
 
 class Sequence;
 
+// The tween library's own machinery (pooled cores, plugins, handle operations); game code uses the handles.
 namespace detail {
 
 struct TweenCore;
@@ -164,9 +166,11 @@ public:
     TweenHandle() = default;
 
     // Options. Set them before the tween starts (in the same call chain).
+    // Waits `seconds` before it starts (never below 0).
     Self& SetDelay(float seconds) {
         return Do([&](auto* c) { c->delay = seconds > 0 ? seconds : 0.0f; });
     }
+    // One of the standard curves (OutQuad unless set).
     Self& SetEase(EaseType e) {
         return Do([&](auto* c) {
             c->ease = e;
@@ -213,18 +217,23 @@ public:
         return Do([&](auto* c) { detail::TweenOps::SetTarget(c, const_cast<Object*>(target)); });
     }
 
+    // Called when it first gets past its delay.
     Self& OnStart(std::function<void()> fn) {
         return Do([&](auto* c) { c->onStart = std::move(fn); });
     }
+    // Called after each of its updates.
     Self& OnUpdate(std::function<void()> fn) {
         return Do([&](auto* c) { c->onUpdate = std::move(fn); });
     }
+    // Called at the end of each loop.
     Self& OnStepComplete(std::function<void()> fn) {
         return Do([&](auto* c) { c->onStepComplete = std::move(fn); });
     }
+    // Called when it reaches its end.
     Self& OnComplete(std::function<void()> fn) {
         return Do([&](auto* c) { c->onComplete = std::move(fn); });
     }
+    // Called when it dies, however it dies.
     Self& OnKill(std::function<void()> fn) {
         return Do([&](auto* c) { c->onKill = std::move(fn); });
     }
@@ -234,9 +243,9 @@ public:
     }
 
     // Control. Members of a sequence are controlled through their sequence only.
-    void Play() { detail::TweenOps::Play(top()); }
-    void Pause() { detail::TweenOps::Pause(top()); }
-    void TogglePause() { IsPlaying() ? Pause() : Play(); }
+    void Play() { detail::TweenOps::Play(top()); }          // resumes it
+    void Pause() { detail::TweenOps::Pause(top()); }        // holds it where it is
+    void TogglePause() { IsPlaying() ? Pause() : Play(); }  // Pause when playing, else Play
     // From the start values, playing.
     void Restart() { detail::TweenOps::Restart(top()); }
     // Back to the start values, paused at 0.
@@ -246,11 +255,14 @@ public:
     // Plain: nothing of it fires but OnKill. complete = true: like Complete(), then dies.
     void Kill(bool complete = false) { detail::TweenOps::Kill(top(), complete); }
 
+    // Alive: not killed, and not finished with auto-kill.
     bool IsActive() const { return core() != nullptr; }
+    // Active, not paused and not complete.
     bool IsPlaying() const {
         auto* c = core();
         return c && c->playing && !c->completed;
     }
+    // Active and at its end (a tween kept with SetAutoKill(false)).
     bool IsComplete() const {
         auto* c = core();
         return c && c->completed;
@@ -260,10 +272,12 @@ public:
         auto* c = core();
         return c ? c->position : 0.0f;
     }
+    // One loop's length in seconds (0 once dead).
     float Duration() const {
         auto* c = core();
         return c ? (c->isSequence ? c->sequenceDuration : c->duration) : 0.0f;
     }
+    // How many loops it finished.
     int CompletedLoops() const {
         auto* c = core();
         return c ? c->completedLoops : 0;
@@ -281,15 +295,16 @@ public:
         return w;
     }
 
-    explicit operator bool() const { return IsActive(); }
+    explicit operator bool() const { return IsActive(); }  // IsActive()
     // Forgets the tween (does not kill it).
     void Reset() { _core = nullptr; }
 
     // Internal.
+    // The live core behind the handle, or null.
     detail::TweenCore* core() const {
         return _core && _core->alive && _core->generation == _gen ? _core : nullptr;
     }
-    uint32_t generation() const { return _gen; }
+    uint32_t generation() const { return _gen; }  // the core generation the handle was made with
 
 protected:
     explicit TweenHandle(detail::TweenCore* c) : _core(c), _gen(c ? c->generation : 0) {}
@@ -307,19 +322,23 @@ protected:
     uint32_t _gen = 0;
 };
 
+// A handle on one tween (or, converted, a sequence).
 class Tween : public TweenHandle<Tween> {
 public:
     Tween() = default;
-    explicit Tween(detail::TweenCore* c) : TweenHandle<Tween>(c) {}
-    inline Tween(const Sequence& s);
+    explicit Tween(detail::TweenCore* c) : TweenHandle<Tween>(c) {}  // a handle on a live core
+    inline Tween(const Sequence& s);                                 // the same sequence as a plain handle
+    // The same tween.
     bool operator==(const Tween& o) const { return _core == o._core && _gen == o._gen; }
 };
 
-using Tweener = Tween;
+using Tweener = Tween;  // the other name the game uses
 
+// A handle on a sequence: tweens and callbacks on one time line, with one ease, loops and callbacks.
 class Sequence : public TweenHandle<Sequence> {
 public:
     Sequence() = default;
+    // A handle on a live sequence core.
     explicit Sequence(detail::TweenCore* c) : TweenHandle<Sequence>(c) {}
 
     // At the end of the time line.
@@ -328,11 +347,12 @@ public:
     Sequence& Join(const Tween& t);
     // At `at` seconds; the time line grows to fit.
     Sequence& Insert(float at, const Tween& t);
-    Sequence& AppendInterval(float seconds);
+    Sequence& AppendInterval(float seconds);  // an empty stretch at the end
     // Moves everything later by `seconds`.
     Sequence& PrependInterval(float seconds);
-    Sequence& AppendCallback(std::function<void()> fn);
-    Sequence& InsertCallback(float at, std::function<void()> fn);
+    Sequence& AppendCallback(std::function<void()> fn);            // a callback at the end
+    Sequence& InsertCallback(float at, std::function<void()> fn);  // a callback at `at` seconds
+    // A callback at the start.
     Sequence& PrependCallback(std::function<void()> fn) { return InsertCallback(0, std::move(fn)); }
 };
 
@@ -428,12 +448,12 @@ public:
         return DOTween::To([from] { return from; }, std::move(onValue), to, duration);
     }
 
-    static engine::Sequence Sequence();
+    static engine::Sequence Sequence();  // a new empty sequence
 
     // Kills every tween and sequence whose target is `target`; returns how many.
     static int Kill(const Object* target, bool complete = false);
-    static int KillAll(bool complete = false);
-    static bool IsTweening(const Object* target);
+    static int KillAll(bool complete = false);     // kills every tween; returns how many
+    static bool IsTweening(const Object* target);  // whether a live tween has that target
     // How many tweens and sequences are alive (members of sequences not counted).
     static int TotalPlayingTweens();
 };

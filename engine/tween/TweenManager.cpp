@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "engine/core/Engine.h"
+#include "engine/tween/Timeline.h"
 
 namespace engine {
 
@@ -416,28 +417,28 @@ void TweenManager::FinishTop(TweenCore* c) {
     if (c->autoKill && c->completed) KillCore(c, true);
 }
 
-bool TweenManager::Goto(TweenCore* c, float full, bool jump) {
-    const uint32_t gen = c->generation;
-    const bool member = c->parent != nullptr;
-    const int loops = c->loops < 0 ? (member ? 1 : -1) : c->loops;
+namespace {
+
+using detail::TimelinePoint;
+
+// A member only moves when its sequence moves it somewhere new; `full` is kept to its time line.
+bool MemberMoves(TweenCore* c, int loops, float& full) {
     const float dur = c->isSequence ? c->sequenceDuration : c->duration;
+    float span = c->delay + (dur > 0 ? dur * static_cast<float>(loops) : 0.0f);
+    full = std::clamp(full, -1.0f, span);
+    return !(full == c->fullPosition && c->started);
+}
 
-    if (member) {
-        // A member only moves when its sequence moves it somewhere new.
-        float span = c->delay + (dur > 0 ? dur * static_cast<float>(loops) : 0.0f);
-        full = std::clamp(full, -1.0f, span);
-        if (full == c->fullPosition && c->started) return true;
-    }
-    const bool forward = full >= c->fullPosition;
-    c->fullPosition = full;
+// Not reached yet, or a sequence went back before this member's start.
+void HoldBeforeDelay(TweenCore* c, float full) {
+    if (c->started && (c->position > 0 || c->completed)) TweenManager::ApplyStart(c);
+    if (c->started) c->fullPosition = full;
+}
 
-    if (!jump && full < c->delay) {
-        // Not reached yet, or a sequence went back before this member's start.
-        if (c->started && (c->position > 0 || c->completed)) ApplyStart(c);
-        if (c->started) c->fullPosition = full;
-        return true;
-    }
-    if (!c->started) StartCore(c);
+// Reads the start values the first time round and fires OnStart once. False when the core died inside.
+bool EnsureStarted(TweenCore* c) {
+    const uint32_t gen = c->generation;
+    if (!c->started) TweenManager::StartCore(c);
     if (!c->startFired) {
         c->startFired = true;
         if (c->onStart) {
@@ -445,83 +446,66 @@ bool TweenManager::Goto(TweenCore* c, float full, bool jump) {
             if (Dead(c, gen)) return false;
         }
     }
+    return true;
+}
 
-    // Where on the time line: which loop, how far into it, and whether this is the end.
-    float d = c->isSequence ? c->sequenceDuration : c->duration;  // speed-based tweens know it only now
-    bool ends;
-    int loop;
-    float p, pos;
-    if (d <= 0) {
-        ends = true;
-        loop = std::max(loops, 1) - 1;
-        p = 1;
-        pos = 0;
-    } else {
-        float total;
-        if (jump) {
-            int reached = loops < 0 ? static_cast<int>(std::floor(c->position / d)) + 1 : loops;
-            total = d * static_cast<float>(reached);
-            pos = total;
-            ends = true;
-        } else {
-            total = loops < 0 ? std::numeric_limits<float>::infinity() : d * static_cast<float>(loops);
-            pos = std::max(full - c->delay, 0.0f);
-            ends = pos >= total;
-        }
-        if (ends) {
-            pos = total;
-            loop = static_cast<int>(std::lround(total / d)) - 1;
-            p = 1;
-        } else {
-            loop = static_cast<int>(std::floor(pos / d));
-            p = std::clamp((pos - static_cast<float>(loop) * d) / d, 0.0f, 1.0f);
-        }
-    }
-
+// Applies the values of point `at` (a loop `d` long): a sequence's members, leg by leg, or the plugin.
+bool ApplyValues(TweenCore* c, const TimelinePoint& at, float d, bool forward, bool jump) {
+    const uint32_t gen = c->generation;
     auto legT = [c](int leg, float progress) {
         bool back = c->loopType == LoopType::Yoyo && (leg % 2) == 1;
         return c->EaseAt(back ? 1 - progress : progress);
     };
-    const int done = ends ? loop + 1 : loop;
-
     if (c->isSequence) {
         if (!jump && forward) {
             // Finish every leg this update leaves before starting the next.
-            for (int leg = c->completedLoops; leg < loop; ++leg) {
+            for (int leg = c->completedLoops; leg < at.loop; ++leg) {
                 bool back = c->loopType == LoopType::Yoyo && (leg % 2) == 1;
                 if (!ApplySequence(c, back ? 0.0f : d, !back)) return false;
                 if (c->loopType != LoopType::Yoyo) ResetSequenceMembers(c);
             }
         }
-        bool back = c->loopType == LoopType::Yoyo && (loop % 2) == 1;
-        if (!ApplySequence(c, legT(loop, p) * d, forward && !back)) return false;
-    } else if (c->plugin && !c->targetLost()) {
-        int increments = c->loopType == LoopType::Incremental ? loop : 0;
-        c->plugin->Apply(*c, legT(loop, p), increments);
+        bool back = c->loopType == LoopType::Yoyo && (at.loop % 2) == 1;
+        return ApplySequence(c, legT(at.loop, at.progress) * d, forward && !back);
+    }
+    if (c->plugin && !c->targetLost()) {
+        int increments = c->loopType == LoopType::Incremental ? at.loop : 0;
+        c->plugin->Apply(*c, legT(at.loop, at.progress), increments);
         if (Dead(c, gen)) return false;
     }
-    c->position = pos;
+    return true;
+}
 
+// OnUpdate, then each finished loop's action and OnStepComplete. False when the core died inside.
+bool FireProgress(TweenCore* c, const TimelinePoint& at, bool forward, bool jump) {
+    const uint32_t gen = c->generation;
+    const int done = at.ends ? at.loop + 1 : at.loop;
     if (!jump && c->onUpdate) {
         c->onUpdate();
         if (Dead(c, gen)) return false;
     }
-    if (forward) {
-        while (c->completedLoops < done) {
-            ++c->completedLoops;
-            if (c->action) {
-                c->action();
-                if (Dead(c, gen)) return false;
-            }
-            if (!jump && c->onStepComplete) {
-                c->onStepComplete();
-                if (Dead(c, gen)) return false;
-            }
-        }
-    } else {
+    if (!forward) {
         c->completedLoops = done;
+        return true;
     }
+    while (c->completedLoops < done) {
+        ++c->completedLoops;
+        if (c->action) {
+            c->action();
+            if (Dead(c, gen)) return false;
+        }
+        if (!jump && c->onStepComplete) {
+            c->onStepComplete();
+            if (Dead(c, gen)) return false;
+        }
+    }
+    return true;
+}
 
+// Marks the core complete when it got to its end, firing OnComplete (and the auto-kill of a top-level
+// tween). False when the core died inside.
+bool FinishIfEnded(TweenCore* c, bool ends, bool member, bool jump) {
+    const uint32_t gen = c->generation;
     if (!ends) {
         c->completed = false;
         return true;
@@ -534,8 +518,29 @@ bool TweenManager::Goto(TweenCore* c, float full, bool jump) {
         if (c->onComplete) c->onComplete();
         return !Dead(c, gen);
     }
-    FinishTop(c);
+    TweenManager::FinishTop(c);
     return !Dead(c, gen);
+}
+
+}  // namespace
+
+bool TweenManager::Goto(TweenCore* c, float full, bool jump) {
+    const bool member = c->parent != nullptr;
+    const int loops = c->loops < 0 ? (member ? 1 : -1) : c->loops;
+    if (member && !MemberMoves(c, loops, full)) return true;
+    const bool forward = full >= c->fullPosition;
+    c->fullPosition = full;
+    if (!jump && full < c->delay) {
+        HoldBeforeDelay(c, full);
+        return true;
+    }
+    if (!EnsureStarted(c)) return false;
+    const float d = c->isSequence ? c->sequenceDuration : c->duration;  // speed-based tweens know it only now
+    const TimelinePoint at = detail::LocateOnTimeline(d, loops, c->delay, full, jump, c->position);
+    if (!ApplyValues(c, at, d, forward, jump)) return false;
+    c->position = at.position;
+    if (!FireProgress(c, at, forward, jump)) return false;
+    return FinishIfEnded(c, at.ends, member, jump);
 }
 
 int TweenManager::Kill(const Object* target, bool complete) {

@@ -20,24 +20,25 @@ public:
 
     void OnPhase(FramePhase phase) override;
 
-    int Kill(const Object* target, bool complete);
-    int KillAll(bool complete);
-    bool IsTweening(const Object* target) const;
-    int aliveCount() const;
+    int Kill(const Object* target, bool complete);  // kills the tweens on a target; returns how many
+    int KillAll(bool complete);                     // kills every tween; returns how many
+    bool IsTweening(const Object* target) const;    // a live tween has that target
+    int aliveCount() const;                         // live top-level tweens
     // Spare pooled tweens, for the benchmark and tests.
     size_t pooledCount() const;
 
     // Internal.
-    detail::TweenCore* Acquire(bool isSequence);
-    void Bury(detail::TweenCore* c);
-    void Update(detail::TweenCore* c, float dt);
+    detail::TweenCore* Acquire(bool isSequence);  // a fresh core from the pool, listed
+    void Bury(detail::TweenCore* c);              // a dead core back to the pool at the phase end
+    void Update(detail::TweenCore* c, float dt);  // advances one top-level core by `dt`
 
     // Moves a core to `position` (delay included) on its time line: reads start values when it first gets
     // past its delay, applies values and fires its callbacks. `jump` (Complete) fires only OnComplete of
     // the core itself. Returns false when the core died inside.
     static bool Goto(detail::TweenCore* c, float fullPosition, bool jump);
-    static void ApplyStart(detail::TweenCore* c);
-    static void StartCore(detail::TweenCore* c);
+    static void ApplyStart(detail::TweenCore* c);  // back to the start values, position 0
+    static void StartCore(detail::TweenCore* c);   // reads the start values
+    // OnComplete of a top-level tween, then its auto-kill.
     static void FinishTop(detail::TweenCore* c);
 
 private:

@@ -767,6 +767,54 @@ TEST_F(TweenTest, AStartedTweenCannotJoinASequence) {
 // ---------------------------------------------------------------------------------------------------------
 // Transform shortcuts
 
+// Each per-axis shortcut drives its one axis of its own vector (world or local position, local scale)
+// and leaves the other axes as they are, under a moved and scaled parent where world and local differ.
+TEST_F(TweenTest, PerAxisShortcutsDriveOnlyTheirAxis) {
+    enum Vec { World, Local, Scale };
+    struct Case {
+        const char* name;
+        Tween (*shortcut)(Transform*, float, float);
+        Vec vector;
+        int axis;
+    };
+    const Case cases[] = {
+        {"DOMoveX", DOMoveX, World, 0},           {"DOMoveY", DOMoveY, World, 1},
+        {"DOMoveZ", DOMoveZ, World, 2},           {"DOLocalMoveX", DOLocalMoveX, Local, 0},
+        {"DOLocalMoveY", DOLocalMoveY, Local, 1}, {"DOLocalMoveZ", DOLocalMoveZ, Local, 2},
+        {"DOScaleX", DOScaleX, Scale, 0},         {"DOScaleY", DOScaleY, Scale, 1},
+        {"DOScaleZ", DOScaleZ, Scale, 2},
+    };
+    auto read = [](Transform* t, Vec v) {
+        return v == World ? t->position() : v == Local ? t->localPosition() : t->localScale();
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Transform* parent = Make("Parent", {100, 200, 300});
+        parent->SetLocalScale({2, 2, 2});
+        Transform* t = Make("Child");
+        t->SetParent(parent, false);
+        t->SetLocalPosition({1, 2, 3});
+        t->SetLocalScale({4, 5, 6});
+        Vector3 before = read(t, c.vector);
+        c.shortcut(t, 7, 1).SetEase(EaseType::Linear);
+        Step(30);
+        Vector3 half = read(t, c.vector);
+        Step(40);
+        Vector3 after = read(t, c.vector);
+        for (int axis = 0; axis < 3; ++axis) {
+            float b = axis == 0 ? before.x : axis == 1 ? before.y : before.z;
+            float h = axis == 0 ? half.x : axis == 1 ? half.y : half.z;
+            float a = axis == 0 ? after.x : axis == 1 ? after.y : after.z;
+            if (axis == c.axis) {
+                EXPECT_NEAR(h, (b + 7) / 2, 1e-3f);
+                EXPECT_NEAR(a, 7.0f, 1e-4f);
+            } else {
+                EXPECT_NEAR(a, b, 1e-4f) << "axis " << axis;
+            }
+        }
+    }
+}
+
 TEST_F(TweenTest, RotationModes) {
     Transform* t = Make();
     t->SetEulerAngles({0, 0, 350});

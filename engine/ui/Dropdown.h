@@ -10,29 +10,31 @@
 
 namespace engine {
 
+// A dropdown list.
 class Dropdown : public Selectable, public IPointerClickHandler {
 public:
+    // One option: its text and an optional picture.
     struct OptionData {
         std::string text;
         std::shared_ptr<Sprite> image;
     };
 
     // Set in the scene
-    std::vector<OptionData> options;
-    Ref<Text> captionText;
-    Ref<Image> captionImage;
-    SceneEvent<int> onValueChanged;
+    std::vector<OptionData> options;  // in list order
+    Ref<Text> captionText;            // shows the chosen option's text
+    Ref<Image> captionImage;          // shows the chosen option's picture
+    SceneEvent<int> onValueChanged;   // raised with the new index
 
-    int value() const { return _value; }
-    void SetValue(int v) { Set(v, true); }
-    void SetValueWithoutNotify(int v) { Set(v, false); }
-    void AddOptions(const std::vector<std::string>& texts);
-    void ClearOptions();
-    void RefreshShownValue();
+    int value() const { return _value; }    // the chosen option's index
+    void SetValue(int v) { Set(v, true); }  // chooses an option (clamped), raising onValueChanged
+    void SetValueWithoutNotify(int v) { Set(v, false); }     // chooses it quietly
+    void AddOptions(const std::vector<std::string>& texts);  // appends text options
+    void ClearOptions();                                     // removes every option
+    void RefreshShownValue();                                // shows the chosen option in the caption
 
-    void Show();
-    void Hide();
-    bool isExpanded() const { return static_cast<bool>(_list); }
+    void Show();                                                  // opens the list
+    void Hide();                                                  // closes it
+    bool isExpanded() const { return static_cast<bool>(_list); }  // the list is open
 
     void Start() override;
     void OnPointerClick(PointerEventData& e) override;

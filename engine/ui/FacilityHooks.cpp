@@ -1,6 +1,6 @@
 #include "engine/ui/FacilityHooks.h"
 
-#include "engine/input/Input.h"
+#include "engine/input/InputInternal.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Sorting.h"

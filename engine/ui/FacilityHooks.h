@@ -5,6 +5,6 @@
 // after making it (the program and the test fixture do).
 namespace engine {
 
-void InstallFacilityHooks();
+void InstallFacilityHooks();  // connects them for the running engine
 
 }  // namespace engine

@@ -11,44 +11,50 @@
 
 namespace engine {
 
+// What a graphic draws into: the frame, its canvas and the clip of the masks above it.
 struct UIDrawContext {
-    Framebuffer& frame;
-    const Canvas& canvas;
-    ClipRect clip;
-    float alpha = 1;  // canvas groups above
+    Framebuffer& frame;    // the pixels drawn into
+    const Canvas& canvas;  // the canvas it is drawn on
+    ClipRect clip;         // where drawing may land
+    float alpha = 1;       // canvas groups above
 };
 
+// The base of what a canvas draws; a raycast target can take pointers.
 class Graphic : public Component {
 public:
-    Color color = Color::white();
-    bool raycastTarget = true;
+    Color color = Color::white();  // multiplied into what it draws
+    bool raycastTarget = true;     // takes pointer hits
 
+    // Its rect (null on a plain transform).
     RectTransform* rectTransform() const { return dynamic_cast<RectTransform*>(transform()); }
-    virtual void DrawGraphic(UIDrawContext& ctx) = 0;
+    virtual void DrawGraphic(UIDrawContext& ctx) = 0;  // draws itself
 };
 
+// A sprite stretched over the rect, whole or filled part-way.
 class Image : public Graphic {
 public:
-    enum class Type { Simple, Filled };
-    enum class FillMethod { Horizontal, Vertical, Radial360 };
+    enum class Type { Simple, Filled };                         // whole, or filled part-way
+    enum class FillMethod { Horizontal, Vertical, Radial360 };  // which way a filled image fills
 
-    std::shared_ptr<Sprite> sprite;
-    Type type = Type::Simple;
-    FillMethod fillMethod = FillMethod::Horizontal;
-    int fillOrigin = 0;  // horizontal: 0 left, 1 right; vertical: 0 bottom, 1 top
-    float fillAmount = 1.0f;
+    std::shared_ptr<Sprite> sprite;                  // null: a plain colour rectangle
+    Type type = Type::Simple;                        // simple or filled
+    FillMethod fillMethod = FillMethod::Horizontal;  // for filled images
+    int fillOrigin = 0;                              // horizontal: 0 left, 1 right; vertical: 0 bottom, 1 top
+    float fillAmount = 1.0f;                         // 0-1 of it drawn, for filled images
 
-    void DrawGraphic(UIDrawContext& ctx) override;
+    void DrawGraphic(UIDrawContext& ctx) override;  // draws the sprite or its filled part
 };
 
+// A texture region stretched over the rect.
 class RawImage : public Graphic {
 public:
-    std::shared_ptr<Texture2D> texture;
-    Rect uvRect{0, 0, 1, 1};
+    std::shared_ptr<Texture2D> texture;  // null: nothing drawn
+    Rect uvRect{0, 0, 1, 1};             // the part of the texture shown, normalised
 
-    void DrawGraphic(UIDrawContext& ctx) override;
+    void DrawGraphic(UIDrawContext& ctx) override;  // draws the texture region
 };
 
+// Where text sits in its rect.
 enum class TextAnchor {
     UpperLeft,
     UpperCenter,
@@ -65,13 +71,13 @@ enum class TextAnchor {
 // again only when the text, size or wrap width change.
 class Text : public Graphic {
 public:
-    Text() { color = Color(0.196f, 0.196f, 0.196f, 1); }
-    std::string text;
-    int fontSize = 36;  // canvas units
-    TextAnchor alignment = TextAnchor::MiddleCenter;
-    bool wrap = true;
+    Text() { color = Color(0.196f, 0.196f, 0.196f, 1); }  // dark grey by default
+    std::string text;                                     // what it shows
+    int fontSize = 36;                                    // canvas units
+    TextAnchor alignment = TextAnchor::MiddleCenter;      // where in the rect
+    bool wrap = true;                                     // wraps at the rect's width
 
-    void DrawGraphic(UIDrawContext& ctx) override;
+    void DrawGraphic(UIDrawContext& ctx) override;  // draws the glyphs
 
 private:
     std::shared_ptr<Texture2D> _glyphs;

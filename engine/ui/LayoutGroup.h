@@ -10,17 +10,19 @@
 
 namespace engine {
 
+// Padding inside a rect, in canvas units.
 struct RectOffset {
     float left = 0, right = 0, top = 0, bottom = 0;
 };
 
+// Stacks its active children top to bottom.
 class VerticalLayoutGroup : public Component {
 public:
     // Set in the scene
-    RectOffset padding;
-    float spacing = 0;
-    TextAnchor childAlignment = TextAnchor::UpperLeft;
-    bool childControlWidth = false;
+    RectOffset padding;                                 // inside its rect
+    float spacing = 0;                                  // between children
+    TextAnchor childAlignment = TextAnchor::UpperLeft;  // where the stack sits
+    bool childControlWidth = false;                     // it sets the children's widths
     bool childForceExpandWidth = true;  // with childControlWidth: children take the full inner width
 
     // Padding plus children plus spacing.
@@ -28,17 +30,20 @@ public:
     // Lays the children out now.
     void Rebuild();
 
-    void OnEnable() override;
-    void OnDisable() override;
+    void OnEnable() override;   // marks it for a rebuild
+    void OnDisable() override;  // leaves the rebuilds
 };
 
+// Sizes its rect to what its layout group needs.
 class ContentSizeFitter : public Component {
 public:
+    // Leave the height, or take the preferred one.
     enum class FitMode { Unconstrained, PreferredSize };
-    FitMode verticalFit = FitMode::PreferredSize;
-    void Rebuild();
+    FitMode verticalFit = FitMode::PreferredSize;  // how it sets the height
+    void Rebuild();                                // sets the height now
 };
 
+// Runs the layout rebuilds.
 class LayoutRebuilder {
 public:
     // Rebuilds the groups whose children, sizes or settings changed since their last build (deepest

@@ -6,29 +6,30 @@
 
 namespace engine {
 
+// A paged scroll view.
 class PagedScrollView : public ScrollRect {
 public:
-    PagedScrollView();
+    PagedScrollView();  // horizontal only, no inertia
 
     // Set in the scene
     float swipeThreshold = 0.15f;  // share of a page width
     float snapSpeed = 10.0f;       // 1 / seconds
-    Ref<Transform> pagination;
-    Event<int> onPageChanged;
+    Ref<Transform> pagination;     // holds one toggle per page
+    Event<int> onPageChanged;      // raised with the new page
 
-    int pageCount() const;
-    int currentPage() const { return _page; }
+    int pageCount() const;                     // how many pages the content holds
+    int currentPage() const { return _page; }  // the page it shows or glides to
     // Puts `page` under the content at `index` (clamped) and lays the pages out.
     void AddPage(GameObject* page, int index);
     // Jumps to a page at once.
     void InitAt(int page);
-    void GoToPage(int page);
+    void GoToPage(int page);  // glides to a page
 
     void OnBeginDrag(PointerEventData& e) override;
     void OnEndDrag(PointerEventData& e) override;
     void LateUpdate() override;
 
-    void LayoutPages();
+    void LayoutPages();  // places the pages side by side, a view width each
 
 private:
     float PageTarget(int page) const;

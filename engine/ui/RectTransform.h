@@ -9,30 +9,33 @@
 
 namespace engine {
 
+// The transform of UI objects.
 class RectTransform : public Transform {
 public:
-    enum class Axis { Horizontal, Vertical };
+    enum class Axis { Horizontal, Vertical };  // for SetSizeWithCurrentAnchors
 
+    // Lower-left anchor, normalised in the parent rect.
     Vector2 anchorMin() const { return _anchorMin; }
+    // Upper-right anchor, normalised in the parent rect.
     Vector2 anchorMax() const { return _anchorMax; }
-    Vector2 pivot() const { return _pivot; }
-    Vector2 sizeDelta() const { return _sizeDelta; }
-    void SetAnchorMin(Vector2 v);
-    void SetAnchorMax(Vector2 v);
-    void SetAnchors(Vector2 min, Vector2 max);
-    void SetPivot(Vector2 v);
-    void SetSizeDelta(Vector2 v);
+    Vector2 pivot() const { return _pivot; }          // normalised within its own rect
+    Vector2 sizeDelta() const { return _sizeDelta; }  // its size beyond the anchors' span
+    void SetAnchorMin(Vector2 v);                     // sets it; children keep their anchored positions
+    void SetAnchorMax(Vector2 v);                     // sets it; children keep their anchored positions
+    void SetAnchors(Vector2 min, Vector2 max);        // sets both
+    void SetPivot(Vector2 v);                         // sets it
+    void SetSizeDelta(Vector2 v);                     // sets it
     // Size along an axis with the anchors kept.
     void SetSizeWithCurrentAnchors(Axis axis, float size);
 
     // The pivot's offset from the anchor reference point.
     Vector2 anchoredPosition() const;
-    void SetAnchoredPosition(Vector2 p);
+    void SetAnchoredPosition(Vector2 p);  // moves the pivot there
 
     // In local space, relative to the pivot.
     Rect rect() const;
-    float width() const { return rect().width; }
-    float height() const { return rect().height; }
+    float width() const { return rect().width; }    // rect().width
+    float height() const { return rect().height; }  // rect().height
     // Bottom left, top left, top right, bottom right, in world space.
     void GetWorldCorners(Vector3 out[4]) const;
     // The parent's rectangle (an empty one at the origin when the parent has none).

@@ -8,31 +8,33 @@
 
 namespace engine {
 
+// A scroll view.
 class ScrollRect : public Component, public IBeginDragHandler, public IDragHandler, public IEndDragHandler {
 public:
-    enum class MovementType { Unrestricted, Elastic, Clamped };
+    enum class MovementType { Unrestricted, Elastic, Clamped };  // how the content may leave the view
 
     // Set in the scene
-    Ref<RectTransform> content;
-    Ref<RectTransform> viewport;  // null: this object's own rect
-    bool horizontal = true;
-    bool vertical = true;
-    MovementType movementType = MovementType::Elastic;
-    float elasticity = 0.1f;
-    bool inertia = true;
-    float decelerationRate = 0.135f;
-    float scrollSensitivity = 120;  // canvas units per wheel notch
-    SceneEvent<Vector2> onValueChanged;
+    Ref<RectTransform> content;                         // what scrolls
+    Ref<RectTransform> viewport;                        // null: this object's own rect
+    bool horizontal = true;                             // scrolls sideways
+    bool vertical = true;                               // scrolls up and down
+    MovementType movementType = MovementType::Elastic;  // what happens at the edges
+    float elasticity = 0.1f;                            // seconds to spring back from past an edge
+    bool inertia = true;                                // keeps moving after a fling
+    float decelerationRate = 0.135f;                    // the share of speed kept each second
+    float scrollSensitivity = 120;                      // canvas units per wheel notch
+    SceneEvent<Vector2> onValueChanged;                 // raised with the normalised position when it moves
 
-    Vector2 velocity;
-    bool isDragging() const { return _dragging; }
+    Vector2 velocity;                              // the content's speed, canvas units a second
+    bool isDragging() const { return _dragging; }  // a pointer drags it now
 
-    float verticalNormalizedPosition();
-    void SetVerticalNormalizedPosition(float v) { SetNormalized(1, v); }
-    float horizontalNormalizedPosition();
-    void SetHorizontalNormalizedPosition(float v) { SetNormalized(0, v); }
+    float verticalNormalizedPosition();                                     // 0 at the bottom, 1 at the top
+    void SetVerticalNormalizedPosition(float v) { SetNormalized(1, v); }    // scrolls there
+    float horizontalNormalizedPosition();                                   // 0 at the left, 1 at the right
+    void SetHorizontalNormalizedPosition(float v) { SetNormalized(0, v); }  // scrolls there
+    // The normalised position on both axes.
     Vector2 normalizedPosition() { return {horizontalNormalizedPosition(), verticalNormalizedPosition()}; }
-    void StopMovement() { velocity = {}; }
+    void StopMovement() { velocity = {}; }  // stops the inertia
 
     // A mouse wheel turned over the view: `wheel` in notches, y up to see what lies above. Ignored mid-drag.
     void OnScroll(Vector2 wheel);
@@ -46,12 +48,13 @@ public:
     void OnDisable() override;
 
 protected:
-    RectTransform* viewRect() const;
+    RectTransform* viewRect() const;  // the viewport, or this object's rect
     // Content bounds and view bounds in the view's local space.
     void Bounds2D(Rect& view, Rect& contentBounds) const;
     // How far the content must move to sit inside the view, with `delta` applied first.
     Vector2 CalculateOffset(Vector2 delta) const;
-    void SetContentAnchoredPosition(Vector2 p);
+    void SetContentAnchoredPosition(Vector2 p);  // moves the content, raising onValueChanged
+    // Scrolls one axis (0 x, 1 y) to a clamped normalised position.
     void SetNormalized(int axis, float value);
 
 private:

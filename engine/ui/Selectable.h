@@ -7,15 +7,16 @@
 
 namespace engine {
 
+// The base of the widgets a player operates.
 class Selectable : public Component, public IPointerDownHandler, public IPointerUpHandler {
 public:
     // Set in the scene
-    bool interactable = true;
-    Ref<Graphic> targetGraphic;
+    bool interactable = true;    // false: it ignores the player
+    Ref<Graphic> targetGraphic;  // the graphic that shows its state
 
     // Its own flag and every canvas group above it.
     bool IsInteractable() const;
-    bool isPressed() const { return _pressed; }
+    bool isPressed() const { return _pressed; }  // a pointer holds it down
 
     void OnPointerDown(PointerEventData& e) override;
     void OnPointerUp(PointerEventData& e) override;
@@ -25,9 +26,10 @@ private:
     bool _pressed = false;
 };
 
+// A clickable button.
 class Button : public Selectable, public IPointerClickHandler {
 public:
-    SceneEvent<> onClick;
+    SceneEvent<> onClick;  // raised on each click
     void OnPointerClick(PointerEventData& e) override;
 };
 

@@ -5,23 +5,25 @@
 
 namespace engine {
 
+// A slider.
 class Slider : public Selectable, public IDragHandler, public IBeginDragHandler {
 public:
-    enum class Direction { LeftToRight, BottomToTop };
+    enum class Direction { LeftToRight, BottomToTop };  // which way the value grows
 
     // Set in the scene
-    float minValue = 0.0f;
-    float maxValue = 1.0f;
-    bool wholeNumbers = false;
-    Direction direction = Direction::LeftToRight;
-    Ref<RectTransform> fillRect;
-    Ref<RectTransform> handleRect;
-    SceneEvent<float> onValueChanged;
+    float minValue = 0.0f;                         // the value at the start
+    float maxValue = 1.0f;                         // the value at the end
+    bool wholeNumbers = false;                     // rounds the value
+    Direction direction = Direction::LeftToRight;  // which way it grows
+    Ref<RectTransform> fillRect;                   // stretched to the value
+    Ref<RectTransform> handleRect;                 // placed at the value
+    SceneEvent<float> onValueChanged;              // raised with the new value
 
-    float value() const { return _value; }
-    void SetValue(float v) { Set(v, true); }
-    void SetValueWithoutNotify(float v) { Set(v, false); }
-    float normalizedValue() const;
+    float value() const { return _value; }                  // between min and max
+    void SetValue(float v) { Set(v, true); }                // sets it (clamped), raising onValueChanged
+    void SetValueWithoutNotify(float v) { Set(v, false); }  // sets it quietly
+    float normalizedValue() const;                          // 0-1 between min and max
+    // Sets it from 0-1.
     void SetNormalizedValue(float v) { SetValue(Mathf::LerpUnclamped(minValue, maxValue, v)); }
 
     void Awake() override;

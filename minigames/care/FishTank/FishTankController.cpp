@@ -1,6 +1,7 @@
 #include "minigames/care/FishTank/FishTankController.h"
 
 #include "core/GameController.h"
+#include "engine/ui/UITweens.h"
 #include "engine/tween/RenderTweens.h"
 #include "kit/SceneValue.h"
 

@@ -1,5 +1,6 @@
 #include "minigames/care/NavelCleaning/NavelCleaningController.h"
 
+#include "engine/ui/UITweens.h"
 #include "engine/tween/RenderTweens.h"
 #include "engine/tween/TransformTweens.h"
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/GameController.h"
+#include "engine/ui/UITweens.h"
 #include "engine/tween/RenderTweens.h"
 #include "minigames/cooking-and-puzzles/AfternoonTea/Tea.h"
 

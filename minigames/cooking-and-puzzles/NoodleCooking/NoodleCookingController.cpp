@@ -3,6 +3,7 @@
 #include "core/GameController.h"
 #include "engine/tween/RenderTweens.h"
 #include "engine/tween/TransformTweens.h"
+#include "engine/ui/UITweens.h"
 #include "kit/SelectableItem.h"
 
 using namespace engine;

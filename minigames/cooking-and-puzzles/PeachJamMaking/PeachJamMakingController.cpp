@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/GameController.h"
+#include "engine/ui/UITweens.h"
 #include "engine/render/Camera.h"
 #include "engine/tween/RenderTweens.h"
 #include "engine/tween/TransformTweens.h"

@@ -5,6 +5,7 @@
 
 #include "core/AudioController.h"
 #include "core/GameController.h"
+#include "engine/ui/UITweens.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
