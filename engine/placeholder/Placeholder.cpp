@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/paint/ChangeCounter.h"
 #include "engine/paint/PaintableTexture.h"
+#include "engine/paint/Painter.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/PolygonCollider2D.h"
 
@@ -110,6 +111,20 @@ PaintableTexture* CreatePaintLayer(const std::string& name, Transform* parent, c
     go->AddComponent<ChangeCounter>()->mask = def.texture;
     if (!def.active) go->SetActive(false);
     return layer;
+}
+
+GameObject* CreateBrush(Component* tool, const BrushDef& def) {
+    GameObject* go = GameObject::Create("Brush", tool->transform());
+    go->SetActive(false);
+    go->transform()->SetLocalPosition(def.position);
+    for (int group : def.groups) {
+        auto* p = go->AddComponent<Painter>();
+        p->radius = def.radius;
+        p->group = group;
+        p->blend = def.blend;
+        p->color = def.color;
+    }
+    return go;
 }
 
 }  // namespace engine

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/paint/PaintableTexture.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Shapes.h"
 #include "engine/render/Texture2D.h"
@@ -20,6 +21,8 @@ namespace engine {
 
 class Transform;
 class PaintableTexture;
+class Component;
+class GameObject;
 
 // The collider a shape object gets: none, its box, the circle inside its box, or its drawn outline.
 enum class ShapeCollider { None, Box, Circle, Outline };
@@ -74,6 +77,19 @@ struct PaintLayerDef {
 
 // A new object under `parent` holding the def's paint layer, its renderer and its change counter.
 PaintableTexture* CreatePaintLayer(const std::string& name, Transform* parent, const PaintLayerDef& def);
+
+// A tool's brush: painters at the tool's tip (or `position` from it), one per group, switched off until the
+// tool is held.
+struct BrushDef {
+    Vector3 position{};            // local to the tool
+    float radius = 0.2f;           // world units
+    std::vector<int> groups{0};    // the paint layers' groups it paints
+    BlendMode blend = BlendMode::Paint;
+    Color color = Color::white();  // the paint, or the strength of an eraser (alpha)
+};
+
+// A new switched-off object "Brush" under `tool` holding the def's painters.
+GameObject* CreateBrush(Component* tool, const BrushDef& def);
 
 }  // namespace engine
 

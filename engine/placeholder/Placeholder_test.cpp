@@ -19,8 +19,12 @@ TEST_F(PlaceholderTest, AShapeObjectTakesItsPoseLookAndSortingFromItsDef) {
     auto* parent = GameObject::Create("Desk");
     parent->transform()->SetPosition({1, 2, 0});
     SpriteRenderer* r = CreateShapeObject("Mug", parent->transform(),
-                                          {.position = {0.5f, -1, 0}, .angle = 30, .size = {2, 1},
-                                           .color = Palette::kRed, .label = "Mug", .layer = "DeselectedItem",
+                                          {.position = {0.5f, -1, 0},
+                                           .angle = 30,
+                                           .size = {2, 1},
+                                           .color = Palette::kRed,
+                                           .label = "Mug",
+                                           .layer = "DeselectedItem",
                                            .order = 7});
     GameObject* mug = r->gameObject();
     EXPECT_EQ(mug->name(), "Mug");
@@ -38,7 +42,8 @@ TEST_F(PlaceholderTest, AShapeObjectTakesItsPoseLookAndSortingFromItsDef) {
 TEST_F(PlaceholderTest, ASwappedInLookDrawsAsTheSameDefOnAnObject) {
     // A piece that changes its look swaps in sprites made from defs: each must match what an object made
     // from the same def draws.
-    const ShapeDef def{.kind = ShapeKind::Ellipse, .size = {1.5f, 0.8f}, .color = Palette::kCake, .label = "1"};
+    const ShapeDef def{
+        .kind = ShapeKind::Ellipse, .size = {1.5f, 0.8f}, .color = Palette::kCake, .label = "1"};
     auto sprite = ShapeSprite(def);
     SpriteRenderer* r = CreateShapeObject("Cake", nullptr, def);
     EXPECT_NEAR(sprite->worldSize().x, 1.5f, 0.02f);
@@ -50,7 +55,8 @@ TEST_F(PlaceholderTest, ASwappedInLookDrawsAsTheSameDefOnAnObject) {
 // A screen-sized backdrop at a quarter of the detail: the same world size and collider, a sixteenth of
 // the texels to draw.
 TEST_F(PlaceholderTest, ACoarseShapeKeepsItsWorldSizeWithFewerTexels) {
-    SpriteRenderer* fine = CreateShapeObject("Fine", nullptr, {.size = {8, 4}, .collider = ShapeCollider::Box});
+    SpriteRenderer* fine =
+        CreateShapeObject("Fine", nullptr, {.size = {8, 4}, .collider = ShapeCollider::Box});
     SpriteRenderer* coarse = CreateShapeObject(
         "Coarse", nullptr, {.size = {8, 4}, .collider = ShapeCollider::Box, .pixelsPerUnit = 25});
     EXPECT_NEAR(coarse->sprite->worldSize().x, fine->sprite->worldSize().x, 0.05f);
@@ -72,8 +78,8 @@ TEST_F(PlaceholderTest, EachColliderKindCoversTheDrawnShape) {
         {ShapeCollider::Outline, {0.9f, 0}, {0.9f, 0.45f}},
     };
     for (const Case& c : cases) {
-        SpriteRenderer* r = CreateShapeObject("Piece", nullptr,
-                                              {.kind = ShapeKind::Ellipse, .size = {2, 1}, .collider = c.kind});
+        SpriteRenderer* r = CreateShapeObject(
+            "Piece", nullptr, {.kind = ShapeKind::Ellipse, .size = {2, 1}, .collider = c.kind});
         Step();
         EXPECT_EQ(Physics2D::OverlapPoint(c.inside), r->gameObject()->GetComponent<Collider2D>())
             << static_cast<int>(c.kind);
@@ -84,8 +90,9 @@ TEST_F(PlaceholderTest, EachColliderKindCoversTheDrawnShape) {
 
 TEST_F(PlaceholderTest, AShapeWithAnOffCentrePivotKeepsItsBoxOnTheDrawing) {
     // Pivot at the bottom: the drawing spans y 0..2 above the object, and so does the box.
-    SpriteRenderer* r = CreateShapeObject("Bottle", nullptr, {.size = {1, 2}, .pivot = {0.5f, 0},
-                                                             .collider = ShapeCollider::Box, .trigger = true});
+    SpriteRenderer* r = CreateShapeObject(
+        "Bottle", nullptr,
+        {.size = {1, 2}, .pivot = {0.5f, 0}, .collider = ShapeCollider::Box, .trigger = true});
     Step();
     auto* box = r->gameObject()->GetComponent<Collider2D>();
     EXPECT_TRUE(box->isTrigger());
@@ -112,9 +119,30 @@ TEST_F(PlaceholderTest, APaintLayerCountsOnlyTheTexelsItsTextureCovers) {
 }
 
 TEST_F(PlaceholderTest, APaintLayerCanStartHidden) {
-    PaintableTexture* layer =
-        CreatePaintLayer("Sauce", nullptr, {.texture = DiscTexture(2, 1, 10, Palette::kRed), .active = false});
+    PaintableTexture* layer = CreatePaintLayer(
+        "Sauce", nullptr, {.texture = DiscTexture(2, 1, 10, Palette::kRed), .active = false});
     EXPECT_FALSE(layer->gameObject()->activeSelf());
+}
+
+TEST_F(PlaceholderTest, ABrushStartsOffAndPaintsEveryGroupItNamesOnceSwitchedOn) {
+    PaintableTexture* one =
+        CreatePaintLayer("One", nullptr, {.texture = DiscTexture(2, 1, 20, Palette::kDirt), .group = 1});
+    PaintableTexture* two =
+        CreatePaintLayer("Two", nullptr, {.texture = DiscTexture(2, 1, 20, Palette::kDirt), .group = 2});
+    PaintableTexture* other =
+        CreatePaintLayer("Other", nullptr, {.texture = DiscTexture(2, 1, 20, Palette::kDirt), .group = 3});
+    auto* tool = GameObject::Create("Sponge")->AddComponent<SpriteRenderer>();
+    GameObject* brush = CreateBrush(tool, {.radius = 0.3f, .groups = {1, 2}, .blend = BlendMode::Erase});
+    EXPECT_FALSE(brush->activeSelf());
+    EXPECT_EQ(brush->transform()->parent(), tool->transform());
+    Step();
+    auto erasedCentre = [](PaintableTexture* layer) { return layer->texture()->GetPixel32(20, 20).a == 0; };
+    EXPECT_FALSE(erasedCentre(one)) << "nothing while switched off";
+    brush->SetActive(true);
+    Step(2);
+    EXPECT_TRUE(erasedCentre(one));
+    EXPECT_TRUE(erasedCentre(two));
+    EXPECT_FALSE(erasedCentre(other)) << "a group it does not name";
 }
 
 }  // namespace

@@ -82,18 +82,6 @@ Layers MakeFitting(const Fitting& f) {
     return layers;
 }
 
-// A switched-off brush at the tool's tip.
-GameObject* Brush(Component* tool, int group, BlendMode blend, Color color) {
-    GameObject* go = GameObject::Create("Brush", tool->transform());
-    go->SetActive(false);
-    auto* p = go->AddComponent<Painter>();
-    p->radius = 0.8f;
-    p->group = group;
-    p->blend = blend;
-    p->color = color;
-    return go;
-}
-
 struct ToolRow {
     const char* name;
     const char* label;
@@ -124,7 +112,8 @@ CleaningTool* MakeTool(const ToolRow& r, const std::vector<::PaintableTexture*>&
     tool->_activeSteps = {r.step};
     tool->_isEreased = r.erases;
     tool->_required = r.required;
-    tool->_painters = {Brush(tool, r.group, r.blend, r.paint)};
+    tool->_painters = {
+        engine::CreateBrush(tool, {.radius = 0.8f, .groups = {r.group}, .blend = r.blend, .color = r.paint})};
     for (::PaintableTexture* layer : counted) tool->_changeCounters.emplace_back(layer->ChangeCounter());
     return tool;
 }

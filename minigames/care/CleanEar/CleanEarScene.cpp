@@ -220,18 +220,6 @@ T* TrayTool(const std::string& name, int slot, Color color, std::vector<int> ste
     return tool;
 }
 
-GameObject* Brush(Common::CleaningTool* tool, float radius, int group, engine::BlendMode blend,
-                  Color color = Color::white()) {
-    GameObject* go = GameObject::Create("Brush", tool->transform());
-    auto* p = go->AddComponent<engine::Painter>();
-    p->radius = radius;
-    p->group = group;
-    p->blend = blend;
-    p->color = color;
-    go->SetActive(false);
-    return go;
-}
-
 // An erasing tool, done when a tenth of its layer is left (the rest fades).
 void Eraser(Common::CleaningTool* tool) {
     tool->_isEreased = true;
@@ -242,13 +230,15 @@ void BuildTools(CleanEarController* level, int earMask) {
     using engine::BlendMode;
     auto* knife = TrayTool<Common::CleaningTool>("Knife", 0, Palette::kGrey, {2}, earMask);
     Eraser(knife);
-    knife->_painters = {Brush(knife, 0.45f, kHairGroup, BlendMode::Erase)};
+    knife->_painters = {
+        engine::CreateBrush(knife, {.radius = 0.45f, .groups = {kHairGroup}, .blend = BlendMode::Erase})};
     knife->_changeCounters = {level->_hairTexture->ChangeCounter()};
 
     auto* bud = TrayTool<CottonBudClean>("Bud", 1, Palette::kWhite, {kOuterDirtStep, 7}, earMask);
     Eraser(bud);
-    bud->_painters = {Brush(bud, 0.35f, kDirtGroup, BlendMode::Erase),
-                      Brush(bud, 0.35f, kEarwax2Group, BlendMode::Erase)};
+    bud->_painters = {
+        engine::CreateBrush(bud, {.radius = 0.35f, .groups = {kDirtGroup}, .blend = BlendMode::Erase}),
+        engine::CreateBrush(bud, {.radius = 0.35f, .groups = {kEarwax2Group}, .blend = BlendMode::Erase})};
     bud->_changeCounters = {level->_dirtTexture->ChangeCounter(), level->_earwax2Texture->ChangeCounter()};
     for (Color tip : {Palette::kWhite, Palette::kDirt, Palette::kOrange})
         bud->_dirtSprites.push_back(engine::MakeShapeSprite(engine::ToShapeSpec(
@@ -256,7 +246,9 @@ void BuildTools(CleanEarController* level, int earMask) {
     bud->GetComponent<engine::SpriteRenderer>()->sprite = bud->_dirtSprites[0];
 
     auto* medicine = TrayTool<Common::CleaningTool>("Cream", 2, Palette::kGreen, {4}, earMask);
-    medicine->_painters = {Brush(medicine, 0.35f, kWoundGroup, BlendMode::Paint, Palette::kWhite)};
+    medicine->_painters = {engine::CreateBrush(
+        medicine,
+        {.radius = 0.35f, .groups = {kWoundGroup}, .blend = BlendMode::Paint, .color = Palette::kWhite})};
     medicine->_changeCounters = {level->_woundTexture->ChangeCounter()};
 
     auto* glass = TrayTool<MagnifyingGlass>("Glass", 3, Palette::kIndigo, {5}, earMask);
@@ -265,12 +257,14 @@ void BuildTools(CleanEarController* level, int earMask) {
 
     auto* scraper = TrayTool<Common::CleaningTool>("Scrape", 4, Palette::kPurple, {6}, earMask);
     Eraser(scraper);
-    scraper->_painters = {Brush(scraper, 0.45f, kEarwaxGroup, BlendMode::Erase)};
+    scraper->_painters = {
+        engine::CreateBrush(scraper, {.radius = 0.45f, .groups = {kEarwaxGroup}, .blend = BlendMode::Erase})};
     scraper->_changeCounters = {level->_earwaxTexture->ChangeCounter()};
 
     auto* cleaner = TrayTool<Common::CleaningTool>("Clean", 5, Palette::kTeal, {8}, earMask);
     Eraser(cleaner);
-    cleaner->_painters = {Brush(cleaner, 0.5f, kGermGroup, BlendMode::Erase)};
+    cleaner->_painters = {
+        engine::CreateBrush(cleaner, {.radius = 0.5f, .groups = {kGermGroup}, .blend = BlendMode::Erase})};
     cleaner->_changeCounters = {level->_earGermTexture->ChangeCounter()};
 
     level->_knifeTool = knife;

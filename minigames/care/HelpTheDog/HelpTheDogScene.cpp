@@ -218,25 +218,13 @@ T* TrayTool(const std::string& name, int slot, Color color, int step, int dogMas
     return tool;
 }
 
-GameObject* Brush(engine::Component* tool, Vector3 at, float radius, engine::BlendMode blend, int group,
-                  Color color = Color::white()) {
-    GameObject* go = GameObject::Create("Brush", tool->transform());
-    go->transform()->SetLocalPosition(at);
-    auto* p = go->AddComponent<engine::Painter>();
-    p->radius = radius;
-    p->group = group;
-    p->blend = blend;
-    p->color = color;
-    go->SetActive(false);
-    return go;
-}
-
 // A tool that wipes a layer away; done once a tenth of it is left.
 template <typename T>
 T* Wiper(T* tool, engine::ChangeCounter* counter, float radius, int group) {
     tool->_isEreased = true;
     tool->_required = 10;
-    tool->_painters = {Brush(tool, {}, radius, engine::BlendMode::Erase, group)};
+    tool->_painters = {
+        engine::CreateBrush(tool, {.radius = radius, .groups = {group}, .blend = engine::BlendMode::Erase})};
     tool->_changeCounters = {counter};
     return tool;
 }
@@ -267,7 +255,9 @@ void BuildTools(HelpTheDogController* level, DogSkin* dog, int dogMask, int mout
     bandage->correctMask = dogMask;
 
     auto* soap = TrayTool<SoapTool>("Soap", 2, Palette::kWhite, 3, dogMask);
-    soap->_painters = {Brush(soap, {}, 0.6f, BlendMode::Paint, kLiquidGroup, Palette::kFoam)};
+    soap->_painters = {engine::CreateBrush(
+        soap,
+        {.radius = 0.6f, .groups = {kLiquidGroup}, .blend = BlendMode::Paint, .color = Palette::kFoam})};
     soap->_changeCounters = {liquid};
 
     auto* shower = TrayTool<WaterTool>("Water", 3, Palette::kBlue, 4, dogMask);
@@ -275,8 +265,10 @@ void BuildTools(HelpTheDogController* level, DogSkin* dog, int dogMask, int mout
     shower->_required = 10;
     shower->_changeCounters = {liquid};
     for (float x : {-0.3f, 0.3f})
-        shower->multiplePainter.emplace_back(
-            Brush(shower, {x, 0.2f, 0}, 0.45f, BlendMode::Erase, kLiquidGroup));
+        shower->multiplePainter.emplace_back(engine::CreateBrush(shower, {.position = {x, 0.2f, 0},
+                                                                          .radius = 0.45f,
+                                                                          .groups = {kLiquidGroup},
+                                                                          .blend = BlendMode::Erase}));
     shower->_activeEffects = {engine::CreateShapeObject("Spray", shower->transform(),
                                                         {.position = {0, 0.5f, 0},
                                                          .kind = ShapeKind::Ellipse,

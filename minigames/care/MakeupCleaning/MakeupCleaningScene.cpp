@@ -92,18 +92,6 @@ T* TrayTool(const std::string& name, float x, Color color, const std::string& la
     return tool;
 }
 
-// A switched-off brush at the tool's tip.
-GameObject* Brush(Component* tool, float radius, int group, BlendMode blend, Color color = Color::white()) {
-    GameObject* go = GameObject::Create("Brush", tool->transform());
-    go->SetActive(false);
-    auto* p = go->AddComponent<Painter>();
-    p->radius = radius;
-    p->group = group;
-    p->blend = blend;
-    p->color = color;
-    return go;
-}
-
 // Worn when the level opens; they fly in from above the screen.
 struct AccessoryRow {
     const char* name;
@@ -245,7 +233,8 @@ void BuildCleaningTools(Pieces& level, int faceMask, float x0, float dx) {
     auto* pad = TrayTool<Common::CleaningTool>("CottonPad", x0, Color::white(), "Pad", {2}, faceMask);
     pad->_isEreased = true;
     pad->_required = 10;
-    pad->_painters = {Brush(pad, 0.55f, kMakeupGroup, BlendMode::Erase)};
+    pad->_painters = {
+        engine::CreateBrush(pad, {.radius = 0.55f, .groups = {kMakeupGroup}, .blend = BlendMode::Erase})};
     pad->_changeCounters = {level.makeup->ChangeCounter()};
     level.pad = pad;
 
@@ -253,14 +242,17 @@ void BuildCleaningTools(Pieces& level, int faceMask, float x0, float dx) {
         TrayTool<Common::CleaningTool>("CottonBud", x0 + dx, Color(0.85f, 0.9f, 1, 1), "Bud", {3}, faceMask);
     bud->_isEreased = true;
     bud->_required = 10;
-    bud->_painters = {Brush(bud, 0.25f, kEyelinerGroup, BlendMode::Erase)};
+    bud->_painters = {
+        engine::CreateBrush(bud, {.radius = 0.25f, .groups = {kEyelinerGroup}, .blend = BlendMode::Erase})};
     bud->_changeCounters = {level.eyeliner->ChangeCounter()};
     level.bud = bud;
 
     auto* cleanser =
         TrayTool<MakeupTool>("Cleanser", x0 + 2 * dx, Color(0.55f, 0.85f, 0.8f, 1), "Soap", {4}, faceMask);
     cleanser->_required = 90;
-    cleanser->_painters = {Brush(cleanser, 0.8f, kFoamGroup, BlendMode::Paint, Color(1, 1, 1, 0.92f))};
+    cleanser->_painters = {engine::CreateBrush(
+        cleanser,
+        {.radius = 0.8f, .groups = {kFoamGroup}, .blend = BlendMode::Paint, .color = Color(1, 1, 1, 0.92f)})};
     cleanser->_changeCounters = {level.foam->ChangeCounter()};
     GameObject* lather = CreateShapeObject("Lather", cleanser->transform(),
                                            {.position = {0, 0.75f, 0},
@@ -277,7 +269,8 @@ void BuildCleaningTools(Pieces& level, int faceMask, float x0, float dx) {
         TrayTool<MakeupTool>("Shower", x0 + 3 * dx, Color(0.45f, 0.65f, 0.95f, 1), "Water", {5}, faceMask);
     shower->_isEreased = true;
     shower->_required = 10;
-    shower->_painters = {Brush(shower, 0.8f, kFoamGroup, BlendMode::Erase)};
+    shower->_painters = {
+        engine::CreateBrush(shower, {.radius = 0.8f, .groups = {kFoamGroup}, .blend = BlendMode::Erase})};
     shower->_changeCounters = {level.foam->ChangeCounter()};
     GameObject* spray = CreateShapeObject("Spray", shower->transform(),
                                           {.position = {0, 0.75f, 0},

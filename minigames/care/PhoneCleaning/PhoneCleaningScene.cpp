@@ -111,16 +111,6 @@ Phone MakePhone(int slotLayer) {
     return p;
 }
 
-GameObject* Brush(Component* tool, int group) {
-    GameObject* go = GameObject::Create("Brush", tool->transform());
-    go->SetActive(false);
-    auto* p = go->AddComponent<Painter>();
-    p->radius = 0.8f;
-    p->group = group;
-    p->blend = BlendMode::Erase;
-    return go;
-}
-
 template <typename T>
 T* TrayTool(const char* name, const char* label, Color color, float x, int step,
             Vector2 size = {1.5f, 1.5f}) {
@@ -146,7 +136,8 @@ CleaningTool* Tissue(const char* name, const char* label, Color color, float x, 
     auto* tool = TrayTool<CleaningTool>(name, label, color, x, step);
     tool->_isEreased = true;
     tool->_required = 10;
-    tool->_painters = {Brush(tool, group)};
+    tool->_painters = {
+        engine::CreateBrush(tool, {.radius = 0.8f, .groups = {group}, .blend = BlendMode::Erase})};
     tool->_changeCounters = {layer->ChangeCounter()};
     return tool;
 }
@@ -156,7 +147,10 @@ void MakeTools(PhoneCleaningController* c, const Phone& p) {
     c->_dryTissue = Tissue("DryTissue", "Dry", Palette::kWhite, -2.4f, 2, p.wet, kWetGroup);
     auto* patch = TrayTool<CleaningPatch>("CleaningPatch", "Patch", Palette::kYellow, -0.6f, 3);
     patch->_counter = p.fur->ChangeCounter();
-    patch->_activeEffects = {Brush(patch, kFurGroup)};  // it lifts the fluff while held
+    patch->_activeEffects = {
+        engine::CreateBrush(patch, {.radius = 0.8f,
+                                    .groups = {kFurGroup},
+                                    .blend = BlendMode::Erase})};  // it lifts the fluff while held
     c->_cleaningPatch = patch;
 }
 

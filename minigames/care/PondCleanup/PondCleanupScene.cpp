@@ -57,14 +57,20 @@ struct Pond {
 
 Pond BuildPond() {
     GameObject* rim = CreateShapeObject("Pond", nullptr,
-                                        {.position = kPond, .kind = ShapeKind::Ellipse, .size = {9.8f, 7.6f},
-                                         .color = Palette::kGrey, .order = kRim,
+                                        {.position = kPond,
+                                         .kind = ShapeKind::Ellipse,
+                                         .size = {9.8f, 7.6f},
+                                         .color = Palette::kGrey,
+                                         .order = kRim,
                                          .pixelsPerUnit = kBackdropDetail})
                           ->gameObject();
     Transform* pond = rim->transform();
     CreateShapeObject("Floor", pond,
-                      {.kind = ShapeKind::Ellipse, .size = kFloor, .color = Color(0.87f, 0.78f, 0.58f, 1),
-                       .order = kFloorOrder, .pixelsPerUnit = kBackdropDetail});
+                      {.kind = ShapeKind::Ellipse,
+                       .size = kFloor,
+                       .color = Color(0.87f, 0.78f, 0.58f, 1),
+                       .order = kFloorOrder,
+                       .pixelsPerUnit = kBackdropDetail});
     const float rx = kFloor.x / 2 - 0.2f, ry = kFloor.y / 2 - 0.2f;
     auto mossArt = DrawnTexture(kFloor, kTexelsPerUnit, Palette::kMoss, [=](float x, float y) {
         return InEllipse(x, y, 0, 0, rx, ry) &&
@@ -82,13 +88,17 @@ Pond BuildPond() {
                 ->gameObject()
                 ->AddComponent<::PaintableTexture>();
     p.dirtyWater = CreateShapeObject("DirtyWater", pond,
-                                     {.kind = ShapeKind::Ellipse, .size = kFloor,
-                                      .color = Color(0.40f, 0.47f, 0.28f, 0.9f), .order = kDirtyWater,
+                                     {.kind = ShapeKind::Ellipse,
+                                      .size = kFloor,
+                                      .color = Color(0.40f, 0.47f, 0.28f, 0.9f),
+                                      .order = kDirtyWater,
                                       .pixelsPerUnit = kBackdropDetail});
     // Starts small and clear; the tap fills it to the floor's size.
     p.freshWater = CreateShapeObject("FreshWater", pond,
-                                     {.kind = ShapeKind::Ellipse, .size = {kFloor.x / 1.2f, kFloor.y / 1.2f},
-                                      .color = Color(0.45f, 0.75f, 0.95f, 0.85f), .order = kFreshWater,
+                                     {.kind = ShapeKind::Ellipse,
+                                      .size = {kFloor.x / 1.2f, kFloor.y / 1.2f},
+                                      .color = Color(0.45f, 0.75f, 0.95f, 0.85f),
+                                      .order = kFreshWater,
                                       .pixelsPerUnit = kBackdropDetail});
     p.freshWater->color.a = 0;
     return p;
@@ -98,17 +108,21 @@ struct LeafRow {
     Vector3 position;
     float angle;
 };
-const LeafRow kLeaves[] = {{{-2.6f, 0.4f, 0}, 20}, {{-0.6f, 2.2f, 0}, -30}, {{1.2f, 2.7f, 0}, 60},
-                           {{2.6f, 0.9f, 0}, -10}};
+const LeafRow kLeaves[] = {
+    {{-2.6f, 0.4f, 0}, 20}, {{-0.6f, 2.2f, 0}, -30}, {{1.2f, 2.7f, 0}, 60}, {{2.6f, 0.9f, 0}, -10}};
 
 void BuildLeaves(Transform* pond, int leavesLayer) {
     int n = 0;
     for (const LeafRow& l : kLeaves) {
-        SpriteRenderer* r =
-            CreateShapeObject("Leaf" + std::to_string(++n), pond,
-                              {.position = l.position, .angle = l.angle, .kind = ShapeKind::Ellipse,
-                               .size = {1.0f, 0.6f}, .color = Palette::kOrange, .label = "Leaf", .order = kLeaf,
-                               .collider = ShapeCollider::Circle});
+        SpriteRenderer* r = CreateShapeObject("Leaf" + std::to_string(++n), pond,
+                                              {.position = l.position,
+                                               .angle = l.angle,
+                                               .kind = ShapeKind::Ellipse,
+                                               .size = {1.0f, 0.6f},
+                                               .color = Palette::kOrange,
+                                               .label = "Leaf",
+                                               .order = kLeaf,
+                                               .collider = ShapeCollider::Circle});
         r->gameObject()->SetLayer(leavesLayer);
         r->gameObject()->AddComponent<Leaves>()->_holdedSize = 0.6f;
     }
@@ -133,22 +147,13 @@ T* TrayTool(const std::string& name, float x, const ShapeDef& look, std::vector<
     return tool;
 }
 
-GameObject* Brush(Component* tool, float radius, int group) {
-    GameObject* go = GameObject::Create("Brush", tool->transform());
-    go->SetActive(false);
-    auto* p = go->AddComponent<Painter>();
-    p->radius = radius;
-    p->group = group;
-    p->blend = BlendMode::Erase;
-    return go;
-}
-
 RacketTool* BuildNet(int leavesLayer) {
-    auto* net = TrayTool<RacketTool>(
-        "Net", -3.2f,
-        {.kind = ShapeKind::Ellipse, .size = {1.7f, 1.7f}, .color = Color(0.95f, 0.95f, 0.85f, 0.9f),
-         .label = "Net"},
-        {1});
+    auto* net = TrayTool<RacketTool>("Net", -3.2f,
+                                     {.kind = ShapeKind::Ellipse,
+                                      .size = {1.7f, 1.7f},
+                                      .color = Color(0.95f, 0.95f, 0.85f, 0.9f),
+                                      .label = "Net"},
+                                     {1});
     net->_holder = net->transform();
     net->_leavesLayer = 1 << leavesLayer;
     net->_leavesCount = static_cast<int>(std::size(kLeaves));
@@ -156,8 +161,11 @@ RacketTool* BuildNet(int leavesLayer) {
     net->_checkStepFailed = false;
     net->_waterDropEffect = Template("PondSplash", [] {
         GameObject* splash = CreateShapeObject("PondSplash", nullptr,
-                                               {.kind = ShapeKind::Ellipse, .size = {1.2f, 0.8f},
-                                                .color = Palette::kFoam, .layer = "SelectedItem", .order = 50})
+                                               {.kind = ShapeKind::Ellipse,
+                                                .size = {1.2f, 0.8f},
+                                                .color = Palette::kFoam,
+                                                .layer = "SelectedItem",
+                                                .order = 50})
                                  ->gameObject();
         splash->AddComponent<AutoDespawnObject>()->_delay = 0.4f;
         return splash;
@@ -167,12 +175,13 @@ RacketTool* BuildNet(int leavesLayer) {
 
 Common::CleaningTool* BuildWiper(const std::string& name, float x, const std::string& label, Color color,
                                  int step, int group, ::PaintableTexture* layer) {
-    auto* tool = TrayTool<Common::CleaningTool>(name, x, {.size = {1.5f, 1.5f}, .color = color, .label = label},
-                                                {step});
+    auto* tool = TrayTool<Common::CleaningTool>(
+        name, x, {.size = {1.5f, 1.5f}, .color = color, .label = label}, {step});
     tool->_isEreased = true;
     tool->_required = 10;
     tool->_checkStepFailed = false;
-    tool->_painters = {Brush(tool, 0.9f, group)};
+    tool->_painters = {
+        engine::CreateBrush(tool, {.radius = 0.9f, .groups = {group}, .blend = BlendMode::Erase})};
     tool->_changeCounters = {layer->ChangeCounter()};
     return tool;
 }
@@ -195,19 +204,26 @@ std::vector<Ref<Common::Item>> BuildThings(Transform* pond) {
     std::vector<Ref<Common::Item>> items;
     for (const Thing& t : kThings) {
         GameObject* spot = CreateShapeObject(t.spot, pond,
-                                             {.position = t.spotAt, .kind = ShapeKind::Ellipse,
+                                             {.position = t.spotAt,
+                                              .kind = ShapeKind::Ellipse,
                                               .size = t.size + Vector2{0.3f, 0.3f},
-                                              .color = Color(1, 1, 1, 0.35f), .label = t.name,
-                                              .labelColor = Color(0.2f, 0.2f, 0.2f, 0.6f), .order = kSpot,
+                                              .color = Color(1, 1, 1, 0.35f),
+                                              .label = t.name,
+                                              .labelColor = Color(0.2f, 0.2f, 0.2f, 0.6f),
+                                              .order = kSpot,
                                               .collider = ShapeCollider::Box})
                                ->gameObject();
         auto* box = spot->AddComponent<Common::ItemBox>();
         box->id = t.spot;
         box->_slots.push_back(Common::SlotData{});
         GameObject* go = CreateShapeObject(t.name, nullptr,
-                                           {.position = t.lying, .kind = ShapeKind::RoundedRectangle,
-                                            .size = t.size, .color = t.color, .label = t.name,
-                                            .layer = "DeselectedItem", .collider = ShapeCollider::Box})
+                                           {.position = t.lying,
+                                            .kind = ShapeKind::RoundedRectangle,
+                                            .size = t.size,
+                                            .color = t.color,
+                                            .label = t.name,
+                                            .layer = "DeselectedItem",
+                                            .collider = ShapeCollider::Box})
                              ->gameObject();
         go->AddComponent<FingerSelectable>();
         go->AddComponent<Common::DragTranslate>();
@@ -223,16 +239,22 @@ std::vector<Ref<Common::Item>> BuildThings(Transform* pond) {
 
 Common::Item* BuildValve(Transform* pond) {
     GameObject* drain = CreateShapeObject("Drain", pond,
-                                          {.position = {3.4f, -2.6f, 0}, .kind = ShapeKind::Ellipse,
-                                           .size = {1.4f, 1.4f}, .color = Palette::kDark, .order = kDrain,
+                                          {.position = {3.4f, -2.6f, 0},
+                                           .kind = ShapeKind::Ellipse,
+                                           .size = {1.4f, 1.4f},
+                                           .color = Palette::kDark,
+                                           .order = kDrain,
                                            .collider = ShapeCollider::Box})
-                          ->gameObject();
+                            ->gameObject();
     auto* box = drain->AddComponent<Common::ItemBox>();
     box->id = "Drain";
     box->_slots.push_back(Common::SlotData{});
     GameObject* go = CreateShapeObject("Valve", drain->transform(),
-                                       {.size = {1.0f, 1.0f}, .color = Palette::kRed, .label = "Plug",
-                                        .layer = "Item", .collider = ShapeCollider::Box})
+                                       {.size = {1.0f, 1.0f},
+                                        .color = Palette::kRed,
+                                        .label = "Plug",
+                                        .layer = "Item",
+                                        .collider = ShapeCollider::Box})
                          ->gameObject();
     go->AddComponent<FingerSelectable>();
     go->AddComponent<Common::DragTranslate>();
@@ -245,14 +267,21 @@ Common::Item* BuildValve(Transform* pond) {
 
 WaterTapTool* BuildTap() {
     GameObject* go = CreateShapeObject("Tap", nullptr,
-                                       {.position = {-3.9f, 5.7f, 0}, .size = {1.4f, 1.0f}, .color = Palette::kBlue,
-                                        .label = "Tap", .order = kDrain, .collider = ShapeCollider::Box})
+                                       {.position = {-3.9f, 5.7f, 0},
+                                        .size = {1.4f, 1.0f},
+                                        .color = Palette::kBlue,
+                                        .label = "Tap",
+                                        .order = kDrain,
+                                        .collider = ShapeCollider::Box})
                          ->gameObject();
     go->AddComponent<FingerSelectable>();
     go->AddComponent<EnableByStep>()->_steps = {PondCleanupController::kTapStep};
     GameObject* stream = CreateShapeObject("Stream", go->transform(),
-                                           {.position = {0.3f, -1.1f, 0}, .size = {0.4f, 1.4f},
-                                            .color = Palette::kWater, .order = kDrain + 1, .active = false})
+                                           {.position = {0.3f, -1.1f, 0},
+                                            .size = {0.4f, 1.4f},
+                                            .color = Palette::kWater,
+                                            .order = kDrain + 1,
+                                            .active = false})
                              ->gameObject();
     auto* tap = go->AddComponent<WaterTapTool>();
     tap->_activeEffects = {stream};
@@ -266,15 +295,18 @@ WaterTapTool* BuildTap() {
 // The water running into the drain, and the sparkle of the clean floor.
 void BuildEffects(PondCleanupController* level, Transform* pond) {
     level->_sewerEffect = CreateShapeObject("Sewer", pond,
-                                            {.position = {3.9f, -3.4f, 0}, .angle = -35, .size = {0.6f, 1.6f},
-                                             .color = Color(0.35f, 0.40f, 0.25f, 1), .order = kDrain + 1,
+                                            {.position = {3.9f, -3.4f, 0},
+                                             .angle = -35,
+                                             .size = {0.6f, 1.6f},
+                                             .color = Color(0.35f, 0.40f, 0.25f, 1),
+                                             .order = kDrain + 1,
                                              .active = false})
                               ->gameObject();
     GameObject* sparkle = GameObject::Create("Sparkle", pond);
     for (Vector3 p : {Vector3{-2.8f, 1.8f, 0}, Vector3{0.4f, -1.8f, 0}, Vector3{2.9f, 1.6f, 0}})
-        CreateShapeObject("Star", sparkle->transform(),
-                          {.position = p, .angle = 45, .size = {0.5f, 0.5f}, .color = Palette::kWhite,
-                           .order = kSpot});
+        CreateShapeObject(
+            "Star", sparkle->transform(),
+            {.position = p, .angle = 45, .size = {0.5f, 0.5f}, .color = Palette::kWhite, .order = kSpot});
     sparkle->SetActive(false);
     level->_cleaningVfx = sparkle;
 }

@@ -33,7 +33,7 @@ namespace {
 constexpr float kTexelsPerUnit = 20;
 constexpr float kLegY = 0.8f;
 const Vector2 kLegSize{3.0f, 10.0f};  // clear of the buttons above
-constexpr float kFootY = -3.2f;  // local to the leg: where the socks sit
+constexpr float kFootY = -3.2f;       // local to the leg: where the socks sit
 constexpr float kTrayY = -7.4f;
 
 // Draw order on the legs, back to front.
@@ -49,11 +49,14 @@ const Color kWhitening{1.0f, 0.97f, 0.97f, 0.6f};
 
 constexpr Color32 kNone{0, 0, 0, 0};
 
-bool InLeg(float x, float y) { return std::fabs(x) < kLegSize.x / 2 && std::fabs(y) < kLegSize.y / 2; }
+bool InLeg(float x, float y) {
+    return std::fabs(x) < kLegSize.x / 2 && std::fabs(y) < kLegSize.y / 2;
+}
 
 // A leg-sized texture drawn texel by texel: `colour(i, j)` gives each texel (clear where it says so).
 std::shared_ptr<Texture2D> LegTexture(const std::function<Color32(int, int)>& colour) {
-    const int w = static_cast<int>(kLegSize.x * kTexelsPerUnit), h = static_cast<int>(kLegSize.y * kTexelsPerUnit);
+    const int w = static_cast<int>(kLegSize.x * kTexelsPerUnit),
+              h = static_cast<int>(kLegSize.y * kTexelsPerUnit);
     auto texture = Texture2D::Create(w, h);
     for (int j = 0; j < h; ++j)
         for (int i = 0; i < w; ++i) texture->SetPixel32(i, j, colour(i, j));
@@ -62,12 +65,20 @@ std::shared_ptr<Texture2D> LegTexture(const std::function<Color32(int, int)>& co
 }
 
 // Long hairs: thin strokes three texels wide and nine tall, staggered.
-bool LongHair(int i, int j) { return i % 6 < 1 && (j + (i / 6) * 5) % 12 < 9; }
+bool LongHair(int i, int j) {
+    return i % 6 < 1 && (j + (i / 6) * 5) % 12 < 9;
+}
 // Stubble: one dot in every 3 × 3 cell.
-bool Stubble(int i, int j) { return i % 3 == 1 && j % 3 == 1; }
+bool Stubble(int i, int j) {
+    return i % 3 == 1 && j % 3 == 1;
+}
 // What the razor leaves: a dot in every 4 × 4 cell, and a pore in every 9 × 9.
-bool Pore(int i, int j) { return i % 9 == 4 && j % 9 == 4; }
-bool Residue(int i, int j) { return i % 4 == 2 && j % 4 == 0 && !Pore(i, j); }
+bool Pore(int i, int j) {
+    return i % 9 == 4 && j % 9 == 4;
+}
+bool Residue(int i, int j) {
+    return i % 4 == 2 && j % 4 == 0 && !Pore(i, j);
+}
 
 struct LegLayers {
     GameObject* leg = nullptr;
@@ -83,9 +94,12 @@ struct LegLayers {
 
 ::PaintableTexture* Layer(const std::string& name, Transform* leg, std::shared_ptr<Texture2D> texture,
                           Color tint, int group, int order) {
-    engine::PaintableTexture* layer = CreatePaintLayer(
-        name, leg, {.texture = std::move(texture), .texelsPerUnit = kTexelsPerUnit, .tint = tint, .group = group,
-                    .order = order});
+    engine::PaintableTexture* layer = CreatePaintLayer(name, leg,
+                                                       {.texture = std::move(texture),
+                                                        .texelsPerUnit = kTexelsPerUnit,
+                                                        .tint = tint,
+                                                        .group = group,
+                                                        .order = order});
     return layer->gameObject()->AddComponent<::PaintableTexture>();
 }
 
@@ -95,15 +109,19 @@ Pimple* MakePimple(const std::string& name, Transform* leg, Vector3 local, int l
     go->SetLayer(layer);
     go->AddComponent<CircleCollider2D>()->SetRadius(0.35f);
     auto* pimple = go->AddComponent<Pimple>();
-    auto* bump = CreateShapeObject("Bump", go->transform(),
-                                   {.kind = ShapeKind::Ellipse, .size = {0.6f, 0.55f}, .color = Palette::kRed,
-                                    .order = kPimpleOrder});
+    auto* bump = CreateShapeObject(
+        "Bump", go->transform(),
+        {.kind = ShapeKind::Ellipse, .size = {0.6f, 0.55f}, .color = Palette::kRed, .order = kPimpleOrder});
     auto* head = CreateShapeObject("Head", go->transform(),
-                                   {.kind = ShapeKind::Ellipse, .size = {0.24f, 0.24f},
-                                    .color = Palette::kYellow, .order = kPimpleOrder + 1});
+                                   {.kind = ShapeKind::Ellipse,
+                                    .size = {0.24f, 0.24f},
+                                    .color = Palette::kYellow,
+                                    .order = kPimpleOrder + 1});
     auto* dab = CreateShapeObject("Dab", bump->transform(),
-                                  {.kind = ShapeKind::Ellipse, .size = {0.8f, 0.75f},
-                                   .color = Color(1.0f, 0.98f, 0.85f, 0.9f), .order = kPimpleOrder + 2,
+                                  {.kind = ShapeKind::Ellipse,
+                                   .size = {0.8f, 0.75f},
+                                   .color = Color(1.0f, 0.98f, 0.85f, 0.9f),
+                                   .order = kPimpleOrder + 2,
                                    .active = false});
     // [0] the whole pimple with its dab, [1] its head, which the cream covers.
     pimple->_steps = {bump->gameObject(), head->gameObject()};
@@ -114,11 +132,15 @@ Pimple* MakePimple(const std::string& name, Transform* leg, Vector3 local, int l
 }
 
 // A sock: an item in the foot's box, or (a new one) hidden in the tray until its turn.
-Common::Item* Sock(const std::string& name, Transform* parent, Vector3 local, Color color, const std::string& boxId,
-                   const std::string& label) {
+Common::Item* Sock(const std::string& name, Transform* parent, Vector3 local, Color color,
+                   const std::string& boxId, const std::string& label) {
     auto* r = CreateShapeObject(name, parent,
-                                {.position = local, .size = {2.6f, 1.6f}, .color = color, .label = label,
-                                 .layer = "Item", .collider = ShapeCollider::Box});
+                                {.position = local,
+                                 .size = {2.6f, 1.6f},
+                                 .color = color,
+                                 .label = label,
+                                 .layer = "Item",
+                                 .collider = ShapeCollider::Box});
     GameObject* go = r->gameObject();
     go->AddComponent<FingerSelectable>();
     go->AddComponent<Common::DragTranslate>();
@@ -142,8 +164,11 @@ Common::ItemBox* Foot(const std::string& name, Transform* leg, const std::string
 LegLayers MakeLeg(const std::string& side, float x, bool right, int sockStep, int pimpleLayer, int legLayer) {
     LegLayers leg;
     auto* skin = CreateShapeObject(side + "Leg", nullptr,
-                                   {.position = {x, kLegY, 0}, .size = kLegSize, .color = Palette::kSkin,
-                                    .order = kLegOrder, .cornerRadius = 0.3f});
+                                   {.position = {x, kLegY, 0},
+                                    .size = kLegSize,
+                                    .color = Palette::kSkin,
+                                    .order = kLegOrder,
+                                    .cornerRadius = 0.3f});
     leg.leg = skin->gameObject();
     Transform* t = skin->transform();
 
@@ -182,8 +207,12 @@ T* TrayTool(const std::string& name, float x, bool shown, Color color, const std
             std::vector<int> steps, int legMask) {
     const Vector3 show{x, kTrayY, 0}, hide{x, kTrayY - 3, 0};
     auto* r = CreateShapeObject(name, nullptr,
-                                {.position = shown ? show : hide, .size = {1.3f, 1.3f}, .color = color,
-                                 .label = label, .layer = "DeselectedItem", .collider = ShapeCollider::Box});
+                                {.position = shown ? show : hide,
+                                 .size = {1.3f, 1.3f},
+                                 .color = color,
+                                 .label = label,
+                                 .layer = "DeselectedItem",
+                                 .collider = ShapeCollider::Box});
     GameObject* go = r->gameObject();
     go->AddComponent<FingerSelectable>();
     go->AddComponent<Common::DragTranslate>()->_offset = {0, kToolLift};
@@ -194,18 +223,6 @@ T* TrayTool(const std::string& name, float x, bool shown, Color color, const std
     tool->_checkPoint = go->transform();
     tool->_layerCheck = legMask;
     return tool;
-}
-
-// A switched-off brush at the tool's tip.
-GameObject* Brush(Component* tool, float radius, int group, BlendMode blend, Color color = Color::white()) {
-    GameObject* go = GameObject::Create("Brush", tool->transform());
-    go->SetActive(false);
-    auto* p = go->AddComponent<Painter>();
-    p->radius = radius;
-    p->group = group;
-    p->blend = blend;
-    p->color = color;
-    return go;
 }
 
 // A leg tool: one brush and one counter per leg, the right leg's step first.
@@ -243,8 +260,11 @@ void MakeTools(ShaveLegsController* level, const LegLayers& r, const LegLayers& 
         tool->_isEreased = d.blend == BlendMode::Erase;
         tool->_required = d.required;
         Color paint = d.blend == BlendMode::Paint ? Palette::kFoam : Color::white();
-        tool->_painters = {Brush(tool, d.radius, d.rightGroup, d.blend, paint),
-                           Brush(tool, d.radius, d.leftGroup, d.blend, paint)};
+        tool->_painters = {
+            engine::CreateBrush(
+                tool, {.radius = d.radius, .groups = {d.rightGroup}, .blend = d.blend, .color = paint}),
+            engine::CreateBrush(
+                tool, {.radius = d.radius, .groups = {d.leftGroup}, .blend = d.blend, .color = paint})};
         tool->_changeCounters = counters[i];
         made[i] = tool;
     }
@@ -268,7 +288,8 @@ void MakeCreams(ShaveLegsController* level, ::PaintableTexture* clean, int legMa
     auto* whitening =
         TrayTool<Common::CleaningTool>("WhiteningCream", 1.5f, false, Palette::kPink, "White", {14}, legMask);
     whitening->_required = 85;
-    whitening->_painters = {Brush(whitening, 0.8f, kClean, BlendMode::Paint, kWhitening)};
+    whitening->_painters = {engine::CreateBrush(
+        whitening, {.radius = 0.8f, .groups = {kClean}, .blend = BlendMode::Paint, .color = kWhitening})};
     whitening->_changeCounters = {clean->ChangeCounter()};
     level->_whiteningCream = whitening;
 }
@@ -290,21 +311,24 @@ void BuildShaveLegsScene() {
     left.zone->SetActive(false);  // the left leg is touched only once the right one is done
 
     // Clear until the whitening cream paints it; it covers both legs.
-    auto whiteArt = DrawnTexture({8.0f, kLegSize.y}, kTexelsPerUnit, kWhitening, [](float x, float y) {
-        return InLeg(x + 2.4f, y) || InLeg(x - 2.4f, y);
-    });
+    auto whiteArt = DrawnTexture({8.0f, kLegSize.y}, kTexelsPerUnit, kWhitening,
+                                 [](float x, float y) { return InLeg(x + 2.4f, y) || InLeg(x - 2.4f, y); });
     ::PaintableTexture* clean = Layer("CleanLegs", nullptr, whiteArt, Color::clear(), kClean, kCleanOrder);
     clean->transform()->SetPosition({0, kLegY, 0});
 
     GameObject* sparkle = GameObject::Create("CleaningEffect");
-    for (Vector3 p : {Vector3{-2.4f, 4.3f, 0}, Vector3{2.4f, 2.5f, 0}, Vector3{-2.0f, -0.8f, 0},
-                      Vector3{2.8f, -1.2f, 0}})
+    for (Vector3 p :
+         {Vector3{-2.4f, 4.3f, 0}, Vector3{2.4f, 2.5f, 0}, Vector3{-2.0f, -0.8f, 0}, Vector3{2.8f, -1.2f, 0}})
         CreateShapeObject("Sparkle", sparkle->transform(),
-                          {.position = p, .kind = ShapeKind::Ellipse, .size = {0.7f, 0.7f}, .color = Palette::kYellow,
+                          {.position = p,
+                           .kind = ShapeKind::Ellipse,
+                           .size = {0.7f, 0.7f},
+                           .color = Palette::kYellow,
                            .order = kCleanOrder + 1});
     sparkle->SetActive(false);
 
-    CreateShapeObject("Tray", nullptr, {.position = {0, kTrayY, 0}, .size = {10.6f, 1.8f}, .color = Palette::kWood});
+    CreateShapeObject("Tray", nullptr,
+                      {.position = {0, kTrayY, 0}, .size = {10.6f, 1.8f}, .color = Palette::kWood});
     MakeTools(level, right, left, legMask);
     MakeCreams(level, clean, legMask, pimpleMask);
 

@@ -31,20 +31,36 @@ constexpr float kTrayY = -7.4f;
 
 // Draw order on the face, back to front.
 enum Order {
-    kHairBack, kFaceOrder, kOldFace, kFeatures, kDarkSkin, kMole, kWrinkles, kCheeks, kCheekGlow, kLips,
-    kLiner, kBrows, kHair
+    kHairBack,
+    kFaceOrder,
+    kOldFace,
+    kFeatures,
+    kDarkSkin,
+    kMole,
+    kWrinkles,
+    kCheeks,
+    kCheekGlow,
+    kLips,
+    kLiner,
+    kBrows,
+    kHair
 };
 enum PaintGroup { kMoleGroup = 1, kDarkGroup, kCheekGroup, kLipsGroup, kLinerGroup, kBrowGroup, kHairGroup };
 
-bool InEllipse(float x, float y, float rx, float ry) { return (x * x) / (rx * rx) + (y * y) / (ry * ry) <= 1; }
+bool InEllipse(float x, float y, float rx, float ry) {
+    return (x * x) / (rx * rx) + (y * y) / (ry * ry) <= 1;
+}
 
 // A paint layer on the face with the game's handle on it; `tint` clear starts it empty.
 ::PaintableTexture* Layer(const std::string& name, Transform* face, Vector3 at, Vector2 size, Color color,
                           const std::function<bool(float, float)>& inside, Color tint, int group, int order) {
-    engine::PaintableTexture* layer = CreatePaintLayer(
-        name, face,
-        {.position = at, .texture = DrawnTexture(size, kTexels, color, inside), .texelsPerUnit = kTexels,
-         .tint = tint, .group = group, .order = order});
+    engine::PaintableTexture* layer = CreatePaintLayer(name, face,
+                                                       {.position = at,
+                                                        .texture = DrawnTexture(size, kTexels, color, inside),
+                                                        .texelsPerUnit = kTexels,
+                                                        .tint = tint,
+                                                        .group = group,
+                                                        .order = order});
     return layer->gameObject()->AddComponent<::PaintableTexture>();
 }
 
@@ -54,8 +70,11 @@ T* TrayTool(const std::string& name, int slot, Color color, const std::string& l
             bool hidden) {
     const float x = -4.5f + 1.5f * static_cast<float>(slot);
     SpriteRenderer* r = CreateShapeObject(name, nullptr,
-                                          {.position = {x, kTrayY, 0}, .size = {1.3f, 1.3f}, .color = color,
-                                           .label = label, .layer = "DeselectedItem",
+                                          {.position = {x, kTrayY, 0},
+                                           .size = {1.3f, 1.3f},
+                                           .color = color,
+                                           .label = label,
+                                           .layer = "DeselectedItem",
                                            .collider = ShapeCollider::Box});
     GameObject* go = r->gameObject();
     auto* selectable = go->AddComponent<FingerSelectable>();
@@ -74,17 +93,6 @@ T* TrayTool(const std::string& name, int slot, Color color, const std::string& l
     return tool;
 }
 
-GameObject* Brush(Component* tool, float radius, int group, BlendMode blend, Color color = Color::white()) {
-    GameObject* go = GameObject::Create("Brush", tool->transform());
-    go->SetActive(false);
-    auto* p = go->AddComponent<Painter>();
-    p->radius = radius;
-    p->group = group;
-    p->blend = blend;
-    p->color = color;
-    return go;
-}
-
 // A make-up tool painting (or wiping) the given layers in its step.
 Common::CleaningTool* MakeupTool(const std::string& name, int slot, Color color, const std::string& label,
                                  int step, int faceMask, float radius, int group, Color paint,
@@ -92,7 +100,10 @@ Common::CleaningTool* MakeupTool(const std::string& name, int slot, Color color,
     auto* tool = TrayTool<Common::CleaningTool>(name, slot, color, label, step, faceMask, true);
     tool->_isEreased = wipe;
     tool->_required = wipe ? 10.0f : 90.0f;
-    tool->_painters = {Brush(tool, radius, group, wipe ? BlendMode::Erase : BlendMode::Paint, paint)};
+    tool->_painters = {engine::CreateBrush(tool, {.radius = radius,
+                                                  .groups = {group},
+                                                  .blend = wipe ? BlendMode::Erase : BlendMode::Paint,
+                                                  .color = paint})};
     for (const auto& l : layers) tool->_changeCounters.emplace_back(l->ChangeCounter());
     return tool;
 }
@@ -101,18 +112,21 @@ Common::CleaningTool* MakeupTool(const std::string& name, int slot, Color color,
 std::vector<Ref<::PaintableTexture>> Cheeks(Transform* face) {
     std::vector<Ref<::PaintableTexture>> cheeks;
     for (float x : {-1.9f, 1.9f}) {
-        auto* cheek = Layer(x < 0 ? "CheekL" : "CheekR", face, {x, -0.5f, 0}, {1.2f, 1.2f},
-                            Color(0.95f, 0.45f, 0.55f, 0.7f), [](float u, float v) { return u * u + v * v <= 0.3f; },
-                            Color::clear(), kCheekGroup, kCheeks);
+        auto* cheek = Layer(
+            x < 0 ? "CheekL" : "CheekR", face, {x, -0.5f, 0}, {1.2f, 1.2f}, Color(0.95f, 0.45f, 0.55f, 0.7f),
+            [](float u, float v) { return u * u + v * v <= 0.3f; }, Color::clear(), kCheekGroup, kCheeks);
         cheeks.emplace_back(cheek);
         SpriteRenderer* glow = CreateShapeObject("Glow", cheek->transform(),
-                                                 {.kind = ShapeKind::Ellipse, .size = {0.5f, 0.3f},
-                                                  .color = Color(1, 0.85f, 0.9f, 1), .order = kCheekGlow,
+                                                 {.kind = ShapeKind::Ellipse,
+                                                  .size = {0.5f, 0.3f},
+                                                  .color = Color(1, 0.85f, 0.9f, 1),
+                                                  .order = kCheekGlow,
                                                   .collider = ShapeCollider::Box});
         glow->transform()->SetLocalPosition({0.15f, 0.2f, 0});
         glow->color.a = 0;
         auto* pink = glow->gameObject()->AddComponent<PinkCheek>();
-        cheek->gameObject()->AddComponent<HandleHitable>()->onHited.AddPersistent(pink, &PinkCheek::OnBrushed);
+        cheek->gameObject()->AddComponent<HandleHitable>()->onHited.AddPersistent(pink,
+                                                                                  &PinkCheek::OnBrushed);
     }
     return cheeks;
 }
@@ -127,54 +141,83 @@ struct FaceParts {
 // The face, its features, the old look over it and every layer the tools work on.
 FaceParts Face(int faceLayer, int wrinkleLayer) {
     FaceParts f{};
-    CreateShapeObject("HairBack", nullptr, {.position = kFace + Vector3{0, 3.5f, 0}, .kind = ShapeKind::Ellipse,
-                                            .size = {7.2f, 3.6f}, .color = Palette::kGrey, .order = kHairBack});
-    SpriteRenderer* skin = CreateShapeObject("Face", nullptr, {.position = kFace, .kind = ShapeKind::Ellipse,
-                                                               .size = {6.2f, 7.8f}, .color = Palette::kSkin,
-                                                               .order = kFaceOrder});
+    CreateShapeObject("HairBack", nullptr,
+                      {.position = kFace + Vector3{0, 3.5f, 0},
+                       .kind = ShapeKind::Ellipse,
+                       .size = {7.2f, 3.6f},
+                       .color = Palette::kGrey,
+                       .order = kHairBack});
+    SpriteRenderer* skin = CreateShapeObject("Face", nullptr,
+                                             {.position = kFace,
+                                              .kind = ShapeKind::Ellipse,
+                                              .size = {6.2f, 7.8f},
+                                              .color = Palette::kSkin,
+                                              .order = kFaceOrder});
     skin->gameObject()->SetLayer(faceLayer);
     skin->gameObject()->AddComponent<BoxCollider2D>()->SetSize({5.0f, 6.6f});
     f.face = skin->transform();
-    f.oldFace = CreateShapeObject("OldFace", f.face, {.kind = ShapeKind::Ellipse, .size = {6.2f, 7.8f},
-                                                      .color = Color(0.80f, 0.70f, 0.64f, 1), .order = kOldFace});
+    f.oldFace = CreateShapeObject("OldFace", f.face,
+                                  {.kind = ShapeKind::Ellipse,
+                                   .size = {6.2f, 7.8f},
+                                   .color = Color(0.80f, 0.70f, 0.64f, 1),
+                                   .order = kOldFace});
     for (float x : {-1.3f, 1.3f}) {
-        CreateShapeObject("Eye", f.face, {.position = {x, 1.0f, 0}, .kind = ShapeKind::Ellipse, .size = {1.1f, 0.5f},
-                                          .color = Palette::kWhite, .order = kFeatures});
-        CreateShapeObject("Pupil", f.face, {.position = {x, 1.0f, 0}, .kind = ShapeKind::Ellipse,
-                                            .size = {0.35f, 0.35f}, .color = Palette::kDark, .order = kFeatures + 1});
+        CreateShapeObject("Eye", f.face,
+                          {.position = {x, 1.0f, 0},
+                           .kind = ShapeKind::Ellipse,
+                           .size = {1.1f, 0.5f},
+                           .color = Palette::kWhite,
+                           .order = kFeatures});
+        CreateShapeObject("Pupil", f.face,
+                          {.position = {x, 1.0f, 0},
+                           .kind = ShapeKind::Ellipse,
+                           .size = {0.35f, 0.35f},
+                           .color = Palette::kDark,
+                           .order = kFeatures + 1});
     }
-    CreateShapeObject("Mouth", f.face, {.position = {0, -2.0f, 0}, .kind = ShapeKind::Ellipse, .size = {1.8f, 0.6f},
-                                        .color = Color(0.80f, 0.55f, 0.52f, 1), .order = kFeatures});
+    CreateShapeObject("Mouth", f.face,
+                      {.position = {0, -2.0f, 0},
+                       .kind = ShapeKind::Ellipse,
+                       .size = {1.8f, 0.6f},
+                       .color = Color(0.80f, 0.55f, 0.52f, 1),
+                       .order = kFeatures});
 
-    f.mole = Layer("Mole", f.face, {1.4f, -0.6f, 0}, {0.8f, 0.8f}, Palette::kBrown,
-                   [](float x, float y) { return x * x + y * y <= 0.25f * 0.25f; }, Color::white(), kMoleGroup, kMole);
-    f.dark = Layer("DarkSkin", f.face, {0, 0.45f, 0}, {4.0f, 0.8f}, Color(0.50f, 0.36f, 0.38f, 0.75f),
-                   [](float x, float y) { return InEllipse(std::fabs(x) - 1.3f, y, 0.6f, 0.2f); }, Color::white(),
-                   kDarkGroup, kDarkSkin);
+    f.mole = Layer(
+        "Mole", f.face, {1.4f, -0.6f, 0}, {0.8f, 0.8f}, Palette::kBrown,
+        [](float x, float y) { return x * x + y * y <= 0.25f * 0.25f; }, Color::white(), kMoleGroup, kMole);
+    f.dark = Layer(
+        "DarkSkin", f.face, {0, 0.45f, 0}, {4.0f, 0.8f}, Color(0.50f, 0.36f, 0.38f, 0.75f),
+        [](float x, float y) { return InEllipse(std::fabs(x) - 1.3f, y, 0.6f, 0.2f); }, Color::white(),
+        kDarkGroup, kDarkSkin);
     int i = 0;
     for (float y : {2.8f, 3.3f}) {
         SpriteRenderer* line = CreateShapeObject("Wrinkle" + std::to_string(++i), f.face,
-                                                 {.position = {0, y, 0}, .size = {2.4f, 0.1f},
-                                                  .color = Color(0.45f, 0.32f, 0.28f, 1), .order = kWrinkles,
+                                                 {.position = {0, y, 0},
+                                                  .size = {2.4f, 0.1f},
+                                                  .color = Color(0.45f, 0.32f, 0.28f, 1),
+                                                  .order = kWrinkles,
                                                   .cornerRadius = 0.04f});
         line->gameObject()->SetLayer(wrinkleLayer);
         line->gameObject()->AddComponent<BoxCollider2D>()->SetSize({2.4f, 0.4f});
         line->gameObject()->AddComponent<Wrinkle>();
     }
     f.cheeks = Cheeks(f.face);
-    f.lips = Layer("Lips", f.face, {0, -2.0f, 0}, {2.0f, 0.8f}, Color(0.85f, 0.15f, 0.30f, 1),
-                   [](float x, float y) { return InEllipse(x, y, 0.9f, 0.3f); }, Color::clear(), kLipsGroup, kLips);
+    f.lips = Layer(
+        "Lips", f.face, {0, -2.0f, 0}, {2.0f, 0.8f}, Color(0.85f, 0.15f, 0.30f, 1),
+        [](float x, float y) { return InEllipse(x, y, 0.9f, 0.3f); }, Color::clear(), kLipsGroup, kLips);
     for (float x : {-1.3f, 1.3f}) {
-        f.liners.emplace_back(Layer("Lash", f.face, {x, 1.3f, 0}, {1.3f, 0.3f}, Palette::kDark,
-                                    [](float, float v) { return std::fabs(v) < 0.1f; }, Color::clear(),
-                                    kLinerGroup, kLiner));
-        f.brows.emplace_back(Layer("Brow", f.face, {x, 2.0f, 0}, {1.4f, 0.4f}, Palette::kBrown,
-                                   [](float u, float v) { return InEllipse(u, v, 0.7f, 0.15f); }, Color::clear(),
-                                   kBrowGroup, kBrows));
+        f.liners.emplace_back(Layer(
+            "Lash", f.face, {x, 1.3f, 0}, {1.3f, 0.3f}, Palette::kDark,
+            [](float, float v) { return std::fabs(v) < 0.1f; }, Color::clear(), kLinerGroup, kLiner));
+        f.brows.emplace_back(Layer(
+            "Brow", f.face, {x, 2.0f, 0}, {1.4f, 0.4f}, Palette::kBrown,
+            [](float u, float v) { return InEllipse(u, v, 0.7f, 0.15f); }, Color::clear(), kBrowGroup,
+            kBrows));
     }
-    f.hair = Layer("Hair", f.face, {0, 3.9f, 0}, {7.0f, 2.6f}, Color(0.95f, 0.75f, 0.30f, 1),
-                   [](float x, float y) { return y > -0.6f && InEllipse(x, y + 0.6f, 3.5f, 1.9f); }, Color::clear(),
-                   kHairGroup, kHair);
+    f.hair = Layer(
+        "Hair", f.face, {0, 3.9f, 0}, {7.0f, 2.6f}, Color(0.95f, 0.75f, 0.30f, 1),
+        [](float x, float y) { return y > -0.6f && InEllipse(x, y + 0.6f, 3.5f, 1.9f); }, Color::clear(),
+        kHairGroup, kHair);
     return f;
 }
 
@@ -183,13 +226,17 @@ void Tools(YoungerMakeupController* level, const FaceParts& f, int faceMask, int
     auto* laser = TrayTool<Common::CleaningTool>("Laser", 2, Palette::kRed, "Laser", 1, faceMask, false);
     laser->_isEreased = true;
     laser->_required = 10;
-    laser->_painters = {Brush(laser, 0.3f, kMoleGroup, BlendMode::Erase)};
+    laser->_painters = {
+        engine::CreateBrush(laser, {.radius = 0.3f, .groups = {kMoleGroup}, .blend = BlendMode::Erase})};
     laser->_changeCounters = {f.mole->ChangeCounter()};
 
     auto* syringe = TrayTool<Syringe>("Syringe", 3, Palette::kTeal, "Filler", 2, faceMask, false);
     syringe->_tail = CreateShapeObject("Plunger", syringe->transform(),
-                                       {.position = {-0.3f, -0.52f, 0}, .size = {0.7f, 0.18f}, .color = Palette::kWhite,
-                                        .layer = "DeselectedItem", .order = 1})
+                                       {.position = {-0.3f, -0.52f, 0},
+                                        .size = {0.7f, 0.18f},
+                                        .color = Palette::kWhite,
+                                        .layer = "DeselectedItem",
+                                        .order = 1})
                          ->transform();
     syringe->_wrinkleMask = wrinkleMask;
     syringe->_duration = 2.0f;
@@ -235,14 +282,21 @@ void BuildYoungerMakeupScene() {
     const int faceLayer = Layers::Define("Face"), wrinkleLayer = Layers::Define("Wrinkle");
     FaceParts f = Face(faceLayer, wrinkleLayer);
 
-    CreateShapeObject("Tray", nullptr, {.position = {0, kTrayY, 0}, .size = {10.6f, 1.8f},
-                                        .color = Palette::kWood, .order = -1});
+    CreateShapeObject(
+        "Tray", nullptr,
+        {.position = {0, kTrayY, 0}, .size = {10.6f, 1.8f}, .color = Palette::kWood, .order = -1});
     SpriteRenderer* powderPot = CreateShapeObject("PowderPot", nullptr,
-                                                  {.position = {-3.6f, -5.0f, 0}, .kind = ShapeKind::Ellipse,
-                                                   .size = {1.8f, 0.9f}, .color = Palette::kSkin, .label = "Powder"});
+                                                  {.position = {-3.6f, -5.0f, 0},
+                                                   .kind = ShapeKind::Ellipse,
+                                                   .size = {1.8f, 0.9f},
+                                                   .color = Palette::kSkin,
+                                                   .label = "Powder"});
     SpriteRenderer* blushPot = CreateShapeObject("BlushPot", nullptr,
-                                                 {.position = {3.6f, -5.0f, 0}, .kind = ShapeKind::Ellipse,
-                                                  .size = {1.8f, 0.9f}, .color = Palette::kPink, .label = "Blush"});
+                                                 {.position = {3.6f, -5.0f, 0},
+                                                  .kind = ShapeKind::Ellipse,
+                                                  .size = {1.8f, 0.9f},
+                                                  .color = Palette::kPink,
+                                                  .label = "Blush"});
     powderPot->color.a = 0;
     blushPot->color.a = 0;
 
