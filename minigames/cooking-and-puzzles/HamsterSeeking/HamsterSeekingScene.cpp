@@ -34,6 +34,9 @@ constexpr float kSpeed = 4.0f;   // a step of 0.07 a frame: it cannot pass the f
 constexpr int kSceneryOrder = 5;  // over the hamsters, which peek out from behind
 constexpr int kHamsterOrder = 2;
 
+// The layer the hamsters and their hiding places are on: the only one a touch can hit.
+int HideoutLayer() { return engine::Layers::Define("Hideout"); }
+
 // A hiding place: shakes when tapped; `shakes` ones also shake now and then by themselves.
 struct Hideout {
     const char* name;
@@ -83,7 +86,7 @@ Hamster* MakeHamster(const HamsterDef& h, Transform* parent) {
                                         {.position = h.start, .angle = h.angle, .kind = ShapeKind::Ellipse,
                                          .size = kHamsterSize, .color = Palette::kOrange, .label = "Hamster",
                                          .order = kHamsterOrder, .collider = ShapeCollider::Box});
-    r->gameObject()->SetLayer(kHideoutLayer);
+    r->gameObject()->SetLayer(HideoutLayer());
     // The nose shows the way it comes out.
     engine::CreateShapeObject("Nose", r->transform(),
                               {.position = {0, 0.5f, 0}, .kind = ShapeKind::Ellipse, .size = {0.3f, 0.3f},
@@ -102,7 +105,7 @@ TouchableObject* MakeHideout(const Hideout& h, Transform* parent) {
                                          .label = h.name, .labelColor = Palette::kWhite, .order = kSceneryOrder,
                                          .collider = h.kind == ShapeKind::Ellipse ? ShapeCollider::Circle
                                                                                   : ShapeCollider::Box});
-    r->gameObject()->SetLayer(kHideoutLayer);
+    r->gameObject()->SetLayer(HideoutLayer());
     r->gameObject()->AddComponent<engine::FingerSelectable>();
     return r->gameObject()->AddComponent<TouchableObject>();
 }
@@ -181,7 +184,7 @@ void BuildHamsterSeekingScene() {
     Transform* ui = managers.ui->transform();
 
     auto* controller = GameObject::Create("HamsterSeekingController")->AddComponent<HamsterSeekingController>();
-    controller->_targetLayer = 1 << kHideoutLayer;
+    controller->_targetLayer = 1 << HideoutLayer();
     int number = 1;
     for (const SceneDef& s : kScenes) controller->_steps.push_back(BuildStep(s, number++, ui));
     controller->_steps.back()->_isFinal = true;
