@@ -87,6 +87,22 @@ std::shared_ptr<Texture2D> DrawnTexture(Vector2 size, float texelsPerUnit, const
     return texture;
 }
 
+std::shared_ptr<Texture2D> PatternTexture(Vector2 size, float texelsPerUnit,
+                                          const std::function<Color(float x, float y)>& colorAt) {
+    int tw = std::max(1, static_cast<int>(std::lround(size.x * texelsPerUnit)));
+    int th = std::max(1, static_cast<int>(std::lround(size.y * texelsPerUnit)));
+    auto texture = Texture2D::Create(tw, th);
+    for (int y = 0; y < th; ++y)
+        for (int x = 0; x < tw; ++x) {
+            float lx = (static_cast<float>(x) + 0.5f) / texelsPerUnit - size.x / 2;
+            float ly = (static_cast<float>(y) + 0.5f) / texelsPerUnit - size.y / 2;
+            Color c = colorAt(lx, ly);
+            if (c.a > 0) texture->SetPixel32(x, y, Color32::From(c));
+        }
+    texture->Apply();
+    return texture;
+}
+
 std::shared_ptr<Texture2D> DiscTexture(float side, float radius, float texelsPerUnit, const Color& color) {
     return DrawnTexture({side, side}, texelsPerUnit, color,
                         [radius](float x, float y) { return x * x + y * y <= radius * radius; });

@@ -59,6 +59,10 @@ SpriteRenderer* CreateShapeObject(const std::string& name, Transform* parent, co
 // centre in local units around the middle, clear elsewhere.
 std::shared_ptr<Texture2D> DrawnTexture(Vector2 size, float texelsPerUnit, const Color& color,
                                         const std::function<bool(float x, float y)>& inside);
+// The same with a colour per texel: `colorAt(x, y)` for the texel's centre (clear leaves it empty), for
+// looks of more than one colour (streaked hair, spotted foam).
+std::shared_ptr<Texture2D> PatternTexture(Vector2 size, float texelsPerUnit,
+                                          const std::function<Color(float x, float y)>& colorAt);
 // A disc of `radius` in the middle of a square texture `side` units wide.
 std::shared_ptr<Texture2D> DiscTexture(float side, float radius, float texelsPerUnit, const Color& color);
 

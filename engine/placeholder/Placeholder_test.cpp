@@ -118,6 +118,24 @@ TEST_F(PlaceholderTest, APaintLayerCountsOnlyTheTexelsItsTextureCovers) {
     EXPECT_EQ(layer->texture()->GetPixel32(0, 0).a, 0);  // outside the disc it was clear all along
 }
 
+TEST_F(PlaceholderTest, APatternTextureTakesEachTexelsColourFromItsPlace) {
+    // 2 × 1 units at 2 texels a unit: red on the left, blue on the right, the top right texel left clear.
+    auto texture = PatternTexture({2, 1}, 2, [](float x, float y) {
+        if (x > 0.5f && y > 0) return Color::clear();
+        return x < 0 ? Palette::kRed : Palette::kBlue;
+    });
+    ASSERT_EQ(texture->width(), 4);
+    ASSERT_EQ(texture->height(), 2);
+    const Color32 red = Color32::From(Palette::kRed), blue = Color32::From(Palette::kBlue);
+    for (int y = 0; y < 2; ++y) {
+        EXPECT_EQ(texture->GetPixel32(0, y), red);
+        EXPECT_EQ(texture->GetPixel32(1, y), red);
+        EXPECT_EQ(texture->GetPixel32(2, y), blue);
+    }
+    EXPECT_EQ(texture->GetPixel32(3, 0), blue);
+    EXPECT_EQ(texture->GetPixel32(3, 1).a, 0);
+}
+
 TEST_F(PlaceholderTest, APaintLayerCanStartHidden) {
     PaintableTexture* layer = CreatePaintLayer(
         "Sauce", nullptr, {.texture = DiscTexture(2, 1, 10, Palette::kRed), .active = false});
