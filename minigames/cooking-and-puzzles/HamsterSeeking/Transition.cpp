@@ -1,5 +1,6 @@
 #include "minigames/cooking-and-puzzles/HamsterSeeking/Transition.h"
 
+#include "engine/ui/UITweens.h"
 #include "engine/tween/RenderTweens.h"
 #include "minigames/cooking-and-puzzles/HamsterSeeking/HamsterSeekingController.h"
 
