@@ -11,6 +11,7 @@
 #include "minigames/care/NailSpa/NailSpaController.h"
 #include "minigames/care/NailSpa/NailSpaScene.h"
 #include "tests/support/LevelFixture.h"
+#include "ui/PausePopup.h"
 
 namespace Games::NailSpa {
 namespace {
@@ -232,6 +233,26 @@ TEST_F(NailSpaTest, TheDryerCountsDownAndGoesBackUnselectable) {
     EXPECT_TRUE(dryer->IsDried());
     StepSeconds(0.4, true);
     EXPECT_FALSE(Selectable(dryer)) << "dried, it goes back for good";
+}
+
+// The countdown runs on game time: a pause in the middle of it holds the digit and the win.
+TEST_F(NailSpaTest, APauseDuringTheCountdownHoldsIt) {
+    Load();
+    PlayTo(8);
+    Dryer* dryer = dynamic_cast<Dryer*>(c->_dryer.get());
+    Dry();
+    StepSeconds(1.8, true);  // 0.3 s to its place, then the 4 for a second: now the 3
+    ASSERT_TRUE(dryer->_numbers[3]->gameObject()->activeSelf());
+    TapUI(panel()->_backButton.get());
+    Step();
+    ASSERT_EQ(state(), GameState::Pausing);
+    StepSeconds(4.0);
+    EXPECT_TRUE(dryer->_numbers[3]->gameObject()->activeSelf()) << "the countdown went on under the pause";
+    EXPECT_FALSE(game()->IsFinished());
+    TapUI(dynamic_cast<PausePopup*>(panel()->_pausePopup.get())->_closeButton.get());
+    StepSeconds(0.5);
+    ASSERT_EQ(state(), GameState::Playing);
+    ExpectWin(60 * 6);
 }
 
 TEST_F(NailSpaTest, AWrongStepCountIsLoggedAndCorrected) {
