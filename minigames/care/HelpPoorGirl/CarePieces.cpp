@@ -8,6 +8,7 @@
 #include "engine/tween/RenderTweens.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tween.h"
+#include "kit/SceneValue.h"
 #include "kit/SelectableItem.h"
 
 using namespace engine;
@@ -111,6 +112,11 @@ void Cloth::OnBack() {
 
 void Step2::OnEnable() {
     BaseStep::OnEnable();
+    for (auto& c : _clothes)
+        if (Cloth* p = c.get(); p && (p->index < 0 || static_cast<size_t>(p->index) >= _outfits.size()))
+            Common::ReportBadSceneValue(this, "HelpPoorGirl: the piece " + p->gameObject()->name() + " shows outfit " +
+                                                  std::to_string(p->index) + ", but there are " +
+                                                  std::to_string(_outfits.size()) + " outfits");
     if (_effects.size() >= 2) {
         if (Transform* e = _effects[0].get()) e->SetLocalPosition({-1.5f, 2, 0});
         if (Transform* e = _effects[1].get()) e->SetLocalPosition({0, 2.5f, 0});

@@ -200,5 +200,19 @@ TEST_F(HelpPoorGirlTest, ClothesGoOnInTheirOrderAndOutfitZeroNeedsNothing) {
     EXPECT_NEAR(Camera::main()->transform()->position().x, -3.1f, 1e-3f);
 }
 
+TEST_F(HelpPoorGirlTest, APieceNamingNoOutfitIsLoggedWithTheLevel) {
+    ASSERT_TRUE(LoadLevel(kLevelId, [] {
+        BuildHelpPoorGirlScene();
+        for (Cloth* cloth : FindObjectsOfType<Cloth>(true))
+            if (cloth->gameObject()->name() == "ScarfPiece") cloth->index = 7;
+    }));
+    c = dynamic_cast<HelpPoorGirlController*>(level());
+    FirstTouch();
+    Room5();
+    EXPECT_TRUE(log().Contains("Level9: HelpPoorGirl: the piece ScarfPiece shows outfit 7, but there are 4 outfits"));
+    Wipe(Care()->_towelTool.get(), OverGirl());
+    EXPECT_EQ(CurrentStep(), 7) << "the rest of the level still plays";
+}
+
 }  // namespace
 }  // namespace Games::HelpPoorGirl
