@@ -105,7 +105,9 @@ void Cloth::OnDeselected(TouchController* select) {
 }
 
 void Cloth::OnBack() {
-    DOMove(transform(), _startPos, _backSpeed).SetEase(EaseType::InQuad).OnComplete([this] { SetLayer("Default"); });
+    DOMove(transform(), _startPos, _backSpeed).SetEase(EaseType::InQuad).OnComplete([this] {
+        SetLayer("Default");
+    });
 }
 
 // ---- the care stage
@@ -114,9 +116,10 @@ void Step2::OnEnable() {
     BaseStep::OnEnable();
     for (auto& c : _clothes)
         if (Cloth* p = c.get(); p && (p->index < 0 || static_cast<size_t>(p->index) >= _outfits.size()))
-            Common::ReportBadSceneValue(this, "HelpPoorGirl: the piece " + p->gameObject()->name() + " shows outfit " +
-                                                  std::to_string(p->index) + ", but there are " +
-                                                  std::to_string(_outfits.size()) + " outfits");
+            Common::ReportBadSceneValue(this, "HelpPoorGirl: the piece " + p->gameObject()->name() +
+                                                  " shows outfit " + std::to_string(p->index) +
+                                                  ", but there are " + std::to_string(_outfits.size()) +
+                                                  " outfits");
     if (_effects.size() >= 2) {
         if (Transform* e = _effects[0].get()) e->SetLocalPosition({-1.5f, 2, 0});
         if (Transform* e = _effects[1].get()) e->SetLocalPosition({0, 2.5f, 0});
@@ -178,7 +181,8 @@ void Step2::OnClothDropped(Cloth* cloth) {
         OnStepFailed();
         cloth->OnBack();
     }
-    bool all = std::all_of(_outfits.begin(), _outfits.end(), [](const Ref<GameObject>& o) { return !o || o->activeSelf(); });
+    bool all = std::all_of(_outfits.begin(), _outfits.end(),
+                           [](const Ref<GameObject>& o) { return !o || o->activeSelf(); });
     if (all) {
         OnStepCompleted();
         OnStepFinished();

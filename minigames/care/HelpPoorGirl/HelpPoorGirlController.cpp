@@ -35,11 +35,17 @@ void HelpPoorGirlController::HandleNextStep(int step) {
         if (GameObject* t = _transition.get()) t->SetActive(true);
     } else if (step == 1) {
         // A look at the warm room before the win.
-        DelayedCall(0.5f, [this] {
-            Camera* camera = Camera::main();
-            if (!camera) return GameController::Instance()->GameWin();
-            DOMoveX(camera->transform(), -3.1f, 0.5f).OnComplete([] { GameController::Instance()->GameWin(); });
-        }, true).SetTarget(this);
+        DelayedCall(
+            0.5f,
+            [this] {
+                Camera* camera = Camera::main();
+                if (!camera) return GameController::Instance()->GameWin();
+                DOMoveX(camera->transform(), -3.1f, 0.5f).OnComplete([] {
+                    GameController::Instance()->GameWin();
+                });
+            },
+            true)
+            .SetTarget(this);
     }
 }
 

@@ -37,9 +37,13 @@ struct Layers2 {
 
 template <typename T>
 T* TrayTool(const char* name, Transform* parent, Vector3 at, Color color, std::vector<int> steps, int check) {
-    GameObject* go = CreateShapeObject(name, parent, {.position = at, .size = {1.8f, 1.3f}, .color = color,
-                                                      .label = name, .layer = "DeselectedItem",
-                                                      .collider = ShapeCollider::Box})
+    GameObject* go = CreateShapeObject(name, parent,
+                                       {.position = at,
+                                        .size = {1.8f, 1.3f},
+                                        .color = color,
+                                        .label = name,
+                                        .layer = "DeselectedItem",
+                                        .collider = ShapeCollider::Box})
                          ->gameObject();
     go->AddComponent<FingerSelectable>();
     go->AddComponent<Common::DragTranslate>()->_offset = {0, kToolLift};
@@ -70,23 +74,35 @@ ParticleSystem* Particles(const char* name, Transform* parent, Vector3 at, Color
 }
 
 Fireplace* BuildFireplace(Transform* room, const Layers2& l) {
-    SpriteRenderer* r = CreateShapeObject("Fireplace", room, {.position = {-2.8f, 3.6f, 0}, .size = {3.6f, 3.0f},
-                                                              .color = Palette::kBrown, .label = "Broken",
-                                                              .labelColor = Palette::kWhite,
-                                                              .collider = ShapeCollider::Box});
+    SpriteRenderer* r = CreateShapeObject("Fireplace", room,
+                                          {.position = {-2.8f, 3.6f, 0},
+                                           .size = {3.6f, 3.0f},
+                                           .color = Palette::kBrown,
+                                           .label = "Broken",
+                                           .labelColor = Palette::kWhite,
+                                           .collider = ShapeCollider::Box});
     r->gameObject()->SetLayer(l.fireplace);
     auto* f = r->gameObject()->AddComponent<Fireplace>();
-    SpriteRenderer* cover = CreateShapeObject("Mended", r->transform(), {.size = {3.6f, 3.0f}, .color = Palette::kGrey,
-                                                                         .order = 1});
+    SpriteRenderer* cover = CreateShapeObject("Mended", r->transform(),
+                                              {.size = {3.6f, 3.0f}, .color = Palette::kGrey, .order = 1});
     cover->color.a = 0;
     f->_cover = cover;
-    f->_firewood = CreateShapeObject("Wood", r->transform(), {.position = {0, -0.8f, 0}, .size = {2.4f, 0.6f},
-                                                             .color = Palette::kWood, .label = "Wood", .order = 2,
-                                                             .active = false})
+    f->_firewood = CreateShapeObject("Wood", r->transform(),
+                                     {.position = {0, -0.8f, 0},
+                                      .size = {2.4f, 0.6f},
+                                      .color = Palette::kWood,
+                                      .label = "Wood",
+                                      .order = 2,
+                                      .active = false})
                        ->gameObject();
-    f->_fire = CreateShapeObject("Fire", r->transform(), {.position = {0, 0, 0}, .kind = ShapeKind::Ellipse,
-                                                         .size = {1.8f, 1.4f}, .color = Palette::kOrange,
-                                                         .label = "Fire", .order = 3, .active = false})
+    f->_fire = CreateShapeObject("Fire", r->transform(),
+                                 {.position = {0, 0, 0},
+                                  .kind = ShapeKind::Ellipse,
+                                  .size = {1.8f, 1.4f},
+                                  .color = Palette::kOrange,
+                                  .label = "Fire",
+                                  .order = 3,
+                                  .active = false})
                    ->gameObject();
     for (float x : {-0.9f, 0.9f}) {
         GameObject* point = GameObject::Create("StrikePoint", r->transform());
@@ -99,24 +115,37 @@ Fireplace* BuildFireplace(Transform* room, const Layers2& l) {
 void BuildRoom(HelpPoorGirlController* level, Step1* room, const Layers2& l) {
     Transform* t = room->transform();
     room->_fireplace = BuildFireplace(t, l);
-    CreateShapeObject("Outside", t, {.position = {2.8f, 3.8f, 0}, .size = {3.4f, 3.0f}, .color = Palette::kNight,
-                                     .label = "Window", .labelColor = Palette::kWhite, .order = -1});
+    CreateShapeObject("Outside", t,
+                      {.position = {2.8f, 3.8f, 0},
+                       .size = {3.4f, 3.0f},
+                       .color = Palette::kNight,
+                       .label = "Window",
+                       .labelColor = Palette::kWhite,
+                       .order = -1});
     room->_snowVfx = Particles("Snow", t, {2.8f, 4.6f, 0}, Palette::kWhite, true);
     for (float x : {2.0f, 3.6f}) {
-        SpriteRenderer* frame = CreateShapeObject("Frame", t, {.position = {x, 3.8f, 0}, .size = {1.4f, 2.6f},
-                                                               .color = Palette::kWater, .label = "Glass",
-                                                               .collider = ShapeCollider::Box});
+        SpriteRenderer* frame = CreateShapeObject("Frame", t,
+                                                  {.position = {x, 3.8f, 0},
+                                                   .size = {1.4f, 2.6f},
+                                                   .color = Palette::kWater,
+                                                   .label = "Glass",
+                                                   .collider = ShapeCollider::Box});
         frame->SetEnabled(false);
         frame->gameObject()->SetLayer(l.window);
         Particles("Shine", frame->transform(), {}, Palette::kWhite, false);
     }
-    room->_cleaningEffect = CreateShapeObject("Dust", t, {.position = {-2.8f, 1.6f, 0}, .kind = ShapeKind::Ellipse,
-                                                         .size = {3.0f, 0.8f}, .color = Palette::kFoam, .order = 4,
-                                                         .active = false})
+    room->_cleaningEffect = CreateShapeObject("Dust", t,
+                                              {.position = {-2.8f, 1.6f, 0},
+                                               .kind = ShapeKind::Ellipse,
+                                               .size = {3.0f, 0.8f},
+                                               .color = Palette::kFoam,
+                                               .order = 4,
+                                               .active = false})
                                 ->gameObject();
     const std::vector<int> roomSteps{1, 2, 3, 4, 5};  // the room's tasks go in any order
     const int fireplaceMask = 1 << l.fireplace;
-    auto* hammer = TrayTool<Hammer>("Hammer", t, {-4.0f, kTrayY, 0}, Palette::kSteel, roomSteps, fireplaceMask);
+    auto* hammer =
+        TrayTool<Hammer>("Hammer", t, {-4.0f, kTrayY, 0}, Palette::kSteel, roomSteps, fireplaceMask);
     hammer->_buildSfx = AudioSetup::PlaceholderClip("SFX_Hammer", 0.1, 300.0f);
     const std::pair<const char*, int> fireTools[] = {{"Firewood", 1}, {"Flame", 2}};
     for (size_t i = 0; i < 2; ++i) {
@@ -143,25 +172,37 @@ void BuildOnGirl(Step2* care, const Layers2& l) {
             if ((x - s.x) * (x - s.x) + (y - s.y) * (y - s.y) < 0.12f) return true;
         return false;
     });
-    auto* dirtLayer = CreatePaintLayer("Dirt", t, {.position = kGirl + Vector3{0, 0.2f, 0}, .texture = dirt,
-                                                   .group = 1, .order = 6});
+    auto* dirtLayer = CreatePaintLayer(
+        "Dirt", t, {.position = kGirl + Vector3{0, 0.2f, 0}, .texture = dirt, .group = 1, .order = 6});
     care->_dirtTexture = dirtLayer->gameObject()->AddComponent<::PaintableTexture>();
-    SpriteRenderer* hair = CreateShapeObject("Tangle", t, {.position = kGirl + Vector3{0, 3.3f, 0}, .size = {2.2f, 0.9f},
-                                                           .color = Palette::kMud, .label = "Tangle",
-                                                           .labelColor = Palette::kWhite, .order = 7,
-                                                           .collider = ShapeCollider::Box});
+    SpriteRenderer* hair = CreateShapeObject("Tangle", t,
+                                             {.position = kGirl + Vector3{0, 3.3f, 0},
+                                              .size = {2.2f, 0.9f},
+                                              .color = Palette::kMud,
+                                              .label = "Tangle",
+                                              .labelColor = Palette::kWhite,
+                                              .order = 7,
+                                              .collider = ShapeCollider::Box});
     hair->gameObject()->SetLayer(l.hair);
     for (Vector3 at : {Vector3{-0.9f, -0.6f, 0}, Vector3{0.8f, -2.2f, 0}}) {
-        SpriteRenderer* wound = CreateShapeObject("Wound", t, {.position = kGirl + at, .size = {0.9f, 0.5f},
-                                                               .color = Palette::kSand, .order = 9,
-                                                               .collider = ShapeCollider::Box});
+        SpriteRenderer* wound = CreateShapeObject("Wound", t,
+                                                  {.position = kGirl + at,
+                                                   .size = {0.9f, 0.5f},
+                                                   .color = Palette::kSand,
+                                                   .order = 9,
+                                                   .collider = ShapeCollider::Box});
         wound->SetEnabled(false);
         wound->gameObject()->SetLayer(l.wound);
-        CreateShapeObject("Cut", wound->transform(), {.size = {0.6f, 0.2f}, .color = Palette::kRed, .order = 8});
+        CreateShapeObject("Cut", wound->transform(),
+                          {.size = {0.6f, 0.2f}, .color = Palette::kRed, .order = 8});
     }
-    care->_mouth = CreateShapeObject("Smile", t, {.position = kGirl + Vector3{0, 2.0f, 0}, .kind = ShapeKind::Ellipse,
-                                                 .size = {0.7f, 0.25f}, .color = Palette::kRed, .order = 8,
-                                                 .active = false})
+    care->_mouth = CreateShapeObject("Smile", t,
+                                     {.position = kGirl + Vector3{0, 2.0f, 0},
+                                      .kind = ShapeKind::Ellipse,
+                                      .size = {0.7f, 0.25f},
+                                      .color = Palette::kRed,
+                                      .order = 8,
+                                      .active = false})
                        ->gameObject();
     for (const char* name : {"Sparkle1", "Sparkle2"})
         care->_effects.emplace_back(Particles(name, t, {}, Palette::kStar, false)->transform());
@@ -184,25 +225,37 @@ const Outfit kOutfits[] = {
 
 void BuildWardrobe(Step2* care, const Layers2& l) {
     Transform* t = care->transform();
-    SpriteRenderer* wardrobe = CreateShapeObject("Wardrobe", t, {.position = {0, kTrayY, 0}, .size = {10.4f, 2.6f},
-                                                                 .color = Palette::kWood, .order = -2});
+    SpriteRenderer* wardrobe = CreateShapeObject(
+        "Wardrobe", t,
+        {.position = {0, kTrayY, 0}, .size = {10.4f, 2.6f}, .color = Palette::kWood, .order = -2});
     // Its sign takes a tap only once the table has gone.
     GameObject* sign = CreateShapeObject("WardrobeSign", wardrobe->transform(),
-                                         {.position = {0, 1.6f, 0}, .size = {2.6f, 0.5f}, .color = Palette::kBrown,
-                                          .label = "Wardrobe", .labelColor = Palette::kWhite, .order = -1,
+                                         {.position = {0, 1.6f, 0},
+                                          .size = {2.6f, 0.5f},
+                                          .color = Palette::kBrown,
+                                          .label = "Wardrobe",
+                                          .labelColor = Palette::kWhite,
+                                          .order = -1,
                                           .collider = ShapeCollider::Box})
                            ->gameObject();
     sign->GetComponent<Collider2D>()->SetEnabled(false);
     care->_wardrobeCollider = sign->GetComponent<Collider2D>();
     for (size_t i = 0; i < std::size(kOutfits); ++i) {
         const Outfit& o = kOutfits[i];
-        care->_outfits.emplace_back(CreateShapeObject(o.name, t, {.position = kGirl + o.on, .size = o.size,
-                                                                  .color = o.color, .label = o.name, .order = 10 + static_cast<int>(i),
-                                                                  .active = false})
+        care->_outfits.emplace_back(CreateShapeObject(o.name, t,
+                                                      {.position = kGirl + o.on,
+                                                       .size = o.size,
+                                                       .color = o.color,
+                                                       .label = o.name,
+                                                       .order = 10 + static_cast<int>(i),
+                                                       .active = false})
                                         ->gameObject());
         GameObject* piece = CreateShapeObject(std::string(o.name) + "Piece", wardrobe->transform(),
-                                              {.position = {-3.9f + 2.6f * i, 0, 0}, .size = {1.8f, 1.3f},
-                                               .color = o.color, .label = o.name, .order = -1,
+                                              {.position = {-3.9f + 2.6f * i, 0, 0},
+                                               .size = {1.8f, 1.3f},
+                                               .color = o.color,
+                                               .label = o.name,
+                                               .order = -1,
                                                .collider = ShapeCollider::Box})
                                 ->gameObject();
         piece->AddComponent<FingerSelectable>();
@@ -220,9 +273,11 @@ void BuildWardrobe(Step2* care, const Layers2& l) {
 
 // The table with the towel, the comb and the plasters, in front of the wardrobe.
 void BuildTable(Step2* care, const Layers2& l) {
-    Transform* table = CreateShapeObject("Table", care->transform(), {.position = {0, kTrayY, 0}, .size = {10.6f, 2.8f},
-                                                                      .color = Palette::kSand, .order = 0})
-                           ->transform();
+    Transform* table =
+        CreateShapeObject(
+            "Table", care->transform(),
+            {.position = {0, kTrayY, 0}, .size = {10.6f, 2.8f}, .color = Palette::kSand, .order = 0})
+            ->transform();
     care->_table = table;
     const int girl = 1 << l.girl;
     auto* towel = TrayTool<Common::CleaningTool>("Towel", table, {-3.6f, 0, 0}, Palette::kWhite, {6}, girl);
@@ -241,7 +296,8 @@ void BuildTable(Step2* care, const Layers2& l) {
 
     auto* comb = TrayTool<Comb>("Comb", table, {-1.2f, 0, 0}, Palette::kPurple, {7}, girl);
     comb->_hairLayer = 1 << l.hair;
-    comb->gameObject()->AddComponent<AudioSource>()->SetClip(AudioSetup::PlaceholderClip("SFX_Comb", 0.4, 500.0f));
+    comb->gameObject()->AddComponent<AudioSource>()->SetClip(
+        AudioSetup::PlaceholderClip("SFX_Comb", 0.4, 500.0f));
     OnlyInStep(comb, 7);
     care->_combTool = comb;
     for (float x : {1.2f, 3.6f}) {
@@ -265,13 +321,21 @@ void BuildHelpPoorGirlScene() {
     auto* level = controllerGo->AddComponent<HelpPoorGirlController>();
     level->_maxStep = 10;  // nine completions; the tenth step is the look at the warm room before the win
 
-    SpriteRenderer* girl = CreateShapeObject("Girl", nullptr, {.position = kGirl, .kind = ShapeKind::Ellipse,
-                                                               .size = {2.4f, 5.4f}, .color = Palette::kSkin,
-                                                               .label = "Girl", .order = 5,
-                                                               .collider = ShapeCollider::Box});
+    SpriteRenderer* girl = CreateShapeObject("Girl", nullptr,
+                                             {.position = kGirl,
+                                              .kind = ShapeKind::Ellipse,
+                                              .size = {2.4f, 5.4f},
+                                              .color = Palette::kSkin,
+                                              .label = "Girl",
+                                              .order = 5,
+                                              .collider = ShapeCollider::Box});
     girl->gameObject()->SetLayer(l.girl);
-    CreateShapeObject("Head", girl->transform(), {.position = {0, 2.6f, 0}, .kind = ShapeKind::Ellipse,
-                                                  .size = {1.8f, 1.8f}, .color = Palette::kSkin, .order = 5});
+    CreateShapeObject("Head", girl->transform(),
+                      {.position = {0, 2.6f, 0},
+                       .kind = ShapeKind::Ellipse,
+                       .size = {1.8f, 1.8f},
+                       .color = Palette::kSkin,
+                       .order = 5});
     auto* skeleton = girl->gameObject()->AddComponent<SkeletonAnimation>();
     skeleton->skeletonData = SkeletonData::Create("Girl");
     skeleton->skeletonData->AddAnimation("Shiver", 0.6f);
@@ -291,9 +355,13 @@ void BuildHelpPoorGirlScene() {
     level->_steps = {room, care};
 
     // A curtain over the whole screen that swaps the stages as it is shown, then fades.
-    SpriteRenderer* curtain = CreateShapeObject("Transition", nullptr, {.size = {12, 20}, .color = Palette::kWhite,
-                                                                        .layer = "SelectedItem", .order = 50,
-                                                                        .active = false, .pixelsPerUnit = 10});
+    SpriteRenderer* curtain = CreateShapeObject("Transition", nullptr,
+                                                {.size = {12, 20},
+                                                 .color = Palette::kWhite,
+                                                 .layer = "SelectedItem",
+                                                 .order = 50,
+                                                 .active = false,
+                                                 .pixelsPerUnit = 10});
     auto* swap = curtain->gameObject()->AddComponent<StageTransition>();
     swap->_from = room;
     swap->_to = care;

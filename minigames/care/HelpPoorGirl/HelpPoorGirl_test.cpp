@@ -96,7 +96,9 @@ public:
         }
         StepSeconds(0.6, true);  // the table goes
     }
-    void Dress(const char* piece) { Carry(Named<Cloth>(piece), Pos(FindGameObject("Girl")->transform()), 0.8, false); }
+    void Dress(const char* piece) {
+        Carry(Named<Cloth>(piece), Pos(FindGameObject("Girl")->transform()), 0.8, false);
+    }
 
     HelpPoorGirlController* c = nullptr;
 };
@@ -209,7 +211,8 @@ TEST_F(HelpPoorGirlTest, APieceNamingNoOutfitIsLoggedWithTheLevel) {
     c = dynamic_cast<HelpPoorGirlController*>(level());
     FirstTouch();
     Room5();
-    EXPECT_TRUE(log().Contains("Level9: HelpPoorGirl: the piece ScarfPiece shows outfit 7, but there are 4 outfits"));
+    EXPECT_TRUE(
+        log().Contains("Level9: HelpPoorGirl: the piece ScarfPiece shows outfit 7, but there are 4 outfits"));
     Wipe(Care()->_towelTool.get(), OverGirl());
     EXPECT_EQ(CurrentStep(), 7) << "the rest of the level still plays";
 }

@@ -48,7 +48,8 @@ void Hammer::OnDeselected() {
     Ref<Fireplace> target(fireplace);
     auto swings = [this, t] {
         for (int i = 0; i < 4; ++i)
-            _sequence.Append(DOLocalRotate(t, {0, 0, i % 2 == 0 ? -15.0f : 15.0f}, 0.3f).SetEase(EaseType::InQuad))
+            _sequence
+                .Append(DOLocalRotate(t, {0, 0, i % 2 == 0 ? -15.0f : 15.0f}, 0.3f).SetEase(EaseType::InQuad))
                 .AppendCallback([this] { Common::PlayKitSound(_buildSfx); });
     };
     _sequence.Kill();
@@ -134,7 +135,9 @@ void Step1::OnFireplaceCompleted(int step) {
     _fireplaceStep = step;
     if (step == 1) {
         if (GameObject* fx = _cleaningEffect.get()) fx->SetActive(true);
-        DelayedCall(1.0f, [this] { OnStepCompleted(); }, true).SetTarget(this);
+        DelayedCall(
+            1.0f, [this] { OnStepCompleted(); }, true)
+            .SetTarget(this);
     } else {
         OnStepCompleted();
     }
@@ -151,7 +154,9 @@ void Step1::OnGlassesCompleted() {
 
 void Step1::CheckComplete() {
     if (_fireplaceStep == 3 && _glassesCount == 2)
-        DelayedCall(0.5f, [this] { OnStepFinished(); }, true).SetTarget(this);
+        DelayedCall(
+            0.5f, [this] { OnStepFinished(); }, true)
+            .SetTarget(this);
 }
 
 }  // namespace Games::HelpPoorGirl

@@ -160,13 +160,17 @@ void ManCleaningController::OnBrushMaskSelected(bool isSelected) {
     if (!brush) return;
     if (!_maskPending && brush->IsCompleted()) {
         _maskPending = true;
-        DelayedCall(kMaskDelay, [this] {
-            _maskPending = false;
-            if (SpriteRenderer* acne = _acneRenderer.get()) DOFade(acne, 0.0f, kFadeTime);
-            FadeOut(_leftCreamTexture);
-            FadeOut(_rightCreamTexture);
-            HandleStepCompleted();
-        }, true).SetTarget(this);
+        DelayedCall(
+            kMaskDelay,
+            [this] {
+                _maskPending = false;
+                if (SpriteRenderer* acne = _acneRenderer.get()) DOFade(acne, 0.0f, kFadeTime);
+                FadeOut(_leftCreamTexture);
+                FadeOut(_rightCreamTexture);
+                HandleStepCompleted();
+            },
+            true)
+            .SetTarget(this);
     }
     brush->OnBack(true);
 }

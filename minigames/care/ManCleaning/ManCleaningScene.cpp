@@ -67,10 +67,18 @@ bool InEllipse(float x, float y, float cx, float cy, float rx, float ry) {
 }
 
 // The shapes of the layers, in each texture's own units around its middle.
-bool HairCap(float x, float y) { return InEllipse(x, y, 0, -0.5f, 3.0f, 2.3f) && y > -1.0f; }
-bool LongHair(float x, float y) { return InEllipse(x, y, 0, -0.3f, 3.7f, 2.9f) && y > -0.9f; }
-bool Face(float x, float y) { return InEllipse(x, y, 0, 0, kFaceSize.x / 2 - 0.1f, kFaceSize.y / 2 - 0.1f); }
-bool Beard(float x, float y) { return InEllipse(x, y, 0, -2.2f, 2.4f, 1.6f) && Face(x, y); }
+bool HairCap(float x, float y) {
+    return InEllipse(x, y, 0, -0.5f, 3.0f, 2.3f) && y > -1.0f;
+}
+bool LongHair(float x, float y) {
+    return InEllipse(x, y, 0, -0.3f, 3.7f, 2.9f) && y > -0.9f;
+}
+bool Face(float x, float y) {
+    return InEllipse(x, y, 0, 0, kFaceSize.x / 2 - 0.1f, kFaceSize.y / 2 - 0.1f);
+}
+bool Beard(float x, float y) {
+    return InEllipse(x, y, 0, -2.2f, 2.4f, 1.6f) && Face(x, y);
+}
 bool FaceDirt(float x, float y) {
     const Vector2 spots[] = {{-1.6f, -0.4f}, {1.5f, 1.8f}, {0.8f, -1.0f}, {-0.6f, 2.2f}, {1.9f, -0.6f}};
     for (const Vector2& s : spots)
@@ -83,15 +91,20 @@ bool HairDirt(float x, float y) {
         if (InEllipse(x, y, s.x, s.y, 0.35f, 0.3f)) return true;
     return false;
 }
-bool Cheek(float x, float y) { return InEllipse(x, y, 0, 0, 0.9f, 0.7f); }
+bool Cheek(float x, float y) {
+    return InEllipse(x, y, 0, 0, 0.9f, 0.7f);
+}
 
 // A paint layer on the head, full (or clear) at load, with the game's handle on it.
 ::PaintableTexture* Layer(const std::string& name, Transform* head, Vector3 at, Vector2 size, Color color,
                           bool (*inside)(float, float), int group, int order, bool clear) {
     auto art = DrawnTexture(size, kTexelsPerUnit, color, inside);
-    engine::PaintableTexture* layer = CreatePaintLayer(
-        name, head, {.position = at, .texture = art, .tint = clear ? Color::clear() : Color::white(),
-                     .group = group, .order = order});
+    engine::PaintableTexture* layer = CreatePaintLayer(name, head,
+                                                       {.position = at,
+                                                        .texture = art,
+                                                        .tint = clear ? Color::clear() : Color::white(),
+                                                        .group = group,
+                                                        .order = order});
     return layer->gameObject()->AddComponent<::PaintableTexture>();
 }
 
@@ -105,46 +118,74 @@ struct Pieces {
 // The face with its eyes (shut, white, pupil per eye), nose and mouth, on the head layer a tool used out
 // of its step must not touch.
 void BuildFace(Pieces& p, int headLayer) {
-    SpriteRenderer* face = CreateShapeObject("Face", nullptr, {.position = kFace, .kind = ShapeKind::Ellipse,
-                                                               .size = kFaceSize, .color = Palette::kSkin,
-                                                               .order = kFaceOrder});
+    SpriteRenderer* face = CreateShapeObject("Face", nullptr,
+                                             {.position = kFace,
+                                              .kind = ShapeKind::Ellipse,
+                                              .size = kFaceSize,
+                                              .color = Palette::kSkin,
+                                              .order = kFaceOrder});
     face->gameObject()->SetLayer(headLayer);
     face->gameObject()->AddComponent<BoxCollider2D>()->SetSize({5.4f, 8.6f});
     face->gameObject()->GetComponent<BoxCollider2D>()->SetOffset({0, 1.0f});
     p.head = face->transform();
     for (float x : {-1.2f, 1.2f}) {
         const ShapeDef looks[] = {
-            {.position = {x, 1.6f, 0}, .kind = ShapeKind::Ellipse, .size = {1.1f, 0.25f}, .color = Palette::kDark,
+            {.position = {x, 1.6f, 0},
+             .kind = ShapeKind::Ellipse,
+             .size = {1.1f, 0.25f},
+             .color = Palette::kDark,
              .order = kFeatureOrder},
-            {.position = {x, 1.6f, 0}, .kind = ShapeKind::Ellipse, .size = {1.1f, 0.6f}, .color = Palette::kWhite,
+            {.position = {x, 1.6f, 0},
+             .kind = ShapeKind::Ellipse,
+             .size = {1.1f, 0.6f},
+             .color = Palette::kWhite,
              .order = kFeatureOrder},
-            {.position = {x, 1.6f, 0}, .kind = ShapeKind::Ellipse, .size = {0.4f, 0.4f}, .color = Palette::kDark,
+            {.position = {x, 1.6f, 0},
+             .kind = ShapeKind::Ellipse,
+             .size = {0.4f, 0.4f},
+             .color = Palette::kDark,
              .order = kFeatureOrder + 1},
         };
-        for (const ShapeDef& d : looks) p.level->_eyeRenderers.emplace_back(CreateShapeObject("Eye", p.head, d));
+        for (const ShapeDef& d : looks)
+            p.level->_eyeRenderers.emplace_back(CreateShapeObject("Eye", p.head, d));
         p.level->_eyeRenderers[p.level->_eyeRenderers.size() - 3]->SetEnabled(false);
     }
-    CreateShapeObject("Nose", p.head, {.position = {0, 0.5f, 0}, .kind = ShapeKind::Ellipse, .size = {0.6f, 0.9f},
-                                       .color = Palette::kPink, .order = kFeatureOrder});
-    CreateShapeObject("Mouth", p.head, {.position = {0, -1.1f, 0}, .kind = ShapeKind::Ellipse,
-                                        .size = {1.5f, 0.4f}, .color = Palette::kRed, .order = kAcneOrder});
+    CreateShapeObject("Nose", p.head,
+                      {.position = {0, 0.5f, 0},
+                       .kind = ShapeKind::Ellipse,
+                       .size = {0.6f, 0.9f},
+                       .color = Palette::kPink,
+                       .order = kFeatureOrder});
+    CreateShapeObject("Mouth", p.head,
+                      {.position = {0, -1.1f, 0},
+                       .kind = ShapeKind::Ellipse,
+                       .size = {1.5f, 0.4f},
+                       .color = Palette::kRed,
+                       .order = kAcneOrder});
 }
 
 void BuildFaceLayers(Pieces& p) {
     ManCleaningController* l = p.level;
     Transform* h = p.head;
-    l->_dirtFaceTexture = Layer("FaceDirt", h, {}, kFaceSize, Palette::kDirt, FaceDirt, kDirtFace, kFaceDirtOrder, false);
-    l->_beardTexture = Layer("Beard", h, {}, kFaceSize, Palette::kShadowBrown, Beard, kBeard, kBeardOrder, false);
-    l->_foamBeardTexture = Layer("BeardFoam", h, {}, kFaceSize, Palette::kFoam, Beard, kFoamBeard, kBeardFoamOrder, true);
-    l->_foamFaceTexture = Layer("FaceFoam", h, {}, kFaceSize, Palette::kFoam, Face, kFoamFace, kFaceFoamOrder, true);
-    l->_waterFaceTexture = Layer("FaceWater", h, {}, kFaceSize, Palette::kWater, Face, kWaterFace, kFaceWaterOrder, true);
+    l->_dirtFaceTexture =
+        Layer("FaceDirt", h, {}, kFaceSize, Palette::kDirt, FaceDirt, kDirtFace, kFaceDirtOrder, false);
+    l->_beardTexture =
+        Layer("Beard", h, {}, kFaceSize, Palette::kShadowBrown, Beard, kBeard, kBeardOrder, false);
+    l->_foamBeardTexture =
+        Layer("BeardFoam", h, {}, kFaceSize, Palette::kFoam, Beard, kFoamBeard, kBeardFoamOrder, true);
+    l->_foamFaceTexture =
+        Layer("FaceFoam", h, {}, kFaceSize, Palette::kFoam, Face, kFoamFace, kFaceFoamOrder, true);
+    l->_waterFaceTexture =
+        Layer("FaceWater", h, {}, kFaceSize, Palette::kWater, Face, kWaterFace, kFaceWaterOrder, true);
     const Color cream{0.55f, 0.85f, 0.55f, 0.95f};
-    l->_leftCreamTexture = Layer("CreamL", h, {-1.5f, -0.3f, 0}, {2.0f, 1.6f}, cream, Cheek, kCream, kCreamOrder, true);
-    l->_rightCreamTexture = Layer("CreamR", h, {1.5f, -0.3f, 0}, {2.0f, 1.6f}, cream, Cheek, kCream, kCreamOrder, true);
+    l->_leftCreamTexture =
+        Layer("CreamL", h, {-1.5f, -0.3f, 0}, {2.0f, 1.6f}, cream, Cheek, kCream, kCreamOrder, true);
+    l->_rightCreamTexture =
+        Layer("CreamR", h, {1.5f, -0.3f, 0}, {2.0f, 1.6f}, cream, Cheek, kCream, kCreamOrder, true);
     // The acne: red spots on both cheeks, faded away with the mask.
     auto acne = DrawnTexture({4.4f, 1.4f}, kTexelsPerUnit, Palette::kTomato, [](float x, float y) {
-        const Vector2 spots[] = {{-1.8f, 0.2f}, {-1.3f, -0.3f}, {-1.0f, 0.3f}, {1.1f, 0.2f}, {1.5f, -0.3f},
-                                 {1.9f, 0.3f}};
+        const Vector2 spots[] = {{-1.8f, 0.2f}, {-1.3f, -0.3f}, {-1.0f, 0.3f},
+                                 {1.1f, 0.2f},  {1.5f, -0.3f},  {1.9f, 0.3f}};
         for (const Vector2& s : spots)
             if (InEllipse(x, y, s.x, s.y, 0.17f, 0.17f)) return true;
         return false;
@@ -152,9 +193,9 @@ void BuildFaceLayers(Pieces& p) {
     GameObject* acneGo = GameObject::Create("Acne", h);
     acneGo->transform()->SetLocalPosition({0, -0.3f, 0});
     auto* acneRenderer = acneGo->AddComponent<SpriteRenderer>();
-    acneRenderer->sprite = Sprite::Create(acne, Rect(0, 0, static_cast<float>(acne->width()),
-                                                     static_cast<float>(acne->height())),
-                                          {0.5f, 0.5f}, kTexelsPerUnit);
+    acneRenderer->sprite = Sprite::Create(
+        acne, Rect(0, 0, static_cast<float>(acne->width()), static_cast<float>(acne->height())), {0.5f, 0.5f},
+        kTexelsPerUnit);
     acneRenderer->sortingOrder = kAcneOrder;
     l->_acneRenderer = acneRenderer;
 }
@@ -166,13 +207,18 @@ void BuildHairLayers(Pieces& p) {
     const Vector2 capSize{6.2f, 3.6f};
     l->_dirHairTexture = Layer("LongHair", h, {0, 2.8f, 0}, {7.6f, 5.8f}, Palette::kShadowBrown, LongHair,
                                kLongHair, kLongHairOrder, false);
-    l->_secondHairTexture = Layer("MessyHair", h, cap, capSize, Palette::kDirt, HairCap, 0, kSecondHairOrder, false);
-    l->_thirdHairTexture = Layer("DriedHair", h, cap, capSize, Palette::kWood, HairCap, kThirdHair, kThirdHairOrder, true);
-    l->_finalHairTexture = Layer("CombedHair", h, cap, capSize, Palette::kCharcoal, HairCap, kFinalHair,
-                                 kFinalHairOrder, true);
-    l->_dirtHairTexture = Layer("HairDirt", h, cap, capSize, Palette::kMoss, HairDirt, kDirtHair, kHairDirtOrder, false);
-    l->_foamHairTexture = Layer("HairFoam", h, cap, capSize, Palette::kFoam, HairCap, kFoamHair, kHairFoamOrder, true);
-    l->_waterHairTexture = Layer("HairWater", h, cap, capSize, Palette::kWater, HairCap, kWaterHair, kHairWaterOrder, true);
+    l->_secondHairTexture =
+        Layer("MessyHair", h, cap, capSize, Palette::kDirt, HairCap, 0, kSecondHairOrder, false);
+    l->_thirdHairTexture =
+        Layer("DriedHair", h, cap, capSize, Palette::kWood, HairCap, kThirdHair, kThirdHairOrder, true);
+    l->_finalHairTexture =
+        Layer("CombedHair", h, cap, capSize, Palette::kCharcoal, HairCap, kFinalHair, kFinalHairOrder, true);
+    l->_dirtHairTexture =
+        Layer("HairDirt", h, cap, capSize, Palette::kMoss, HairDirt, kDirtHair, kHairDirtOrder, false);
+    l->_foamHairTexture =
+        Layer("HairFoam", h, cap, capSize, Palette::kFoam, HairCap, kFoamHair, kHairFoamOrder, true);
+    l->_waterHairTexture =
+        Layer("HairWater", h, cap, capSize, Palette::kWater, HairCap, kWaterHair, kHairWaterOrder, true);
     p.hairFoamArt = l->_foamHairTexture->Paintable()->baseTexture;
 }
 
@@ -180,9 +226,13 @@ void BuildHairLayers(Pieces& p) {
 template <typename T>
 T* TrayTool(const char* name, int slot, Color color, std::vector<int> steps, int headMask) {
     const Vector3 at{-4.0f + 2.0f * static_cast<float>(slot % 5), slot < 5 ? -6.3f : -8.3f, 0};
-    GameObject* go = CreateShapeObject(name, nullptr, {.position = at, .size = {1.7f, 1.3f}, .color = color,
-                                                       .label = name, .layer = "DeselectedItem",
-                                                       .collider = ShapeCollider::Box})
+    GameObject* go = CreateShapeObject(name, nullptr,
+                                       {.position = at,
+                                        .size = {1.7f, 1.3f},
+                                        .color = color,
+                                        .label = name,
+                                        .layer = "DeselectedItem",
+                                        .collider = ShapeCollider::Box})
                          ->gameObject();
     go->AddComponent<FingerSelectable>();
     go->AddComponent<Common::DragTranslate>()->_offset = {0, kToolLift};
@@ -207,7 +257,9 @@ GameObject* Brush(Transform* parent, float radius, int group, BlendMode blend, C
     return go;
 }
 
-Ref<ChangeCounter> Counter(const Ref<::PaintableTexture>& layer) { return layer->ChangeCounter(); }
+Ref<ChangeCounter> Counter(const Ref<::PaintableTexture>& layer) {
+    return layer->ChangeCounter();
+}
 
 // The shower's painters and counters: water on the hair, the hair's foam and dirt rinsed off (measured
 // as how much of the full foam is gone), water on the face.
@@ -217,8 +269,8 @@ void SetUpShower(Common::CleaningTool* shower, Pieces& p) {
     rinse->SetActive(false);
     Brush(rinse->transform(), 0.8f, kFoamHair, BlendMode::Erase)->SetActive(true);
     Brush(rinse->transform(), 0.8f, kDirtHair, BlendMode::Erase)->SetActive(true);
-    shower->_painters = {Brush(shower->transform(), 0.8f, kWaterHair, BlendMode::Paint),
-                         rinse, Brush(shower->transform(), 0.8f, kWaterFace, BlendMode::Paint)};
+    shower->_painters = {Brush(shower->transform(), 0.8f, kWaterHair, BlendMode::Paint), rinse,
+                         Brush(shower->transform(), 0.8f, kWaterFace, BlendMode::Paint)};
     auto* rinsed = GameObject::Create("HairRinsed", p.head)->AddComponent<ChangeCounter>();
     rinsed->SetPaintable(l->_foamHairTexture->Paintable());
     rinsed->SetReferenceTexture(p.hairFoamArt);
@@ -320,8 +372,12 @@ void BuildManCleaningScene() {
     BuildFace(p, headLayer);
     BuildFaceLayers(p);
     BuildHairLayers(p);
-    CreateShapeObject("Tray", nullptr, {.position = {0, -7.3f, 0}, .size = {10.6f, 4.0f},
-                                        .color = Palette::kSand, .order = -1, .pixelsPerUnit = 20});
+    CreateShapeObject("Tray", nullptr,
+                      {.position = {0, -7.3f, 0},
+                       .size = {10.6f, 4.0f},
+                       .color = Palette::kSand,
+                       .order = -1,
+                       .pixelsPerUnit = 20});
     BuildTools(p, 1 << headLayer);
     controller->SetActive(true);
 }

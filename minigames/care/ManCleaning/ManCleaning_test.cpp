@@ -29,7 +29,8 @@ public:
     static Vector3 Pos(const Component* comp) { return comp->transform()->position(); }
 
     // Picks the tool up in the tray, carries its middle along `path` and lets go there.
-    void Use(Common::DraggableTool* tool, const std::vector<Vector3>& path, int frames = 120, double settle = 0.5) {
+    void Use(Common::DraggableTool* tool, const std::vector<Vector3>& path, int frames = 120,
+             double settle = 0.5) {
         const Vector3 lift{0, kToolLift, 0};
         finger.Press(Pos(tool));
         finger.MoveTo(path.front() - lift, 8);
@@ -76,19 +77,32 @@ public:
     // The steps as a player does them, in order.
     void DoStep(int step) {
         switch (step) {
-            case 1: return Use(c->_shower.get(), Hair());
-            case 2: return Use(c->_shampoo.get(), Hair());
-            case 3: return Use(c->_shower.get(), Hair());
-            case 4: return Use(c->_towel.get(), Hair());
-            case 5: return Use(c->_scissors.get(), Over(c->_dirHairTexture), 160);
-            case 6: return Use(c->_shavingFoam.get(), Over(c->_beardTexture, 0.4f), 160);
-            case 7: return Use(c->_shaver.get(), Over(c->_beardTexture, 0.4f), 160);
-            case 8: return Use(c->_faceCleanser.get(), FaceRows(), 160);
-            case 9: return Use(c->_shower.get(), FaceRows(), 160);
-            case 10: return Use(c->_towel.get(), FaceRows(), 160);
-            case 11: return Use(c->_brushMask.get(), Cheeks(), 160, 1.2);  // it sets for a second
-            case 12: return Use(c->_hairDryer.get(), Hair());
-            case 13: return Use(c->_hairComb.get(), Hair());
+            case 1:
+                return Use(c->_shower.get(), Hair());
+            case 2:
+                return Use(c->_shampoo.get(), Hair());
+            case 3:
+                return Use(c->_shower.get(), Hair());
+            case 4:
+                return Use(c->_towel.get(), Hair());
+            case 5:
+                return Use(c->_scissors.get(), Over(c->_dirHairTexture), 160);
+            case 6:
+                return Use(c->_shavingFoam.get(), Over(c->_beardTexture, 0.4f), 160);
+            case 7:
+                return Use(c->_shaver.get(), Over(c->_beardTexture, 0.4f), 160);
+            case 8:
+                return Use(c->_faceCleanser.get(), FaceRows(), 160);
+            case 9:
+                return Use(c->_shower.get(), FaceRows(), 160);
+            case 10:
+                return Use(c->_towel.get(), FaceRows(), 160);
+            case 11:
+                return Use(c->_brushMask.get(), Cheeks(), 160, 1.2);  // it sets for a second
+            case 12:
+                return Use(c->_hairDryer.get(), Hair());
+            case 13:
+                return Use(c->_hairComb.get(), Hair());
         }
     }
     void PlayTo(int step) {
@@ -139,7 +153,10 @@ TEST_F(ManCleaningTest, AWrongOrUnfinishedUseLeavesTheStep) {
         {"the comb first", 1, [](ManCleaningController* l) { return l->_hairComb.get(); },
          [](const ManCleaningTest& t) { return t.Hair(); }, &ManCleaningController::_finalHairTexture},
         {"the shower wiped beside the head", 1, [](ManCleaningController* l) { return l->_shower.get(); },
-         [](const ManCleaningTest&) { return Rows({0, -4.2f, 0}, 8, 0.6f); }, &ManCleaningController::_waterHairTexture},
+         [](const ManCleaningTest&) {
+             return Rows({0, -4.2f, 0}, 8, 0.6f);
+         },
+         &ManCleaningController::_waterHairTexture},
         {"the shower over a third of the hair", 1, [](ManCleaningController* l) { return l->_shower.get(); },
          [](const ManCleaningTest& t) {
              std::vector<Vector3> p = t.Hair();

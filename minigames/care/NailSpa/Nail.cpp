@@ -14,7 +14,8 @@ void Nail::Awake() {
 
 void Nail::UpdateVisual(bool isSelected) {
     for (const auto& r : _renderers)
-        if (SpriteRenderer* renderer = r.get()) renderer->SetSortingLayerName(isSelected ? "SelectedItem" : "Default");
+        if (SpriteRenderer* renderer = r.get())
+            renderer->SetSortingLayerName(isSelected ? "SelectedItem" : "Default");
 }
 
 void Nail::OnCutted() {
@@ -25,7 +26,8 @@ void Nail::OnCutted() {
     _sequence = DOTween::Sequence().SetTarget(this);
     _sequence.Append(DOMoveY(tip, -15.0f, 1.0f).SetEase(EaseType::InQuad));
     if (_renderers.size() > 1)
-        if (SpriteRenderer* r = _renderers[1].get()) _sequence.Append(DOFade(r, 0.0f, 1.0f).SetEase(EaseType::InQuad));
+        if (SpriteRenderer* r = _renderers[1].get())
+            _sequence.Append(DOFade(r, 0.0f, 1.0f).SetEase(EaseType::InQuad));
     _sequence.AppendCallback([this] {
         if (Transform* t = cuttingPoint.get()) t->gameObject()->SetActive(false);
     });

@@ -34,13 +34,15 @@ void Hide(const Ref<T>& tool) {
 void NailSpaController::Start() {
     UseStepCount("NailSpa", kStepCount);
     CleaningController::Start();
-    const std::pair<const char*, const Layers*> layers[] = {
-        {"_dirtTextures", &_dirtTextures},         {"_dirtBuffTextures", &_dirtBuffTextures},
-        {"_hardenerTextures", &_hardenerTextures}, {"_paintTextures", &_paintTextures},
-        {"_polishTextures", &_polishTextures}};
+    const std::pair<const char*, const Layers*> layers[] = {{"_dirtTextures", &_dirtTextures},
+                                                            {"_dirtBuffTextures", &_dirtBuffTextures},
+                                                            {"_hardenerTextures", &_hardenerTextures},
+                                                            {"_paintTextures", &_paintTextures},
+                                                            {"_polishTextures", &_polishTextures}};
     for (const auto& [name, list] : layers)
         if (list->empty())
-            Debug::LogError(std::string("NailSpa: ") + name + " is empty; its tool has nothing to paint", this);
+            Debug::LogError(std::string("NailSpa: ") + name + " is empty; its tool has nothing to paint",
+                            this);
 }
 
 void NailSpaController::OnEnable() {
@@ -107,15 +109,19 @@ void NailSpaController::OnBuffSelected(bool isSelected) {
     Release(_buff.get(), [this] {
         Fill(_dirtBuffTextures);
         // The first set makes way for the three trays of the second.
-        DelayedCall(1.0f, [this] {
-            Hide(_buff);
-            Hide(_nailFile);
-            Hide(_cottonPad);
-            Hide(_nailClipper);
-            ShowTray(_hardenerToolbox, true);
-            ShowTray(_nailToolbox, true);
-            ShowTray(_polishToolbox, true);
-        }, true).SetTarget(this);
+        DelayedCall(
+            1.0f,
+            [this] {
+                Hide(_buff);
+                Hide(_nailFile);
+                Hide(_cottonPad);
+                Hide(_nailClipper);
+                ShowTray(_hardenerToolbox, true);
+                ShowTray(_nailToolbox, true);
+                ShowTray(_polishToolbox, true);
+            },
+            true)
+            .SetTarget(this);
     });
 }
 
@@ -136,9 +142,13 @@ void NailSpaController::OnPolishSelected(bool isSelected) {
         ShowTray(_hardenerToolbox, false);
         ShowTray(_nailToolbox, false);
         ShowTray(_polishToolbox, false);
-        DelayedCall(0.5f, [this] {
-            if (Common::DraggableTool* dryer = _dryer.get()) dryer->OnShow();
-        }, true).SetTarget(this);
+        DelayedCall(
+            0.5f,
+            [this] {
+                if (Common::DraggableTool* dryer = _dryer.get()) dryer->OnShow();
+            },
+            true)
+            .SetTarget(this);
     });
 }
 
@@ -147,7 +157,9 @@ void NailSpaController::OnDryerSelected(bool isSelected) {
     if (isSelected) return;
     Common::DraggableTool* dryer = _dryer.get();
     if (dryer && dryer->IsCompleted())
-        DelayedCall(0.5f, [this] { HandleStepCompleted(); }, true).SetTarget(this);
+        DelayedCall(
+            0.5f, [this] { HandleStepCompleted(); }, true)
+            .SetTarget(this);
 }
 
 }  // namespace Games::NailSpa

@@ -48,7 +48,8 @@ public:
         return path;
     }
     // Picks the tool up, carries its middle along `path` and lets go.
-    void Use(Common::DraggableTool* tool, const std::vector<Vector3>& path, int frames = 90, double settle = 0.5) {
+    void Use(Common::DraggableTool* tool, const std::vector<Vector3>& path, int frames = 90,
+             double settle = 0.5) {
         finger.Press(Pos(tool));
         finger.MoveTo(path.front() - kLift, 8);
         std::vector<Vector3> fingerPath;
@@ -79,7 +80,8 @@ public:
     }
     void DoStep(int step) {
         switch (step) {
-            case 1: return Use(c->_cottonPad.get(), OverNails());
+            case 1:
+                return Use(c->_cottonPad.get(), OverNails());
             case 2:
                 for (Nail* n : Nails()) Clip(n);
                 return;
@@ -89,10 +91,16 @@ public:
             case 4:
                 Use(c->_buff.get(), OverNails());
                 return StepSeconds(1.8, true);  // the trays come in
-            case 5: return Use(c->_hardener.get(), OverNails());
-            case 6: return Use(c->_brush.get(), OverNails());
-            case 7: Use(c->_polish.get(), OverNails()); return StepSeconds(1.2, true);  // the dryer comes in
-            case 8: Dry(); return StepSeconds(6.0, true);
+            case 5:
+                return Use(c->_hardener.get(), OverNails());
+            case 6:
+                return Use(c->_brush.get(), OverNails());
+            case 7:
+                Use(c->_polish.get(), OverNails());
+                return StepSeconds(1.2, true);  // the dryer comes in
+            case 8:
+                Dry();
+                return StepSeconds(6.0, true);
         }
     }
     void PlayTo(int step) {
@@ -143,13 +151,15 @@ TEST_F(NailSpaTest, AWrongOrUnfinishedUseLeavesTheStep) {
     };
     const std::vector<Vector3> twoNails{{-3.3f, 3.0f, 0}, {-1.0f, 3.0f, 0}};
     const Case cases[] = {
-        {"the buff before the wipe", [](NailSpaController* l) -> Common::DraggableTool* { return l->_buff.get(); },
-         OverNails()},
-        {"the pad wiped beside the hand", [](NailSpaController* l) -> Common::DraggableTool* { return l->_cottonPad.get(); },
+        {"the buff before the wipe",
+         [](NailSpaController* l) -> Common::DraggableTool* { return l->_buff.get(); }, OverNails()},
+        {"the pad wiped beside the hand",
+         [](NailSpaController* l) -> Common::DraggableTool* { return l->_cottonPad.get(); },
          {{-4.8f, -4.5f, 0}, {4.8f, -4.5f, 0}}},
-        {"the pad over two nails of five", [](NailSpaController* l) -> Common::DraggableTool* { return l->_cottonPad.get(); },
-         twoNails},
-        {"the clipper before the wipe", [](NailSpaController* l) -> Common::DraggableTool* { return l->_nailClipper.get(); },
+        {"the pad over two nails of five",
+         [](NailSpaController* l) -> Common::DraggableTool* { return l->_cottonPad.get(); }, twoNails},
+        {"the clipper before the wipe",
+         [](NailSpaController* l) -> Common::DraggableTool* { return l->_nailClipper.get(); },
          {{0, 3.3f, 0}}},
     };
     for (const Case& k : cases) {

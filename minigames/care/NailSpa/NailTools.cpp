@@ -14,7 +14,9 @@ namespace {
 const Vector3 kOpenJaw{15, 0, 0};
 const Vector3 kBelowNail{0, -1, 0};
 
-Nail* NailOf(Collider2D* hit) { return hit ? hit->GetComponent<Nail>() : nullptr; }
+Nail* NailOf(Collider2D* hit) {
+    return hit ? hit->GetComponent<Nail>() : nullptr;
+}
 }  // namespace
 
 // ---- clipper
@@ -41,8 +43,10 @@ void NailClipper::OnDrag(Vector2 delta) {
     Ref<Nail> cut(nail);
     _sequence.Kill();
     _sequence = DOTween::Sequence().SetTarget(this);
-    if (Transform* jaw = _rotator.get()) _sequence.Append(DOLocalRotate(jaw, Vector3::zero(), 0.5f));
-    else _sequence.AppendInterval(0.5f);
+    if (Transform* jaw = _rotator.get())
+        _sequence.Append(DOLocalRotate(jaw, Vector3::zero(), 0.5f));
+    else
+        _sequence.AppendInterval(0.5f);
     _sequence.AppendCallback([this, cut] {
         Common::PlayKitSound(_cutSfx);
         if (Nail* n = cut.get()) {
@@ -58,7 +62,9 @@ void NailClipper::OnDrag(Vector2 delta) {
     });
 }
 
-bool NailClipper::CheckComplete() { return _count >= 5 && DraggableTool::CheckComplete(); }
+bool NailClipper::CheckComplete() {
+    return _count >= 5 && DraggableTool::CheckComplete();
+}
 
 // ---- file
 
@@ -110,7 +116,9 @@ void NailFile::OnDeselected(TouchController* select) {
     });
 }
 
-bool NailFile::CheckComplete() { return _count >= 5 && DraggableTool::CheckComplete(); }
+bool NailFile::CheckComplete() {
+    return _count >= 5 && DraggableTool::CheckComplete();
+}
 
 // ---- dryer
 
@@ -168,6 +176,8 @@ Routine Dryer::IEDry(TouchController* select) {
     OnBack(false);
 }
 
-bool Dryer::CheckComplete() { return _isDried && DraggableTool::CheckComplete(); }
+bool Dryer::CheckComplete() {
+    return _isDried && DraggableTool::CheckComplete();
+}
 
 }  // namespace Games::NailSpa

@@ -16,7 +16,7 @@ namespace Games::NailSpa {
 class NailClipper : public Common::DraggableTool {
 public:
     // Set in the scene
-    int _nailLayer = 0;  // mask
+    int _nailLayer = 0;                       // mask
     engine::Ref<engine::Transform> _rotator;  // the moving jaw, (15, 0, 0) open
     std::shared_ptr<engine::AudioClip> _cutSfx;
 

@@ -24,7 +24,8 @@ void HarvestPuzzleController::OnDisable() {
     LevelController::OnDisable();
     for (auto& [group, items] : _itemsDict)
         for (auto& item : *items)
-            if (Common::Item* i = item.get()) i->onHolded.Remove(this, &HarvestPuzzleController::OnItemHolded);
+            if (Common::Item* i = item.get())
+                i->onHolded.Remove(this, &HarvestPuzzleController::OnItemHolded);
 }
 
 void HarvestPuzzleController::OpenSack(int index) {

@@ -36,12 +36,36 @@ struct Crop {
     Vector3 field[3];
 };
 const Crop kCrops[] = {
-    {"Kohlrabi", ShapeKind::Ellipse, {0.8f, 0.8f}, Palette::kLeaf, {{-4.2f, 0.9f, 0}, {0.9f, -0.8f, 0}, {-2.5f, -2.9f, 0}}},
-    {"Carrot", ShapeKind::RoundedRectangle, {0.4f, 1.0f}, Palette::kOrange, {{-2.6f, 0.9f, 0}, {4.2f, -0.8f, 0}, {-0.8f, -2.9f, 0}}},
-    {"Eggplant", ShapeKind::Ellipse, {0.55f, 1.0f}, Palette::kPurple, {{-0.9f, 0.9f, 0}, {-4.2f, -0.8f, 0}, {0.9f, -2.9f, 0}}},
-    {"Cabbage", ShapeKind::Ellipse, {0.95f, 0.95f}, Palette::kGreen, {{0.8f, 0.9f, 0}, {-2.5f, -0.8f, 0}, {2.6f, -2.9f, 0}}},
-    {"Grapes", ShapeKind::Ellipse, {0.6f, 0.9f}, Palette::kIndigo, {{2.5f, 0.9f, 0}, {-0.8f, -0.8f, 0}, {4.2f, -2.9f, 0}}},
-    {"Pumpkin", ShapeKind::Ellipse, {1.0f, 0.8f}, Palette::kYellow, {{4.2f, 0.9f, 0}, {2.5f, -0.8f, 0}, {-4.2f, -2.9f, 0}}},
+    {"Kohlrabi",
+     ShapeKind::Ellipse,
+     {0.8f, 0.8f},
+     Palette::kLeaf,
+     {{-4.2f, 0.9f, 0}, {0.9f, -0.8f, 0}, {-2.5f, -2.9f, 0}}},
+    {"Carrot",
+     ShapeKind::RoundedRectangle,
+     {0.4f, 1.0f},
+     Palette::kOrange,
+     {{-2.6f, 0.9f, 0}, {4.2f, -0.8f, 0}, {-0.8f, -2.9f, 0}}},
+    {"Eggplant",
+     ShapeKind::Ellipse,
+     {0.55f, 1.0f},
+     Palette::kPurple,
+     {{-0.9f, 0.9f, 0}, {-4.2f, -0.8f, 0}, {0.9f, -2.9f, 0}}},
+    {"Cabbage",
+     ShapeKind::Ellipse,
+     {0.95f, 0.95f},
+     Palette::kGreen,
+     {{0.8f, 0.9f, 0}, {-2.5f, -0.8f, 0}, {2.6f, -2.9f, 0}}},
+    {"Grapes",
+     ShapeKind::Ellipse,
+     {0.6f, 0.9f},
+     Palette::kIndigo,
+     {{2.5f, 0.9f, 0}, {-0.8f, -0.8f, 0}, {4.2f, -2.9f, 0}}},
+    {"Pumpkin",
+     ShapeKind::Ellipse,
+     {1.0f, 0.8f},
+     Palette::kYellow,
+     {{4.2f, 0.9f, 0}, {2.5f, -0.8f, 0}, {-4.2f, -2.9f, 0}}},
 };
 constexpr float kPitch = 1.7f;  // between the cart's places and between the loose sacks
 constexpr float kCartY = 3.9f;
@@ -50,37 +74,53 @@ const Vector2 kSackSize{1.5f, 2.3f};
 // Inside a sack: two crops at the bottom, one above, each a little smaller.
 const Vector3 kSackSlots[] = {{-0.35f, -0.65f, 0}, {0.35f, -0.65f, 0}, {0, 0.05f, 0}};
 
-float Column(size_t i) { return (static_cast<float>(i) - 2.5f) * kPitch; }
+float Column(size_t i) {
+    return (static_cast<float>(i) - 2.5f) * kPitch;
+}
 
 void BuildCart() {
     SpriteRenderer* cart = CreateShapeObject("Cart", nullptr,
-                                             {.position = {0, kCartY, 0}, .size = {10.5f, 3.2f},
-                                              .color = Palette::kWood, .order = -1,
+                                             {.position = {0, kCartY, 0},
+                                              .size = {10.5f, 3.2f},
+                                              .color = Palette::kWood,
+                                              .order = -1,
                                               .collider = ShapeCollider::Box});
     auto* box = cart->gameObject()->AddComponent<ItemBox>();
     box->id = "Cart";
     for (size_t i = 0; i < std::size(kCrops); ++i) {
         box->_slots.push_back(SlotData({Column(i), 0, 0}, Vector3::zero(), Vector3::one(), 0));
         CreateShapeObject("Place", cart->transform(),
-                          {.position = {Column(i), 0, 0}, .size = kSackSize + Vector2{0.1f, 0.1f},
-                           .color = Palette::kShadowBrown, .order = 0});
+                          {.position = {Column(i), 0, 0},
+                           .size = kSackSize + Vector2{0.1f, 0.1f},
+                           .color = Palette::kShadowBrown,
+                           .order = 0});
     }
-    CreateShapeObject("Field", nullptr, {.position = {0, -1.0f, 0}, .size = {10.5f, 5.6f},
-                                         .color = Palette::kMud, .order = -1, .pixelsPerUnit = 20});
+    CreateShapeObject("Field", nullptr,
+                      {.position = {0, -1.0f, 0},
+                       .size = {10.5f, 5.6f},
+                       .color = Palette::kMud,
+                       .order = -1,
+                       .pixelsPerUnit = 20});
 }
 
 Sack* MakeSack(size_t group, HarvestPuzzleController* controller) {
     const Crop& c = kCrops[group];
     const ShapeDef closed{.size = kSackSize, .color = Palette::kSand};
     SpriteRenderer* r = CreateShapeObject(std::string(c.name) + "Sack", nullptr,
-                                          {.position = {Column(group), kSackY, 0}, .size = kSackSize,
-                                           .color = Palette::kSand, .collider = ShapeCollider::Box});
+                                          {.position = {Column(group), kSackY, 0},
+                                           .size = kSackSize,
+                                           .color = Palette::kSand,
+                                           .collider = ShapeCollider::Box});
     GameObject* go = r->gameObject();
     // The sack, its name, its crops and its label draw together, in this order.
     go->AddComponent<SortingGroup>()->SetSortingLayerName("DeselectedItem");
     CreateShapeObject("Name", go->transform(),
-                      {.position = {0, 0.85f, 0}, .size = {1.4f, 0.45f}, .color = Palette::kWood, .label = c.name,
-                       .labelColor = Palette::kWhite, .order = 2});
+                      {.position = {0, 0.85f, 0},
+                       .size = {1.4f, 0.45f},
+                       .color = Palette::kWood,
+                       .label = c.name,
+                       .labelColor = Palette::kWhite,
+                       .order = 2});
     go->AddComponent<FingerSelectable>();
     go->AddComponent<Common::DragTranslate>();
     // Its own box, open to its crops only once it sits on the cart.
@@ -88,19 +128,22 @@ Sack* MakeSack(size_t group, HarvestPuzzleController* controller) {
     inside->id = c.name;
     inside->_itemSelf = true;
     inside->_checkItemPlaced = true;
-    for (const Vector3& s : kSackSlots) inside->_slots.push_back(SlotData(s, Vector3::zero(), {0.8f, 0.8f, 1}, 0));
+    for (const Vector3& s : kSackSlots)
+        inside->_slots.push_back(SlotData(s, Vector3::zero(), {0.8f, 0.8f, 1}, 0));
     auto* sack = go->AddComponent<Sack>();
     sack->_boxId = "Cart";
     sack->_indexSlots = {0, 1, 2, 3, 4, 5};
     sack->_deselectableWhenHolded = true;
     sack->_scaleFactor = 1.05f;
-    sack->_sprites = {ShapeSprite(closed),
-                      ShapeSprite({.size = kSackSize, .color = Palette::kWhite})};
+    sack->_sprites = {ShapeSprite(closed), ShapeSprite({.size = kSackSize, .color = Palette::kWhite})};
     sack->_holdedSfx = AudioSetup::PlaceholderClip("SFX_Sack_Open", 0.2, 330.0f);
     GameObject* done = CreateShapeObject("Done", go->transform(),
-                                         {.position = {0, 0.1f, 0}, .size = {1.3f, 0.55f},
-                                          .color = Palette::kConfirm, .label = "Done",
-                                          .labelColor = Palette::kWhite, .order = 3})
+                                         {.position = {0, 0.1f, 0},
+                                          .size = {1.3f, 0.55f},
+                                          .color = Palette::kConfirm,
+                                          .label = "Done",
+                                          .labelColor = Palette::kWhite,
+                                          .order = 3})
                            ->gameObject();
     done->SetActive(false);
     sack->_doneTag = done;
@@ -112,8 +155,11 @@ Sack* MakeSack(size_t group, HarvestPuzzleController* controller) {
 
 Item* MakeCrop(const Crop& c, int n) {
     SpriteRenderer* r = CreateShapeObject(std::string(c.name) + std::to_string(n), nullptr,
-                                          {.position = c.field[n], .kind = c.kind, .size = c.size,
-                                           .color = c.color, .layer = "DeselectedItem",
+                                          {.position = c.field[n],
+                                           .kind = c.kind,
+                                           .size = c.size,
+                                           .color = c.color,
+                                           .layer = "DeselectedItem",
                                            .collider = ShapeCollider::Box});
     GameObject* go = r->gameObject();
     go->AddComponent<FingerSelectable>();

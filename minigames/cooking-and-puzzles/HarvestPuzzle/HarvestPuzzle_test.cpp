@@ -43,7 +43,8 @@ protected:
         Carry(std::string(kKinds[group]) + "Sack", At("Cart") + Vector3{(group - 2.5f) * 1.7f, 0, 0});
     }
     void FillSack(int group) {
-        for (int n = 0; n < 3; ++n) Carry(kKinds[group] + std::to_string(n), At(std::string(kKinds[group]) + "Sack"));
+        for (int n = 0; n < 3; ++n)
+            Carry(kKinds[group] + std::to_string(n), At(std::string(kKinds[group]) + "Sack"));
     }
 };
 

@@ -17,9 +17,13 @@ void Toolbox::Awake() {
     if (engine::Collider2D* c = _collider.get()) c->SetEnabled(false);
 }
 
-void Toolbox::OnTriggerEnter2D(engine::Collider2D*) { CanClose = false; }
+void Toolbox::OnTriggerEnter2D(engine::Collider2D*) {
+    CanClose = false;
+}
 
-void Toolbox::OnTriggerExit2D(engine::Collider2D*) { CanClose = true; }
+void Toolbox::OnTriggerExit2D(engine::Collider2D*) {
+    CanClose = true;
+}
 
 void Toolbox::EnableCheck() {
     if (engine::Collider2D* c = _collider.get()) c->SetEnabled(true);

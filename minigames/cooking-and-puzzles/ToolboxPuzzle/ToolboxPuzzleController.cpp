@@ -9,8 +9,10 @@ namespace Games::ToolboxPuzzle {
 
 void ToolboxPuzzleController::Start() {
     LevelController::Start();
-    if (!_toolbox) Common::ReportBadSceneValue(this, "ToolboxPuzzle: _toolbox is not set, so the box can never shut");
-    if (_items.empty()) Common::ReportBadSceneValue(this, "ToolboxPuzzle: _items is empty, so the box can never shut");
+    if (!_toolbox)
+        Common::ReportBadSceneValue(this, "ToolboxPuzzle: _toolbox is not set, so the box can never shut");
+    if (_items.empty())
+        Common::ReportBadSceneValue(this, "ToolboxPuzzle: _items is empty, so the box can never shut");
 }
 
 void ToolboxPuzzleController::OnEnable() {
@@ -36,7 +38,9 @@ void ToolboxPuzzleController::OnItemHolded(const Common::SlotData&) {
     if (!box) return;
     box->EnableCheck();
     // A moment for the last tool to be seen in place (and for the lid's trigger to see what lies there).
-    engine::DelayedCall(0.5f, [this] { CheckCloseToolbox(); }, true).SetTarget(this);
+    engine::DelayedCall(
+        0.5f, [this] { CheckCloseToolbox(); }, true)
+        .SetTarget(this);
 }
 
 void ToolboxPuzzleController::CheckCloseToolbox() {
@@ -44,7 +48,9 @@ void ToolboxPuzzleController::CheckCloseToolbox() {
 }
 
 void ToolboxPuzzleController::OnToolboxClosed() {
-    engine::DelayedCall(0.5f, [] { GameController::Instance()->GameWin(); }, true).SetTarget(this);
+    engine::DelayedCall(
+        0.5f, [] { GameController::Instance()->GameWin(); }, true)
+        .SetTarget(this);
 }
 
 }  // namespace Games::ToolboxPuzzle

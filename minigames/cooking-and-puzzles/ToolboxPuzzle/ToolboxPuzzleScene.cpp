@@ -23,9 +23,9 @@ using Common::Item;
 using Common::ItemBox;
 using Common::SlotData;
 
-constexpr float kBoxY = -0.8f;                 // the toolbox's own place; it rises to 2.5 once shut
-const Vector2 kBoxSize{9.6f, 3.8f};             // the open box (and the holder inside it)
-const Vector3 kLidAt{0, 3.2f, 0};               // the open lid, standing above the box
+constexpr float kBoxY = -0.8f;       // the toolbox's own place; it rises to 2.5 once shut
+const Vector2 kBoxSize{9.6f, 3.8f};  // the open box (and the holder inside it)
+const Vector3 kLidAt{0, 3.2f, 0};    // the open lid, standing above the box
 const Vector2 kLidSize{9.6f, 2.2f};
 
 // One tool: its place in the holder and where it lies on the bench.
@@ -56,13 +56,20 @@ void AddLidTrigger(GameObject* go) {
 // The open box with its lid, the holder and its outlines, the shut box and the puff, under the toolbox.
 ItemBox* BuildToolbox(Toolbox* toolbox) {
     Transform* root = toolbox->transform();
-    GameObject* open = CreateShapeObject("OpenBox", root, {.size = kBoxSize, .color = Palette::kTomato, .order = 0})
-                           ->gameObject();
-    CreateShapeObject("Lid", open->transform(), {.position = kLidAt, .size = kLidSize, .color = Palette::kRed,
-                                                 .label = "Lid", .labelColor = Palette::kWhite, .order = 0});
+    GameObject* open =
+        CreateShapeObject("OpenBox", root, {.size = kBoxSize, .color = Palette::kTomato, .order = 0})
+            ->gameObject();
+    CreateShapeObject("Lid", open->transform(),
+                      {.position = kLidAt,
+                       .size = kLidSize,
+                       .color = Palette::kRed,
+                       .label = "Lid",
+                       .labelColor = Palette::kWhite,
+                       .order = 0});
     SpriteRenderer* holder = CreateShapeObject("Holder", root,
                                                {.size = kBoxSize - Vector2{0.4f, 0.4f},
-                                                .color = Palette::kDark, .order = 1,
+                                                .color = Palette::kDark,
+                                                .order = 1,
                                                 .collider = ShapeCollider::Box});
     auto* box = holder->gameObject()->AddComponent<ItemBox>();
     box->id = "Toolbox";
@@ -72,21 +79,34 @@ ItemBox* BuildToolbox(Toolbox* toolbox) {
     for (const Tool& t : kTools) {
         box->_slots.push_back(SlotData(t.slot, Vector3::zero(), Vector3::one(), 0));
         CreateShapeObject("Outline", holder->transform(),
-                          {.position = t.slot, .size = t.size + Vector2{0.15f, 0.15f},
-                           .color = Palette::kGrey, .order = 2});
+                          {.position = t.slot,
+                           .size = t.size + Vector2{0.15f, 0.15f},
+                           .color = Palette::kGrey,
+                           .order = 2});
     }
     GameObject* shut = CreateShapeObject("ShutBox", root,
-                                         {.size = kBoxSize, .color = Palette::kRed, .label = "Tools",
-                                          .labelColor = Palette::kWhite, .order = 3, .active = false})
+                                         {.size = kBoxSize,
+                                          .color = Palette::kRed,
+                                          .label = "Tools",
+                                          .labelColor = Palette::kWhite,
+                                          .order = 3,
+                                          .active = false})
                            ->gameObject();
-    CreateShapeObject("Handle", shut->transform(), {.position = {0, kBoxSize.y / 2 + 0.3f, 0}, .size = {2.4f, 0.6f},
-                                                    .color = Palette::kDark, .order = 3});
+    CreateShapeObject("Handle", shut->transform(),
+                      {.position = {0, kBoxSize.y / 2 + 0.3f, 0},
+                       .size = {2.4f, 0.6f},
+                       .color = Palette::kDark,
+                       .order = 3});
     GameObject* smoke = GameObject::Create("Smoke", root);
     smoke->SetActive(false);
     const Vector3 puffs[] = {{-4.2f, -1.8f, 0}, {4.2f, -1.8f, 0}, {-4.6f, 1.0f, 0}, {4.6f, 1.0f, 0}};
     for (const Vector3& p : puffs)
-        CreateShapeObject("Puff", smoke->transform(), {.position = p, .kind = ShapeKind::Ellipse, .size = {1.4f, 1.0f},
-                                                       .color = Palette::kFoam, .order = 4});
+        CreateShapeObject("Puff", smoke->transform(),
+                          {.position = p,
+                           .kind = ShapeKind::Ellipse,
+                           .size = {1.4f, 1.0f},
+                           .color = Palette::kFoam,
+                           .order = 4});
     toolbox->_openned = open;
     toolbox->_holder = holder->gameObject();
     toolbox->_closed = shut;
@@ -97,8 +117,12 @@ ItemBox* BuildToolbox(Toolbox* toolbox) {
 
 Item* MakeTool(const Tool& t, int index) {
     SpriteRenderer* r = CreateShapeObject(t.name, nullptr,
-                                          {.position = t.loose, .angle = t.angle, .size = t.size, .color = t.color,
-                                           .label = t.name, .layer = "DeselectedItem",
+                                          {.position = t.loose,
+                                           .angle = t.angle,
+                                           .size = t.size,
+                                           .color = t.color,
+                                           .label = t.name,
+                                           .layer = "DeselectedItem",
                                            .collider = ShapeCollider::Box});
     GameObject* go = r->gameObject();
     go->AddComponent<FingerSelectable>();
@@ -115,8 +139,12 @@ Item* MakeTool(const Tool& t, int index) {
 void BuildToolboxPuzzleScene() {
     LevelScene::Managers managers = LevelScene::Create();
     managers.camera->backgroundColor = Palette::kWood;
-    CreateShapeObject("Bench", nullptr, {.position = {0, -6.4f, 0}, .size = {10.6f, 4.6f},
-                                         .color = Palette::kBrown, .order = -1, .pixelsPerUnit = 20});
+    CreateShapeObject("Bench", nullptr,
+                      {.position = {0, -6.4f, 0},
+                       .size = {10.6f, 4.6f},
+                       .color = Palette::kBrown,
+                       .order = -1,
+                       .pixelsPerUnit = 20});
 
     GameObject* go = GameObject::Create("Toolbox");
     go->transform()->SetPosition({0, kBoxY, 0});
@@ -126,7 +154,8 @@ void BuildToolboxPuzzleScene() {
 
     auto* controller = GameObject::Create("ToolboxPuzzleController")->AddComponent<ToolboxPuzzleController>();
     controller->_toolbox = toolbox;
-    for (size_t i = 0; i < std::size(kTools); ++i) controller->_items.push_back(MakeTool(kTools[i], static_cast<int>(i)));
+    for (size_t i = 0; i < std::size(kTools); ++i)
+        controller->_items.push_back(MakeTool(kTools[i], static_cast<int>(i)));
 }
 
 namespace {
