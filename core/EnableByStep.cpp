@@ -22,6 +22,8 @@ void EnableByStep::Awake() {
 void EnableByStep::OnEnable() {
     Component::OnEnable();
     CleaningController::OnStepChanged.Add(this, &EnableByStep::HandleStepChanged);
+    // Shown after its step was announced, it would otherwise wait for the next announcement.
+    if (_applyOnEnable) HandleStepChanged(CleaningController::CurrentStep());
 }
 
 void EnableByStep::OnDisable() {

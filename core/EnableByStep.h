@@ -14,6 +14,7 @@ public:
     // Set in the scene
     EnableType _type = EnableType::Selectable;
     std::vector<int> _steps;
+    bool _applyOnEnable = false;  // also follows the current step when switched on (a piece shown mid-level)
     engine::SceneEvent<> _onEnabled;
     engine::SceneEvent<> _onDisabled;
 

@@ -207,6 +207,33 @@ TEST_F(LevelControllers, FailedStepCheckerReportsOnlyAWrongStep) {
     }
 }
 
+// A piece in a part of the scene shown only after its step began follows that step as it is shown.
+TEST_F(LevelControllers, EnableByStepShownMidLevelFollowsTheCurrentStepWhenAsked) {
+    struct Row {
+        bool applyOnEnable;
+        bool selectable;
+    };
+    for (const Row& row : {Row{false, false}, Row{true, true}}) {
+        SCOPED_TRACE(row.applyOnEnable ? "applied on enable" : "left to the next announcement");
+        GameObject* part = nullptr;
+        FingerSelectable* piece = nullptr;
+        ASSERT_TRUE(LoadCleaning(3, [&] {
+            part = GameObject::Create("Later");
+            part->SetActive(false);
+            auto* pieceObject = GameObject::Create("Piece", part->transform());
+            pieceObject->AddComponent<BoxCollider2D>()->SetSize({2, 2});
+            piece = pieceObject->AddComponent<FingerSelectable>();
+            auto* pieceSwitch = pieceObject->AddComponent<EnableByStep>();
+            pieceSwitch->_steps = {2};
+            pieceSwitch->_applyOnEnable = row.applyOnEnable;
+        }));
+        scene.controller->HandleStepCompleted();
+        ASSERT_EQ(CleaningController::CurrentStep(), 2);
+        part->SetActive(true);
+        EXPECT_EQ(piece->enabled(), row.selectable);
+    }
+}
+
 TEST_F(LevelControllers, EnableByStepSwitchesSelectionAndPaintWithTheSteps) {
     FingerSelectable* piece = nullptr;
     EnableByStep* pieceSwitch = nullptr;
