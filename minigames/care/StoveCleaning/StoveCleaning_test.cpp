@@ -10,6 +10,7 @@
 #include "minigames/care/StoveCleaning/StoveBox.h"
 #include "minigames/care/StoveCleaning/StoveCleaningController.h"
 #include "tests/support/LevelFixture.h"
+#include "ui/SettingPopup.h"
 
 namespace {
 
@@ -211,6 +212,31 @@ TEST_F(StoveCleaningTest, TheStoveTakesThingsOnlyInSlotOrder) {
     PutBack(2);
     EXPECT_TRUE(Final(2)->IsHolded());
     ExpectWin();
+}
+
+// A pause while one piece makes way for the next holds the slides; they finish after the resume.
+TEST_F(StoveCleaningTest, APauseHoldsTheStagesWhileTheyChange) {
+    Open();
+    TakeOffEverything();
+    Scrub(Spray(), kSmallPan);
+    StepSeconds(0.3, true);
+    Scrub(Sponge(), kSmallPan);
+    ASSERT_EQ(Step(), 4);
+    TapUI(panel()->_backButton.get());
+    LevelFixture::Step();
+    ASSERT_EQ(state(), GameState::Pausing);
+    StepSeconds(3.0);
+    engine::Transform* bigPan = controller()->_bigPan->transform();
+    EXPECT_GT(bigPan->localPosition().x, 11.9f) << "the big pan came in under the pause";
+    TapUI(dynamic_cast<SettingPopup*>(panel()->_pausePopup.get())->_closeButton.get());
+    LevelFixture::Step();
+    ASSERT_EQ(state(), GameState::Playing);
+    StepSeconds(1.0, true);
+    EXPECT_LT(bigPan->localPosition().magnitude(), 1e-3f);
+    EXPECT_GT(controller()->_smallPan->transform()->localPosition().x, 11.9f);
+    EXPECT_LT((Spray()->transform()->localPosition() - Spray()->_showPos).magnitude(), 1e-3f);
+    Clean(Spray(), kBigPan);
+    EXPECT_EQ(Step(), 6);
 }
 
 TEST_F(StoveCleaningTest, AStoveBoxWithAThingWithoutSlotsReportsItAndRefusesIt) {
