@@ -1,6 +1,8 @@
 // A torn sneaker in the upper half of the screen (clear of the buttons), its dirt, foam and glue painted
 // on it; the shoe box below it and the five tools in the tray along the bottom, in the order of the tasks.
 // The mended shoe waits, invisible, over the torn one.
+#include "minigames/care/ShoeCleaning/ShoeCleaningScene.h"
+
 #include <cmath>
 #include <string>
 #include <vector>
@@ -187,6 +189,8 @@ void BuildTools(ShoeCleaningController* level, int pressMask, int glueMask) {
     level->_dryerTool = dryer;
 }
 
+}  // namespace
+
 void BuildShoeCleaningScene() {
     LevelScene::Managers managers = LevelScene::Create();
     managers.camera->backgroundColor = Palette::kLinen;
@@ -201,8 +205,8 @@ void BuildShoeCleaningScene() {
     BuildTools(level, 1 << pressLayer, 1 << glueLayer);
 }
 
+namespace {
 LevelScenes::Registrar s_scene("ShoeCleaning", BuildShoeCleaningScene);
-
 }  // namespace
 
 }  // namespace Games::ShoeCleaning

@@ -6,6 +6,7 @@
 
 #include "core/CleaningController.h"
 #include "minigames/care/ShoeCleaning/ShoeCleaningController.h"
+#include "minigames/care/ShoeCleaning/ShoeCleaningScene.h"
 #include "tests/support/LevelFixture.h"
 
 namespace {
@@ -194,6 +195,17 @@ TEST_F(ShoeCleaningTest, TheDryerLetGoAwayFromTheSeamGoesBack) {
     StepSeconds(0.5, true);
     EXPECT_LT(Vector3::Distance(dryer->transform()->localPosition(), dryer->_showPos), 1e-3f) << "back after drying";
     EXPECT_FALSE(controller->_dryerTool->_lightSR->gameObject()->activeSelf());
+}
+
+TEST_F(ShoeCleaningTest, AWrongStepCountIsLoggedAndTheLevelKeepsItsEight) {
+    // Seven would end the level with the drying, before the shoe is put away.
+    ASSERT_TRUE(LoadLevel(kLevel, [] {
+        BuildShoeCleaningScene();
+        engine::FindObjectOfType<ShoeCleaningController>()->_maxStep = 7;
+    }));
+    Step(2);
+    ExpectLog("ShoeCleaning: _maxStep 7 does not match the level's 8 steps; using 8");
+    EXPECT_EQ(engine::FindObjectOfType<ShoeCleaningController>()->_maxStep, 8);
 }
 
 }  // namespace

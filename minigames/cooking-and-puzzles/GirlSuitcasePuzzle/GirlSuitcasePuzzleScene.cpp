@@ -1,6 +1,8 @@
 // The girl's room: the wardrobe, the shelf and the shoe rack across the upper half (clear of the buttons and the hint),
 // the closed suitcase on the floor below. The things packed in it are laid out where they land when it
 // opens; the cat waits inside, hidden.
+#include "minigames/cooking-and-puzzles/GirlSuitcasePuzzle/GirlSuitcasePuzzleScene.h"
+
 #include <string>
 #include <vector>
 
@@ -146,6 +148,8 @@ Suitcase* MakeSuitcase() {
     return suitcase;
 }
 
+}  // namespace
+
 void BuildGirlSuitcasePuzzleScene() {
     LevelScene::Managers managers = LevelScene::Create();
     managers.camera->backgroundColor = Palette::kLinen;
@@ -161,8 +165,8 @@ void BuildGirlSuitcasePuzzleScene() {
     for (const Thing& t : kThings) controller->_items.push_back(MakeThing(t, suitcase->transform()));
 }
 
+namespace {
 LevelScenes::Registrar s_scene("GirlSuitcasePuzzle", BuildGirlSuitcasePuzzleScene);
-
 }  // namespace
 
 }  // namespace Games::GirlSuitcasePuzzle

@@ -7,6 +7,7 @@
 #include "kit/Item.h"
 #include "minigames/cooking-and-puzzles/GirlSuitcasePuzzle/GirlSuitcasePuzzleController.h"
 #include "minigames/cooking-and-puzzles/GirlSuitcasePuzzle/Suitcase.h"
+#include "minigames/cooking-and-puzzles/GirlSuitcasePuzzle/GirlSuitcasePuzzleScene.h"
 #include "tests/support/LevelFixture.h"
 
 namespace {
@@ -147,6 +148,18 @@ TEST_F(GirlSuitcasePuzzleTest, TheCatGoesAnywhereAndDrawsAboveWhatWasCarriedBefo
     }
     EXPECT_FALSE(game()->IsFinished());
     ExpectNoErrors();
+}
+
+TEST_F(GirlSuitcasePuzzleTest, ASuitcaseWithoutItsPicturesIsLoggedAndStillOpens) {
+    ASSERT_TRUE(LoadLevel(kLevel, [] {
+        BuildGirlSuitcasePuzzleScene();
+        engine::FindObjectOfType<Suitcase>()->_suitcaseSpriteRenderers.clear();
+    }));
+    FirstTouch();
+    StepSeconds(0.1);
+    ExpectLog("Level51: _suitcaseSpriteRenderers needs the closed and the open picture");
+    TapSuitcase(4);
+    EXPECT_TRUE(Bag()->_cat->activeSelf());
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // A keyboard wider than the screen across the upper half (clear of the buttons), centred on x 0 and less
 // than twice the screen wide, so that both its ends can be scrolled into view. Six of its keys lie loose on
 // the desk below; each fits only its own place.
+#include "minigames/cooking-and-puzzles/KeyboardPuzzle/KeyboardPuzzleScene.h"
+
 #include <string>
 #include <vector>
 
@@ -95,6 +97,8 @@ Keyboard* MakeKeyboard(int keyboardLayer, int keyLayer) {
     return keyboard;
 }
 
+}  // namespace
+
 void BuildKeyboardPuzzleScene() {
     LevelScene::Managers managers = LevelScene::Create();
     managers.camera->backgroundColor = Palette::kLinen;
@@ -133,8 +137,8 @@ void BuildKeyboardPuzzleScene() {
     }
 }
 
+namespace {
 LevelScenes::Registrar s_scene("KeyboardPuzzle", BuildKeyboardPuzzleScene);
-
 }  // namespace
 
 }  // namespace Games::KeyboardPuzzle

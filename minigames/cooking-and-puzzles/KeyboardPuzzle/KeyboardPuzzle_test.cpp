@@ -10,6 +10,7 @@
 #include "kit/ItemBox.h"
 #include "minigames/cooking-and-puzzles/KeyboardPuzzle/Keyboard.h"
 #include "minigames/cooking-and-puzzles/KeyboardPuzzle/KeyboardPuzzleController.h"
+#include "minigames/cooking-and-puzzles/KeyboardPuzzle/KeyboardPuzzleScene.h"
 #include "tests/support/LevelFixture.h"
 #include "ui/GameplayPanel.h"
 #include "ui/SettingPopup.h"
@@ -183,6 +184,18 @@ TEST_F(KeyboardPuzzleTest, OnAScreenThatShowsItWholeItNeverScrollsNorZooms) {
     for (const char* k = kKeys; *k; ++k) Carry(*k, Place(*k));
     ExpectWin(0.2 * kFlashingKeys * 60 + 30);
     EXPECT_FLOAT_EQ(engine::Camera::main()->orthographicSize, size);
+}
+
+TEST_F(KeyboardPuzzleTest, AKeyboardWithoutItsEndsIsLoggedAndNeverScrolls) {
+    ASSERT_TRUE(LoadLevel(kLevel, [] {
+        BuildKeyboardPuzzleScene();
+        engine::FindObjectOfType<Keyboard>()->_rightPoint = nullptr;
+    }));
+    FirstTouch();
+    Step(2);
+    ExpectLog("Level49: the keyboard needs the main camera, _leftPoint and _rightPoint");
+    Scroll(-2, 4, 20);
+    EXPECT_FLOAT_EQ(BoardX(), 0);
 }
 
 }  // namespace
