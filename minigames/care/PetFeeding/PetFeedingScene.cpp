@@ -55,12 +55,17 @@ const Food kFood[] = {
 
 Pet* MakePet() {
     SpriteRenderer* r = CreateShapeObject("Pet", nullptr,
-                                          {.position = {0, 3.6f, 0}, .kind = ShapeKind::Ellipse, .size = {4.2f, 3.6f},
-                                           .color = Palette::kWood, .label = "Pet", .order = 1});
+                                          {.position = {0, 3.6f, 0},
+                                           .kind = ShapeKind::Ellipse,
+                                           .size = {4.2f, 3.6f},
+                                           .color = Palette::kWood,
+                                           .label = "Pet",
+                                           .order = 1});
     auto* skeleton = r->gameObject()->AddComponent<SkeletonAnimation>();
     // Each animation wears its own colour and name, so the reaction reads at a glance.
     auto look = [](const char* label, Color color) {
-        return ShapeSprite({.kind = ShapeKind::Ellipse, .size = {4.2f, 3.6f}, .color = color, .label = label});
+        return ShapeSprite(
+            {.kind = ShapeKind::Ellipse, .size = {4.2f, 3.6f}, .color = color, .label = label});
     };
     skeleton->skeletonData = SkeletonData::Create("Pet");
     skeleton->skeletonData->AddAnimation("Idle", 1.0f, look("Pet", Palette::kWood))
@@ -78,15 +83,23 @@ Pet* MakePet() {
 
 ItemBox* MakeBowl(const Bowl& b, Pet* pet) {
     SpriteRenderer* r = CreateShapeObject(b.name, nullptr,
-                                          {.position = b.position, .kind = ShapeKind::Ellipse,
-                                           .size = {b.slots.size() > 1 ? 3.8f : 2.2f, 1.8f}, .color = b.color,
-                                           .order = 1, .collider = ShapeCollider::Box});
+                                          {.position = b.position,
+                                           .kind = ShapeKind::Ellipse,
+                                           .size = {b.slots.size() > 1 ? 3.8f : 2.2f, 1.8f},
+                                           .color = b.color,
+                                           .order = 1,
+                                           .collider = ShapeCollider::Box});
     CreateShapeObject(std::string(b.name) + "Label", r->transform(),
-                      {.position = {0, -1.3f, 0}, .size = {2.4f, 0.7f}, .color = Color(0, 0, 0, 0),
-                       .label = b.id, .labelColor = Palette::kTitle, .order = 1});
+                      {.position = {0, -1.3f, 0},
+                       .size = {2.4f, 0.7f},
+                       .color = Color(0, 0, 0, 0),
+                       .label = b.id,
+                       .labelColor = Palette::kTitle,
+                       .order = 1});
     auto* box = r->gameObject()->AddComponent<ItemBox>();
     box->id = b.id;
-    for (const Vector3& s : b.slots) box->_slots.push_back(SlotData(s, Vector3::zero(), Vector3::one() * 0.8f, 0));
+    for (const Vector3& s : b.slots)
+        box->_slots.push_back(SlotData(s, Vector3::zero(), Vector3::one() * 0.8f, 0));
     box->onHolded.AddPersistent(pet, &Pet::Happy);
     box->onWrong.AddPersistent(pet, &Pet::Angry);
     return box;
@@ -94,8 +107,12 @@ ItemBox* MakeBowl(const Bowl& b, Pet* pet) {
 
 Item* MakeFood(const Food& f) {
     SpriteRenderer* r = CreateShapeObject(f.name, nullptr,
-                                          {.position = f.position, .angle = f.angle, .size = f.size,
-                                           .color = f.color, .label = f.name, .layer = "DeselectedItem",
+                                          {.position = f.position,
+                                           .angle = f.angle,
+                                           .size = f.size,
+                                           .color = f.color,
+                                           .label = f.name,
+                                           .layer = "DeselectedItem",
                                            .collider = ShapeCollider::Box});
     GameObject* go = r->gameObject();
     go->AddComponent<FingerSelectable>();
@@ -114,8 +131,12 @@ void BuildPetFeedingScene() {
     LevelScene::Managers managers = LevelScene::Create();
     managers.camera->backgroundColor = Palette::kLinen;
     CreateShapeObject("Floor", nullptr,
-                      {.position = {0, -5.0f, 0}, .size = {11.0f, 10.0f}, .color = Palette::kSand, .order = -1,
-                       .cornerRadius = 0, .pixelsPerUnit = 10});
+                      {.position = {0, -5.0f, 0},
+                       .size = {11.0f, 10.0f},
+                       .color = Palette::kSand,
+                       .order = -1,
+                       .cornerRadius = 0,
+                       .pixelsPerUnit = 10});
     Pet* pet = MakePet();
     for (const Bowl& b : kBowls) MakeBowl(b, pet);
     auto* controller = GameObject::Create("PetFeedingController")->AddComponent<PetFeedingController>();

@@ -67,7 +67,9 @@ TEST_F(PetFeedingTest, AWrongDropLeavesThePieceLooseAndNeverWins) {
         Vector3 to;
         const char* reaction;  // the pet's animation right after the drop
     } cases[] = {
-        {"milk on the bare floor", {-3.5f, -7.8f, 0}, "Happy"},  // no bowl hears of it: the pet stays as it was
+        {"milk on the bare floor",
+         {-3.5f, -7.8f, 0},
+         "Happy"},  // no bowl hears of it: the pet stays as it was
         {"milk in the food bowl", At("FoodBowl"), "Angry"},
     };
     for (const Case& c : cases) {

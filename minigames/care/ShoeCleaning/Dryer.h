@@ -16,7 +16,7 @@ public:
     // Set in the scene
     engine::Ref<engine::SpriteRenderer> _lightSR;  // faded out at first; its position is the probe point
     std::shared_ptr<engine::AudioClip> _adaptSfx;
-    int _lightLayer = 0;      // where the light must fall
+    int _lightLayer = 0;        // where the light must fall
     engine::Vector3 _lightPos;  // local: where it hangs while it dries
     float _moveSpeed = 3.0f;
 

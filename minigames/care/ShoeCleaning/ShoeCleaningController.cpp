@@ -29,13 +29,15 @@ void ShoeCleaningController::OnEnable() {
     if (auto* t = _shoeGlue.get()) t->onSelected.Add(this, &ShoeCleaningController::OnGlueSelected);
     if (auto* d = _dryerTool.get()) d->onLighted.Add(this, &ShoeCleaningController::OnDryerLighted);
     if (auto* s = _shoeItem.get())
-        _shoeToken = s->onHolded.Add([this](const Games::Common::SlotData& slot) { OnShoeHolded(slot); }, this);
+        _shoeToken =
+            s->onHolded.Add([this](const Games::Common::SlotData& slot) { OnShoeHolded(slot); }, this);
 }
 
 void ShoeCleaningController::OnDisable() {
     CleaningController::OnDisable();
     if (auto* t = _brushTool.get()) t->onSelected.Remove(this, &ShoeCleaningController::OnBrushSelected);
-    if (auto* t = _toothbrush.get()) t->onSelected.Remove(this, &ShoeCleaningController::OnToothbrushSelected);
+    if (auto* t = _toothbrush.get())
+        t->onSelected.Remove(this, &ShoeCleaningController::OnToothbrushSelected);
     if (auto* t = _showerTool.get()) t->onSelected.Remove(this, &ShoeCleaningController::OnShowerSelected);
     if (auto* t = _shoeGlue.get()) t->onSelected.Remove(this, &ShoeCleaningController::OnGlueSelected);
     if (auto* d = _dryerTool.get()) d->onLighted.Remove(this, &ShoeCleaningController::OnDryerLighted);

@@ -36,7 +36,6 @@ constexpr float kToolSize = 1.4f;
 enum Order { kShoeOrder, kSoleOrder, kTearOrder, kDirtOrder, kFoamOrder, kGlueOrder };
 enum PaintGroup { kBigFoamGroup = 1, kSmallFoamGroup = 2, kGlueGroup = 3, kNoPainter = 9 };
 
-
 ::PaintableTexture* Layer(const std::string& name, Transform* shoe, const PaintLayerDef& def) {
     return CreatePaintLayer(name, shoe, def)->gameObject()->AddComponent<::PaintableTexture>();
 }
@@ -50,8 +49,12 @@ template <typename T>
 T* TrayTool(const std::string& name, float x, Color color, const std::string& label, std::vector<int> steps,
             int pressMask) {
     GameObject* go = CreateShapeObject(name, nullptr,
-                                       {.position = {x, kTrayY, 0}, .size = {kToolSize, kToolSize}, .color = color,
-                                        .label = label, .layer = "DeselectedItem", .collider = ShapeCollider::Box})
+                                       {.position = {x, kTrayY, 0},
+                                        .size = {kToolSize, kToolSize},
+                                        .color = color,
+                                        .label = label,
+                                        .layer = "DeselectedItem",
+                                        .collider = ShapeCollider::Box})
                          ->gameObject();
     go->AddComponent<FingerSelectable>();
     go->AddComponent<Common::DragTranslate>();
@@ -78,19 +81,32 @@ GameObject* Brush(Component* tool, float radius, int group, BlendMode blend, Col
 // The torn shoe with its sole, its tear and the dirt, foam and glue layers on it.
 void BuildTornShoe(ShoeCleaningController* level, int pressLayer) {
     SpriteRenderer* torn = CreateShapeObject("TornShoe", nullptr,
-                                             {.position = kShoePos, .size = kShoeSize, .color = Palette::kBlue,
-                                              .order = kShoeOrder, .cornerRadius = 1.2f,
+                                             {.position = kShoePos,
+                                              .size = kShoeSize,
+                                              .color = Palette::kBlue,
+                                              .order = kShoeOrder,
+                                              .cornerRadius = 1.2f,
                                               .collider = ShapeCollider::Box});
     torn->gameObject()->SetLayer(pressLayer);
     level->_tornShoeSR = torn;
     Transform* shoe = torn->transform();
-    CreateShapeObject("Sole", shoe, {.position = {0, -1.75f, 0}, .size = {7.6f, 0.9f}, .color = Palette::kWhite,
-                                     .order = kSoleOrder, .cornerRadius = 0.4f});
-    CreateShapeObject("Tear", shoe, {.position = kTear, .angle = -6, .size = {1.7f, 0.35f},
-                                     .color = Palette::kCharcoal, .order = kTearOrder, .cornerRadius = 0.1f});
+    CreateShapeObject("Sole", shoe,
+                      {.position = {0, -1.75f, 0},
+                       .size = {7.6f, 0.9f},
+                       .color = Palette::kWhite,
+                       .order = kSoleOrder,
+                       .cornerRadius = 0.4f});
+    CreateShapeObject("Tear", shoe,
+                      {.position = kTear,
+                       .angle = -6,
+                       .size = {1.7f, 0.35f},
+                       .color = Palette::kCharcoal,
+                       .order = kTearOrder,
+                       .cornerRadius = 0.1f});
 
     const Vector2 upper{6.4f, 2.6f}, sole{7.2f, 0.8f};
-    const float spots[][3] = {{-2.2f, 0.4f, 0.55f}, {-0.6f, -0.5f, 0.45f}, {0.9f, 0.6f, 0.6f}, {2.4f, -0.2f, 0.4f}};
+    const float spots[][3] = {
+        {-2.2f, 0.4f, 0.55f}, {-0.6f, -0.5f, 0.45f}, {0.9f, 0.6f, 0.6f}, {2.4f, -0.2f, 0.4f}};
     auto bigDirt = DrawnTexture(upper, kTexelsPerUnit, Palette::kDirt, [&](float x, float y) {
         for (const auto& s : spots)
             if (InDisc(x, y, s[0], s[1], s[2])) return true;
@@ -100,26 +116,44 @@ void BuildTornShoe(ShoeCleaningController* level, int pressLayer) {
         return std::fmod(std::fabs(x) + 0.2f, 1.4f) < 0.6f && std::fabs(y) < 0.3f;
     });
     auto everywhere = [](float, float) { return true; };
-    level->_bigDirtTexture = Layer("BigDirt", shoe, {.position = {0, 0.35f, 0}, .texture = bigDirt,
-                                                     .group = kNoPainter, .order = kDirtOrder});
-    level->_bigFoamTexture = Layer("BigFoam", shoe, {.position = {0, 0.35f, 0},
-                                                     .texture = DrawnTexture(upper, kTexelsPerUnit, Palette::kFoam, everywhere),
-                                                     .tint = Color::clear(), .group = kBigFoamGroup, .order = kFoamOrder});
-    level->_smallDirtTexture = Layer("SmallDirt", shoe, {.position = {0, -1.75f, 0}, .texture = smallDirt,
-                                                         .group = kNoPainter, .order = kDirtOrder});
-    level->_smallFoamTexture = Layer("SmallFoam", shoe, {.position = {0, -1.75f, 0},
-                                                         .texture = DrawnTexture(sole, kTexelsPerUnit, Palette::kFoam, everywhere),
-                                                         .tint = Color::clear(), .group = kSmallFoamGroup, .order = kFoamOrder});
-    level->_glueTexture = Layer("Glue", shoe, {.position = kTear,
-                                               .texture = DrawnTexture({1.9f, 0.6f}, kTexelsPerUnit, Palette::kCheese, everywhere),
-                                               .tint = Color::clear(), .group = kGlueGroup, .order = kGlueOrder});
+    level->_bigDirtTexture =
+        Layer("BigDirt", shoe,
+              {.position = {0, 0.35f, 0}, .texture = bigDirt, .group = kNoPainter, .order = kDirtOrder});
+    level->_bigFoamTexture =
+        Layer("BigFoam", shoe,
+              {.position = {0, 0.35f, 0},
+               .texture = DrawnTexture(upper, kTexelsPerUnit, Palette::kFoam, everywhere),
+               .tint = Color::clear(),
+               .group = kBigFoamGroup,
+               .order = kFoamOrder});
+    level->_smallDirtTexture =
+        Layer("SmallDirt", shoe,
+              {.position = {0, -1.75f, 0}, .texture = smallDirt, .group = kNoPainter, .order = kDirtOrder});
+    level->_smallFoamTexture =
+        Layer("SmallFoam", shoe,
+              {.position = {0, -1.75f, 0},
+               .texture = DrawnTexture(sole, kTexelsPerUnit, Palette::kFoam, everywhere),
+               .tint = Color::clear(),
+               .group = kSmallFoamGroup,
+               .order = kFoamOrder});
+    level->_glueTexture =
+        Layer("Glue", shoe,
+              {.position = kTear,
+               .texture = DrawnTexture({1.9f, 0.6f}, kTexelsPerUnit, Palette::kCheese, everywhere),
+               .tint = Color::clear(),
+               .group = kGlueGroup,
+               .order = kGlueOrder});
 }
 
 // The mended shoe over the torn one, invisible and out of reach until it is pressed together and dried.
 void BuildMendedShoe(ShoeCleaningController* level, int glueLayer) {
     SpriteRenderer* r = CreateShapeObject("Shoe", nullptr,
-                                          {.position = kShoePos, .size = kShoeSize, .color = Palette::kIndigo,
-                                           .label = "Shoe", .layer = "DeselectedItem", .cornerRadius = 1.2f,
+                                          {.position = kShoePos,
+                                           .size = kShoeSize,
+                                           .color = Palette::kIndigo,
+                                           .label = "Shoe",
+                                           .layer = "DeselectedItem",
+                                           .cornerRadius = 1.2f,
                                            .collider = ShapeCollider::Box});
     r->color.a = 0;
     GameObject* go = r->gameObject();
@@ -127,8 +161,12 @@ void BuildMendedShoe(ShoeCleaningController* level, int glueLayer) {
     go->AddComponent<FingerSelectable>();
     go->AddComponent<Common::DragTranslate>();
     SpriteRenderer* seam = CreateShapeObject("GlueSeam", go->transform(),
-                                             {.position = kTear, .size = {1.9f, 0.5f}, .color = Palette::kCheese,
-                                              .layer = "DeselectedItem", .order = 1, .collider = ShapeCollider::Box});
+                                             {.position = kTear,
+                                              .size = {1.9f, 0.5f},
+                                              .color = Palette::kCheese,
+                                              .layer = "DeselectedItem",
+                                              .order = 1,
+                                              .collider = ShapeCollider::Box});
     seam->color.a = 0;
     seam->gameObject()->SetLayer(glueLayer);
     seam->GetComponent<Collider2D>()->SetEnabled(false);
@@ -140,16 +178,21 @@ void BuildMendedShoe(ShoeCleaningController* level, int glueLayer) {
     level->_shoeItem = shoe;
 
     SpriteRenderer* box = CreateShapeObject("ShoeBox", nullptr,
-                                            {.position = {-2.6f, -4.0f, 0}, .size = {4.0f, 2.4f},
-                                             .color = Palette::kWood, .label = "Shoe box", .labelColor = Palette::kCream,
-                                             .order = 1, .collider = ShapeCollider::Box});
+                                            {.position = {-2.6f, -4.0f, 0},
+                                             .size = {4.0f, 2.4f},
+                                             .color = Palette::kWood,
+                                             .label = "Shoe box",
+                                             .labelColor = Palette::kCream,
+                                             .order = 1,
+                                             .collider = ShapeCollider::Box});
     auto* shoeBox = box->gameObject()->AddComponent<Common::ItemBox>();
     shoeBox->id = "ShoeBox";
     shoeBox->_slots.push_back(Common::SlotData(Vector3::zero(), Vector3::zero(), Vector3::one() * 0.45f, 0));
 }
 
 void BuildTools(ShoeCleaningController* level, int pressMask, int glueMask) {
-    CreateShapeObject("Tray", nullptr, {.position = {0, kTrayY, 0}, .size = {10.6f, 1.9f}, .color = Palette::kSand});
+    CreateShapeObject("Tray", nullptr,
+                      {.position = {0, kTrayY, 0}, .size = {10.6f, 1.9f}, .color = Palette::kSand});
     auto* brush = TrayTool<CleaningTool>("Brush", -4.0f, Palette::kOrange, "Brush", {1}, pressMask);
     brush->_required = 90;
     brush->_painters = {Brush(brush, 0.8f, kBigFoamGroup, BlendMode::Paint, Palette::kFoam)};
@@ -160,7 +203,8 @@ void BuildTools(ShoeCleaningController* level, int pressMask, int glueMask) {
     shower->_required = 10;
     shower->_painters = {Brush(shower, 0.9f, kBigFoamGroup, BlendMode::Erase),
                          Brush(shower, 0.9f, kSmallFoamGroup, BlendMode::Erase)};
-    shower->_changeCounters = {level->_bigFoamTexture->ChangeCounter(), level->_smallFoamTexture->ChangeCounter()};
+    shower->_changeCounters = {level->_bigFoamTexture->ChangeCounter(),
+                               level->_smallFoamTexture->ChangeCounter()};
     level->_showerTool = shower;
     auto* toothbrush = TrayTool<CleaningTool>("Toothbrush", 0, Palette::kPink, "Tooth", {3}, pressMask);
     toothbrush->_required = 90;
@@ -175,8 +219,11 @@ void BuildTools(ShoeCleaningController* level, int pressMask, int glueMask) {
 
     auto* dryer = TrayTool<Dryer>("Dryer", 4.0f, Palette::kSteel, "Dryer", {7}, pressMask);
     SpriteRenderer* light = CreateShapeObject("Light", dryer->transform(),
-                                              {.position = {0, -1.3f, 0}, .kind = ShapeKind::Ellipse,
-                                               .size = {1.6f, 1.0f}, .color = Palette::kStar, .order = 1});
+                                              {.position = {0, -1.3f, 0},
+                                               .kind = ShapeKind::Ellipse,
+                                               .size = {1.6f, 1.0f},
+                                               .color = Palette::kStar,
+                                               .order = 1});
     light->color.a = 0;
     dryer->_lightSR = light;
     dryer->_lightLayer = glueMask;

@@ -83,7 +83,8 @@ public:
         }
     }
     void CarryShoeToBox() {
-        finger.Drag(Pos(controller->_shoeItem.get()), Pos(engine::FindGameObject("ShoeBox")->transform()), 14);
+        finger.Drag(Pos(controller->_shoeItem.get()), Pos(engine::FindGameObject("ShoeBox")->transform()),
+                    14);
         StepSeconds(0.6, true);
     }
     float ShoeAlpha() const { return controller->_shoeItem->Renderer()->color.a; }
@@ -193,7 +194,8 @@ TEST_F(ShoeCleaningTest, TheDryerLetGoAwayFromTheSeamGoesBack) {
     EXPECT_TRUE(controller->_dryerTool->IsLighted());
     ASSERT_TRUE(StepUntil([] { return Step_() == 8; }, 600));
     StepSeconds(0.5, true);
-    EXPECT_LT(Vector3::Distance(dryer->transform()->localPosition(), dryer->_showPos), 1e-3f) << "back after drying";
+    EXPECT_LT(Vector3::Distance(dryer->transform()->localPosition(), dryer->_showPos), 1e-3f)
+        << "back after drying";
     EXPECT_FALSE(controller->_dryerTool->_lightSR->gameObject()->activeSelf());
 }
 

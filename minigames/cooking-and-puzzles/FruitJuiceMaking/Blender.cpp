@@ -37,18 +37,20 @@ void Blender::OnSwitchSelected() {
     _switch->SetEnabled(false);
     LockPlugAndLid(true);
     engine::Ref<Bottle> jar(bottle);
-    engine::DOLocalRotate(_switch->transform(), {0, 0, kSwitchOnAngle}, kSwitchTurn).SetTarget(this).OnComplete([jar] {
-        if (Bottle* b = jar.get()) b->Blend();
-    });
+    engine::DOLocalRotate(_switch->transform(), {0, 0, kSwitchOnAngle}, kSwitchTurn)
+        .SetTarget(this)
+        .OnComplete([jar] {
+            if (Bottle* b = jar.get()) b->Blend();
+        });
 }
 
 void Blender::OnBlended() {
     AudioController::Instance()->PlaySound(_switchSfx, 1.0f);
     engine::FingerSelectable* s = _switch.get();
     if (!s) return;
-    engine::DOLocalRotate(s->transform(), engine::Vector3::zero(), kSwitchTurn).SetTarget(this).OnComplete([this] {
-        LockPlugAndLid(false);
-    });
+    engine::DOLocalRotate(s->transform(), engine::Vector3::zero(), kSwitchTurn)
+        .SetTarget(this)
+        .OnComplete([this] { LockPlugAndLid(false); });
 }
 
 void Blender::EnableSelectBottle() {

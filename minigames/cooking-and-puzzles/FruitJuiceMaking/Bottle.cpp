@@ -128,7 +128,8 @@ void Bottle::Pour(Component* vessel) {
     if (SortingGroup* g = _sortingGroup.get()) g->SetSortingLayerName("DeselectedItem");
     Ref<Component> target(vessel);
     _sequence.Kill();
-    _sequence = DOTween::Sequence().Append(DOMove(transform(), vessel->transform()->position() + _offset, kBackTime));
+    _sequence =
+        DOTween::Sequence().Append(DOMove(transform(), vessel->transform()->position() + _offset, kBackTime));
     _sequence.AppendCallback([this, target] { StartCoroutine(IEPour(target, kPourTurnTime)); });
     if (Transform* r = _rotator.get()) _sequence.Append(DOLocalRotate(r, {0, 0, kPourAngle}, kPourTurnTime));
     _sequence.SetTarget(this);

@@ -26,7 +26,7 @@ public:
     std::vector<std::shared_ptr<engine::Sprite>> _blendedJuiceSprites;
     engine::Ref<engine::SpriteRenderer> _pouredJuiceSR;
     std::vector<std::shared_ptr<engine::Sprite>> _pouredJuiceSprites;
-    int _layerMask = 0;  // probed below the spout for a vessel
+    int _layerMask = 0;       // probed below the spout for a vessel
     engine::Vector3 _offset;  // where the jar stands from the vessel while it pours
     engine::Ref<engine::Transform> _rotator;
     engine::Ref<engine::GameObject> _waterEffect;
@@ -50,7 +50,8 @@ public:
 
 private:
     void Pour(engine::Component* vessel);
-    void Show(engine::SpriteRenderer* r, const std::vector<std::shared_ptr<engine::Sprite>>& sprites, size_t i);
+    void Show(engine::SpriteRenderer* r, const std::vector<std::shared_ptr<engine::Sprite>>& sprites,
+              size_t i);
     engine::Routine IEBlend();
     engine::Routine IEWaitForBlendSound();
     engine::Routine IEPour(engine::Ref<engine::Component> vessel, float duration);

@@ -22,8 +22,9 @@ void FruitJuiceMakingController::OnDisable() {
 }
 
 void FruitJuiceMakingController::OnHolded() {
-    bool allPlaced = std::all_of(_items.begin(), _items.end(),
-                                 [](const engine::Ref<Games::Common::Item>& i) { return !i || i->IsHolded(); });
+    bool allPlaced = std::all_of(_items.begin(), _items.end(), [](const engine::Ref<Games::Common::Item>& i) {
+        return !i || i->IsHolded();
+    });
     if (allPlaced) GameController::Instance()->GameWin();
 }
 

@@ -43,11 +43,16 @@ std::shared_ptr<AudioClip> Sound(const char* name, float hz, double seconds = 0.
 
 // A loose piece the finger carries to a box.
 template <typename T>
-T* Loose(const std::string& name, Vector3 at, Vector2 size, Color color, const char* box, std::vector<int> slots,
-         ShapeKind kind = ShapeKind::RoundedRectangle) {
+T* Loose(const std::string& name, Vector3 at, Vector2 size, Color color, const char* box,
+         std::vector<int> slots, ShapeKind kind = ShapeKind::RoundedRectangle) {
     SpriteRenderer* r = CreateShapeObject(name, nullptr,
-                                          {.position = at, .kind = kind, .size = size, .color = color, .label = name,
-                                           .layer = "DeselectedItem", .collider = ShapeCollider::Box});
+                                          {.position = at,
+                                           .kind = kind,
+                                           .size = size,
+                                           .color = color,
+                                           .label = name,
+                                           .layer = "DeselectedItem",
+                                           .collider = ShapeCollider::Box});
     r->gameObject()->AddComponent<FingerSelectable>();
     r->gameObject()->AddComponent<Games::Common::DragTranslate>();
     T* item = r->gameObject()->AddComponent<T>();
@@ -59,8 +64,11 @@ T* Loose(const std::string& name, Vector3 at, Vector2 size, Color color, const c
 // The jar on the blender, with its fruit box, its lid box on top, the juice inside and the spout that tilts.
 Bottle* BuildJar(int cupMask) {
     SpriteRenderer* glass = CreateShapeObject("Jar", nullptr,
-                                              {.position = kJarPos, .size = kJarSize, .color = Palette::kGlass,
-                                               .label = "Jar", .collider = ShapeCollider::Box});
+                                              {.position = kJarPos,
+                                               .size = kJarSize,
+                                               .color = Palette::kGlass,
+                                               .label = "Jar",
+                                               .collider = ShapeCollider::Box});
     GameObject* go = glass->gameObject();
     go->AddComponent<SortingGroup>()->SetSortingLayerName("DeselectedItem");
     go->AddComponent<FingerSelectable>()->SetEnabled(false);  // lifted only once blended
@@ -81,49 +89,67 @@ Bottle* BuildJar(int cupMask) {
 
     const ShapeDef juice{.size = {2.0f, 2.4f}, .color = Palette::kJuice, .order = 3};
     SpriteRenderer* blended = CreateShapeObject("BlendedJuice", go->transform(),
-                                                {.position = {0, -0.3f, 0}, .size = juice.size,
-                                                 .color = Palette::kJuice, .label = "Juice", .order = 3});
+                                                {.position = {0, -0.3f, 0},
+                                                 .size = juice.size,
+                                                 .color = Palette::kJuice,
+                                                 .label = "Juice",
+                                                 .order = 3});
     blended->color.a = 0;
     bottle->_blendedJuiceSR = blended;
     for (Color c : {Palette::kJuice, Palette::kOrange, Palette::kCheese})
-        bottle->_blendedJuiceSprites.push_back(ShapeSprite({.size = juice.size, .color = c, .label = "Juice"}));
+        bottle->_blendedJuiceSprites.push_back(
+            ShapeSprite({.size = juice.size, .color = c, .label = "Juice"}));
 
     Transform* rotator = GameObject::Create("Spout", go->transform())->transform();
     rotator->SetLocalPosition({0.9f, 1.5f, 0});
     bottle->_rotator = rotator;
     // The juice left in the jar as it pours: each picture a lower level over the same bottom.
-    SpriteRenderer* poured = CreateShapeObject("PouredJuice", go->transform(),
-                                               {.position = {0, -0.3f, 0}, .size = juice.size,
-                                                .color = Palette::kJuice, .order = 3});
+    SpriteRenderer* poured = CreateShapeObject(
+        "PouredJuice", go->transform(),
+        {.position = {0, -0.3f, 0}, .size = juice.size, .color = Palette::kJuice, .order = 3});
     poured->color.a = 0;
     bottle->_pouredJuiceSR = poured;
     for (float level : {1.0f, 0.7f, 0.4f, 0.15f})
-        bottle->_pouredJuiceSprites.push_back(
-            ShapeSprite({.size = {2.0f, 2.4f * level}, .color = Palette::kJuice, .pivot = {0.5f, 0.5f / level}}));
+        bottle->_pouredJuiceSprites.push_back(ShapeSprite(
+            {.size = {2.0f, 2.4f * level}, .color = Palette::kJuice, .pivot = {0.5f, 0.5f / level}}));
     return bottle;
 }
 
 // The blender base with its switch, the wall socket and the plug on its cable.
 Blender* BuildBlender(Bottle* bottle, int socketLayer) {
     SpriteRenderer* base = CreateShapeObject("Blender", nullptr,
-                                             {.position = kJarPos + Vector3{0, -2.3f, 0}, .size = {3.2f, 1.4f},
-                                              .color = Palette::kGrey, .label = "Blender", .order = 1});
+                                             {.position = kJarPos + Vector3{0, -2.3f, 0},
+                                              .size = {3.2f, 1.4f},
+                                              .color = Palette::kGrey,
+                                              .label = "Blender",
+                                              .order = 1});
     auto* blender = base->gameObject()->AddComponent<Blender>();
     blender->_bottle = bottle;
     SpriteRenderer* knob = CreateShapeObject("Switch", base->transform(),
-                                             {.position = {2.1f, 0, 0}, .size = {0.8f, 0.9f}, .color = Palette::kRed,
-                                              .label = "On", .order = 2, .collider = ShapeCollider::Box});
+                                             {.position = {2.1f, 0, 0},
+                                              .size = {0.8f, 0.9f},
+                                              .color = Palette::kRed,
+                                              .label = "On",
+                                              .order = 2,
+                                              .collider = ShapeCollider::Box});
     blender->_switch = knob->gameObject()->AddComponent<FingerSelectable>();
     blender->_switchSfx = Sound("SFX_Blender_Switch", 990.0f);
 
     const Vector3 socketAt{-4.3f, -3.8f, 0};
     SpriteRenderer* socket = CreateShapeObject("Socket", nullptr,
-                                               {.position = socketAt, .size = {1.0f, 1.0f}, .color = Palette::kWhite,
-                                                .label = "::", .collider = ShapeCollider::Box});
+                                               {.position = socketAt,
+                                                .size = {1.0f, 1.0f},
+                                                .color = Palette::kWhite,
+                                                .label = "::",
+                                                .collider = ShapeCollider::Box});
     socket->gameObject()->SetLayer(socketLayer);
     SpriteRenderer* r = CreateShapeObject("Plug", nullptr,
-                                          {.position = {-3.6f, -5.6f, 0}, .size = {0.9f, 0.9f}, .color = Palette::kCheese,
-                                           .label = "Plug", .layer = "DeselectedItem", .collider = ShapeCollider::Box});
+                                          {.position = {-3.6f, -5.6f, 0},
+                                           .size = {0.9f, 0.9f},
+                                           .color = Palette::kCheese,
+                                           .label = "Plug",
+                                           .layer = "DeselectedItem",
+                                           .collider = ShapeCollider::Box});
     r->gameObject()->AddComponent<FingerSelectable>();
     r->gameObject()->AddComponent<Games::Common::DragTranslate>();
     auto* plug = r->gameObject()->AddComponent<NoodleCooking::Plug>();
@@ -138,8 +164,10 @@ Blender* BuildBlender(Bottle* bottle, int socketLayer) {
 
     // The lid goes on the jar's top; taking it off or putting it on again re-checks the jar.
     SpriteRenderer* top = CreateShapeObject("JarTop", bottle->transform(),
-                                            {.position = {0, kJarSize.y / 2 + 0.2f, 0}, .size = {2.4f, 0.5f},
-                                             .color = Color::clear(), .collider = ShapeCollider::Box});
+                                            {.position = {0, kJarSize.y / 2 + 0.2f, 0},
+                                             .size = {2.4f, 0.5f},
+                                             .color = Color::clear(),
+                                             .collider = ShapeCollider::Box});
     auto* lidBox = top->gameObject()->AddComponent<ItemBox>();
     lidBox->id = "Lid";
     lidBox->_slots.push_back(SlotData(Vector3::zero(), Vector3::zero(), Vector3::one(), 0));
@@ -147,18 +175,24 @@ Blender* BuildBlender(Bottle* bottle, int socketLayer) {
     Item* lid = Loose<Item>("Lid", {-3.4f, 4.6f, 0}, {2.4f, 0.5f}, Palette::kSlate, "Lid", {0});
     // Read once the lid has settled, so it counts as on.
     Ref<Blender> ref(blender);
-    lid->onHolded.Add([ref](const SlotData&) {
-        if (Blender* b = ref.get()) b->EnableSelectBottle();
-    }, blender);
+    lid->onHolded.Add(
+        [ref](const SlotData&) {
+            if (Blender* b = ref.get()) b->EnableSelectBottle();
+        },
+        blender);
     blender->_lidItem = lid;
     return blender;
 }
 
-// The cup, its juice and the covers the decorations leave on it; and the straw dispenser beside it.
+// The cup, its juice, the jar's stream into it and the covers the decorations leave on it.
 void BuildCup(FruitJuiceMakingController* level, Bottle* bottle, int cupLayer) {
     SpriteRenderer* glass = CreateShapeObject("Cup", nullptr,
-                                              {.position = kCupPos, .size = kCupSize, .color = Palette::kGlass,
-                                               .label = "Cup", .order = 1, .collider = ShapeCollider::Box});
+                                              {.position = kCupPos,
+                                               .size = kCupSize,
+                                               .color = Palette::kGlass,
+                                               .label = "Cup",
+                                               .order = 1,
+                                               .collider = ShapeCollider::Box});
     GameObject* go = glass->gameObject();
     go->SetLayer(cupLayer);
     auto* box = go->AddComponent<ItemBox>();
@@ -170,12 +204,18 @@ void BuildCup(FruitJuiceMakingController* level, Bottle* bottle, int cupLayer) {
     auto* cup = go->AddComponent<Cup>();
     // The jar's stream, falling straight into the cup while it pours.
     bottle->_waterEffect = CreateShapeObject("Stream", go->transform(),
-                                             {.position = {-0.2f, 2.2f, 0}, .size = {0.35f, 3.0f},
-                                              .color = Palette::kJuice, .order = 3, .active = false})
+                                             {.position = {-0.2f, 2.2f, 0},
+                                              .size = {0.35f, 3.0f},
+                                              .color = Palette::kJuice,
+                                              .order = 3,
+                                              .active = false})
                                ->gameObject();
     SpriteRenderer* mask = CreateShapeObject("CupJuice", go->transform(),
-                                             {.position = {0, -kCupSize.y / 2 + 0.1f, 0}, .size = {1.8f, 2.3f},
-                                              .color = Palette::kJuice, .order = 2, .pivot = {0.5f, 0},
+                                             {.position = {0, -kCupSize.y / 2 + 0.1f, 0},
+                                              .size = {1.8f, 2.3f},
+                                              .color = Palette::kJuice,
+                                              .order = 2,
+                                              .pivot = {0.5f, 0},
                                               .active = false});
     mask->transform()->SetLocalScale({1, 0, 1});
     cup->_mask = mask->transform();
@@ -191,25 +231,36 @@ void BuildCup(FruitJuiceMakingController* level, Bottle* bottle, int cupLayer) {
                            {"Cherry", {1.0f, 4.6f, 0}, Palette::kPink, 1, {0.55f, 0.55f}},
                            {"Ice", {-1.2f, 2.6f, 0}, Palette::kTapWater, 2, {1.3f, 0.7f}}};
     for (const Decor& d : decor) {
-        auto* item = Loose<DecorItem>(d.name, d.at, {1.2f, 1.0f}, d.color, "Cup", {d.slot}, ShapeKind::Ellipse);
+        auto* item =
+            Loose<DecorItem>(d.name, d.at, {1.2f, 1.0f}, d.color, "Cup", {d.slot}, ShapeKind::Ellipse);
         // Placed, it is drawn as it sits on the cup.
         item->_hideWhenHolded = true;
         item->_cover = CreateShapeObject(std::string(d.name) + "OnCup", go->transform(),
-                                         {.position = slots[d.slot], .kind = ShapeKind::Ellipse, .size = d.coverSize,
-                                          .color = d.color, .order = 4, .active = false})
+                                         {.position = slots[d.slot],
+                                          .kind = ShapeKind::Ellipse,
+                                          .size = d.coverSize,
+                                          .color = d.color,
+                                          .order = 4,
+                                          .active = false})
                            ->gameObject();
         level->_items.push_back(item);
     }
+}
 
+// The straw dispenser beside the cup; its straw is the last decoration.
+void BuildStraws(FruitJuiceMakingController* level, int cupLayer) {
     SpriteRenderer* dispenser = CreateShapeObject("Straws", nullptr,
-                                                  {.position = {4.1f, 2.6f, 0}, .size = {1.2f, 1.8f},
-                                                   .color = Palette::kTeal, .label = "Straw", .layer = "DeselectedItem",
+                                                  {.position = {4.1f, 2.6f, 0},
+                                                   .size = {1.2f, 1.8f},
+                                                   .color = Palette::kTeal,
+                                                   .label = "Straw",
+                                                   .layer = "DeselectedItem",
                                                    .collider = ShapeCollider::Box});
     dispenser->gameObject()->AddComponent<FingerSelectable>();
     dispenser->gameObject()->AddComponent<Games::Common::DragTranslate>();
     auto* straws = dispenser->gameObject()->AddComponent<StrawBox>();
-    SpriteRenderer* strawLook = CreateShapeObject("Straw", dispenser->transform(),
-                                                  {.size = {0.3f, 2.4f}, .color = Palette::kPurple, .active = false});
+    SpriteRenderer* strawLook = CreateShapeObject(
+        "Straw", dispenser->transform(), {.size = {0.3f, 2.4f}, .color = Palette::kPurple, .active = false});
     auto* straw = strawLook->gameObject()->AddComponent<Item>();
     straw->_boxId = "Cup";
     straw->_indexSlots = {3};
@@ -224,14 +275,20 @@ void BuildFruitJuiceMakingScene() {
     LevelScene::Managers managers = LevelScene::Create();
     managers.camera->backgroundColor = Palette::kLinen;
     CreateShapeObject("Counter", nullptr,
-                      {.position = {0, -6.4f, 0}, .size = {11.0f, 6.8f}, .color = Palette::kWood, .order = -1,
-                       .cornerRadius = 0, .pixelsPerUnit = 10});
+                      {.position = {0, -6.4f, 0},
+                       .size = {11.0f, 6.8f},
+                       .color = Palette::kWood,
+                       .order = -1,
+                       .cornerRadius = 0,
+                       .pixelsPerUnit = 10});
     const int socketLayer = Layers::Define("Socket");
     const int cupLayer = Layers::Define("Cup");
-    auto* level = GameObject::Create("FruitJuiceMakingController")->AddComponent<FruitJuiceMakingController>();
+    auto* level =
+        GameObject::Create("FruitJuiceMakingController")->AddComponent<FruitJuiceMakingController>();
     Bottle* bottle = BuildJar(1 << cupLayer);
     BuildBlender(bottle, socketLayer);
     BuildCup(level, bottle, cupLayer);
+    BuildStraws(level, cupLayer);
     // The fruit stays in the jar once it is in: a full jar is full for good.
     const std::pair<const char*, Vector3> fruit[] = {
         {"Orange", {-0.6f, -6.2f, 0}}, {"Apple", {1.6f, -6.8f, 0}}, {"Banana", {3.8f, -6.0f, 0}}};

@@ -116,6 +116,8 @@ TEST_F(FruitJuiceMakingTest, PlayedToItsWin) {
         EXPECT_FALSE(game()->IsFinished());
         Carry(kDecor[i], CupMiddle());
         EXPECT_TRUE(Decor(kDecor[i])->IsHolded()) << kDecor[i];
+        EXPECT_TRUE(Object(std::string(kDecor[i]) + "OnCup")->activeSelf())
+            << kDecor[i] << " shows on the cup";
     }
     EXPECT_FALSE(game()->IsFinished());
     DrawStrawTo(CupMiddle());
@@ -130,7 +132,8 @@ TEST_F(FruitJuiceMakingTest, TheSwitchDoesNothingUntilTheJarIsFullLiddedAndPlugg
     struct Case {
         const char* missing;
         bool fill, lid, plug;
-    } cases[] = {{"the fruit", false, true, true}, {"the lid", true, false, true}, {"the plug", true, true, false}};
+    } cases[] = {
+        {"the fruit", false, true, true}, {"the lid", true, false, true}, {"the plug", true, true, false}};
     for (const Case& c : cases) {
         ASSERT_TRUE(LoadLevel(kLevel));
         FirstTouch();
@@ -168,9 +171,15 @@ TEST_F(FruitJuiceMakingTest, TheBlendedJarIsLiftedOnlyWithThePlugOutAndTheLidOff
         FirstTouch();
         Blend();
         EXPECT_FALSE(JarLiftable()) << c.order << ": both still on";
-        if (c.lidFirst) LidOff(); else PlugOut();
+        if (c.lidFirst)
+            LidOff();
+        else
+            PlugOut();
         EXPECT_FALSE(JarLiftable()) << c.order << ": one still on";
-        if (c.lidFirst) PlugOut(); else LidOff();
+        if (c.lidFirst)
+            PlugOut();
+        else
+            LidOff();
         EXPECT_TRUE(JarLiftable()) << c.order;
         // Putting the lid back locks it again.
         LidOn();
@@ -201,8 +210,7 @@ TEST_F(FruitJuiceMakingTest, TheCupTakesNothingUntilItIsFull) {
     EXPECT_FALSE(Decor("Lemon")->IsHolded()) << "the empty cup took the lemon";
     DrawStrawTo(CupMiddle());
     EXPECT_FALSE(Straw()->IsHolded()) << "the empty cup took the straw";
-    EXPECT_FALSE(Straw()->gameObject()->activeSelf())
-        << "the straw went back into the dispenser";
+    EXPECT_FALSE(Straw()->gameObject()->activeSelf()) << "the straw went back into the dispenser";
     Blend();
     LidOff();
     PlugOut();
@@ -211,7 +219,8 @@ TEST_F(FruitJuiceMakingTest, TheCupTakesNothingUntilItIsFull) {
         const char* what;
         Vector3 to;
         bool placed;
-    } straws[] = {{"the straw on the bare counter", {0, -4.5f, 0}, false}, {"the straw on the cup", {}, true}};
+    } straws[] = {{"the straw on the bare counter", {0, -4.5f, 0}, false},
+                  {"the straw on the cup", {}, true}};
     straws[1].to = CupMiddle();
     for (const Case& c : straws) {
         DrawStrawTo(c.to);

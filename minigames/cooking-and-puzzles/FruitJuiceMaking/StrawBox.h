@@ -15,7 +15,7 @@ class StrawBox : public engine::SelectableBehaviour {
 public:
     // Set in the scene
     engine::Ref<Games::Common::Item> _item;  // the straw, inactive until drawn
-    int _layerMask = 0;                       // the boxes that take the straw
+    int _layerMask = 0;                      // the boxes that take the straw
     std::shared_ptr<engine::AudioClip> _selectSfx, _holdSfx;
 
     void Start() override;

@@ -14,7 +14,8 @@ void GirlSuitcasePuzzleController::OnEnable() {
 
 void GirlSuitcasePuzzleController::OnDisable() {
     PuzzleController::OnDisable();
-    if (Suitcase* s = _suitcase.get()) s->onOpened.Remove(this, &GirlSuitcasePuzzleController::OnSuitcaseOpened);
+    if (Suitcase* s = _suitcase.get())
+        s->onOpened.Remove(this, &GirlSuitcasePuzzleController::OnSuitcaseOpened);
 }
 
 engine::Routine GirlSuitcasePuzzleController::IEPack() {

@@ -1,6 +1,6 @@
-// The girl's room: the wardrobe, the shelf and the shoe rack across the upper half (clear of the buttons and the hint),
-// the closed suitcase on the floor below. The things packed in it are laid out where they land when it
-// opens; the cat waits inside, hidden.
+// The girl's room: the wardrobe, the shelf and the shoe rack across the upper half (clear of the buttons and
+// the hint), the closed suitcase on the floor below. The things packed in it are laid out where they land
+// when it opens; the cat waits inside, hidden.
 #include "minigames/cooking-and-puzzles/GirlSuitcasePuzzle/GirlSuitcasePuzzleScene.h"
 
 #include <string>
@@ -43,7 +43,12 @@ struct Place {
     std::vector<Vector3> slots;
 };
 const Place kPlaces[] = {
-    {"Wardrobe", "Wardrobe", {-2.8f, 3.2f, 0}, {4.2f, 4.4f}, Palette::kWood, {{-1.0f, 0.2f, 0}, {1.0f, 0.2f, 0}}},
+    {"Wardrobe",
+     "Wardrobe",
+     {-2.8f, 3.2f, 0},
+     {4.2f, 4.4f},
+     Palette::kWood,
+     {{-1.0f, 0.2f, 0}, {1.0f, 0.2f, 0}}},
     {"Shelf", "Shelf", {2.8f, 4.4f, 0}, {4.2f, 1.8f}, Palette::kBrown, {{-1.0f, 0, 0}, {1.0f, 0, 0}}},
     {"ShoeRack", "Shoes", {2.8f, 1.9f, 0}, {4.2f, 1.8f}, Palette::kSlate, {{0, 0, 0}}},
 };
@@ -68,11 +73,18 @@ const Thing kThings[] = {
 
 void MakePlace(const Place& p) {
     SpriteRenderer* r = CreateShapeObject(p.name, nullptr,
-                                          {.position = p.position, .size = p.size, .color = p.color, .order = 1,
+                                          {.position = p.position,
+                                           .size = p.size,
+                                           .color = p.color,
+                                           .order = 1,
                                            .collider = ShapeCollider::Box});
     CreateShapeObject(std::string(p.name) + "Label", r->transform(),
-                      {.position = {0, -p.size.y / 2 + 0.3f, 0}, .size = {3.0f, 0.5f}, .color = Color(0, 0, 0, 0),
-                       .label = p.name, .labelColor = Palette::kCream, .order = 2});
+                      {.position = {0, -p.size.y / 2 + 0.3f, 0},
+                       .size = {3.0f, 0.5f},
+                       .color = Color(0, 0, 0, 0),
+                       .label = p.name,
+                       .labelColor = Palette::kCream,
+                       .order = 2});
     auto* box = r->gameObject()->AddComponent<ItemBox>();
     box->id = p.id;
     for (const Vector3& s : p.slots) box->_slots.push_back(SlotData(s, Vector3::zero(), Vector3::one(), 0));
@@ -80,8 +92,12 @@ void MakePlace(const Place& p) {
 
 Item* MakeThing(const Thing& t, Transform* suitcase) {
     SpriteRenderer* r = CreateShapeObject(t.name, suitcase,
-                                          {.position = t.landing - kSuitcasePos, .angle = t.angle, .size = t.size,
-                                           .color = t.color, .label = t.name, .layer = "DeselectedItem",
+                                          {.position = t.landing - kSuitcasePos,
+                                           .angle = t.angle,
+                                           .size = t.size,
+                                           .color = t.color,
+                                           .label = t.name,
+                                           .layer = "DeselectedItem",
                                            .collider = ShapeCollider::Box});
     GameObject* go = r->gameObject();
     go->AddComponent<FingerSelectable>();
@@ -94,9 +110,13 @@ Item* MakeThing(const Thing& t, Transform* suitcase) {
 
 GameObject* MakeCat() {
     SpriteRenderer* r = CreateShapeObject("Cat", nullptr,
-                                          {.position = {-3.2f, -1.0f, 0}, .kind = ShapeKind::Ellipse,
-                                           .size = {1.8f, 1.5f}, .color = Palette::kGrey, .label = "Cat",
-                                           .collider = ShapeCollider::Box, .active = false});
+                                          {.position = {-3.2f, -1.0f, 0},
+                                           .kind = ShapeKind::Ellipse,
+                                           .size = {1.8f, 1.5f},
+                                           .color = Palette::kGrey,
+                                           .label = "Cat",
+                                           .collider = ShapeCollider::Box,
+                                           .active = false});
     GameObject* go = r->gameObject();
     go->AddComponent<SortingGroup>()->SetSortingLayerName("DeselectedItem");
     auto* skeleton = go->AddComponent<SkeletonAnimation>();
@@ -113,7 +133,7 @@ Suitcase* MakeSuitcase() {
     GameObject* root = GameObject::Create("Suitcase");
     root->transform()->SetPosition(kSuitcasePos);
     auto* suitcase = root->AddComponent<Suitcase>();
-    // The part that shakes: both pictures and the tap target; the packed things sit on the root.
+    // What shakes: both pictures and the tap target; the packed things sit on the root.
     Transform* body = GameObject::Create("Case", root->transform())->transform();
     auto* shake = body->gameObject()->AddComponent<TweenAnimation>();
     shake->animationType = TweenAnimationType::ShakeRotation;
@@ -123,25 +143,31 @@ Suitcase* MakeSuitcase() {
     shake->autoKill = false;
     suitcase->_tweenAnimation = shake;
     suitcase->_suitcaseSpriteRenderers.push_back(
-        CreateShapeObject("ClosedLook", body, {.size = kSuitcaseSize, .color = Palette::kTeal,
-                                               .label = "Suitcase", .order = 2}));
-    SpriteRenderer* open = CreateShapeObject("OpenLook", body, {.size = kSuitcaseSize, .color = Palette::kCream,
-                                                                .label = "Open", .order = 2});
+        CreateShapeObject("ClosedLook", body,
+                          {.size = kSuitcaseSize, .color = Palette::kTeal, .label = "Suitcase", .order = 2}));
+    SpriteRenderer* open = CreateShapeObject(
+        "OpenLook", body, {.size = kSuitcaseSize, .color = Palette::kCream, .label = "Open", .order = 2});
     open->color.a = 0;
     suitcase->_suitcaseSpriteRenderers.push_back(open);
-    SpriteRenderer* closed = CreateShapeObject("ClosedSuitcase", body,
-                                               {.size = kSuitcaseSize, .color = Color(0, 0, 0, 0), .order = 3,
-                                                .collider = ShapeCollider::Box});
+    SpriteRenderer* closed = CreateShapeObject(
+        "ClosedSuitcase", body,
+        {.size = kSuitcaseSize, .color = Color(0, 0, 0, 0), .order = 3, .collider = ShapeCollider::Box});
     CreateShapeObject("Latch", closed->transform(),
-                      {.position = {0, kSuitcaseSize.y / 2 - 0.35f, 0}, .size = {1.0f, 0.5f},
-                       .color = Palette::kGold, .label = "Tap", .order = 4});
+                      {.position = {0, kSuitcaseSize.y / 2 - 0.35f, 0},
+                       .size = {1.0f, 0.5f},
+                       .color = Palette::kGold,
+                       .label = "Tap",
+                       .order = 4});
     auto* tap = closed->gameObject()->AddComponent<FingerSelectable>();
     tap->onSelected.AddPersistent(suitcase, &Suitcase::OnSelected);
     suitcase->_closedObj = closed->gameObject();
     suitcase->_openEffect = CreateShapeObject("OpenEffect", body,
                                               {.position = {0, kSuitcaseSize.y / 2 + 0.5f, 0},
-                                               .kind = ShapeKind::Star, .size = {1.6f, 1.6f},
-                                               .color = Palette::kStar, .order = 5, .active = false})
+                                               .kind = ShapeKind::Star,
+                                               .size = {1.6f, 1.6f},
+                                               .color = Palette::kStar,
+                                               .order = 5,
+                                               .active = false})
                                 ->gameObject();
     suitcase->_touchSfx = AudioSetup::PlaceholderClip("SFX_Suitcase_Tap", 0.12, 330.0f);
     suitcase->_openSfx = AudioSetup::PlaceholderClip("SFX_Suitcase_Open", 0.3, 520.0f);
@@ -154,8 +180,12 @@ void BuildGirlSuitcasePuzzleScene() {
     LevelScene::Managers managers = LevelScene::Create();
     managers.camera->backgroundColor = Palette::kLinen;
     CreateShapeObject("Floor", nullptr,
-                      {.position = {0, -5.0f, 0}, .size = {11.0f, 10.0f}, .color = Palette::kSand, .order = -1,
-                       .cornerRadius = 0, .pixelsPerUnit = 10});
+                      {.position = {0, -5.0f, 0},
+                       .size = {11.0f, 10.0f},
+                       .color = Palette::kSand,
+                       .order = -1,
+                       .cornerRadius = 0,
+                       .pixelsPerUnit = 10});
     for (const Place& p : kPlaces) MakePlace(p);
     Suitcase* suitcase = MakeSuitcase();
     suitcase->_cat = MakeCat();

@@ -6,8 +6,8 @@
 #include "engine/render/Sorting.h"
 #include "kit/Item.h"
 #include "minigames/cooking-and-puzzles/GirlSuitcasePuzzle/GirlSuitcasePuzzleController.h"
-#include "minigames/cooking-and-puzzles/GirlSuitcasePuzzle/Suitcase.h"
 #include "minigames/cooking-and-puzzles/GirlSuitcasePuzzle/GirlSuitcasePuzzleScene.h"
+#include "minigames/cooking-and-puzzles/GirlSuitcasePuzzle/Suitcase.h"
 #include "tests/support/LevelFixture.h"
 
 namespace {
@@ -80,7 +80,8 @@ TEST_F(GirlSuitcasePuzzleTest, PlayedToItsWin) {
 
 TEST_F(GirlSuitcasePuzzleTest, ThreeTapsShakeTheFourthOpensOnce) {
     Open();
-    for (const Packed& p : kPacked) EXPECT_FALSE(Thing(p.name)->gameObject()->activeSelf()) << p.name << " is packed";
+    for (const Packed& p : kPacked)
+        EXPECT_FALSE(Thing(p.name)->gameObject()->activeSelf()) << p.name << " is packed";
     struct Case {
         int taps;  // in all, so far
         bool open;
@@ -91,7 +92,8 @@ TEST_F(GirlSuitcasePuzzleTest, ThreeTapsShakeTheFourthOpensOnce) {
         done = c.taps;
         EXPECT_EQ(Bag()->_cat->activeSelf(), c.open) << c.taps << " taps";
         EXPECT_EQ(Bag()->_closedObj->activeSelf(), !c.open) << c.taps << " taps";
-        for (const Packed& p : kPacked) EXPECT_EQ(Thing(p.name)->gameObject()->activeSelf(), c.open) << p.name;
+        for (const Packed& p : kPacked)
+            EXPECT_EQ(Thing(p.name)->gameObject()->activeSelf(), c.open) << p.name;
     }
     // The tap target went with the closed suitcase: later taps reach nothing.
     EXPECT_EQ(Bag()->TouchCount(), 4);
@@ -101,7 +103,8 @@ TEST_F(GirlSuitcasePuzzleTest, ThreeTapsShakeTheFourthOpensOnce) {
 TEST_F(GirlSuitcasePuzzleTest, ThePackedThingsLandWhereTheRoomLaysThemOut) {
     Open();
     for (const Packed& p : kPacked)
-        EXPECT_LT(Vector3::Distance(Thing(p.name)->transform()->position(), Bag()->transform()->position()), 0.01f)
+        EXPECT_LT(Vector3::Distance(Thing(p.name)->transform()->position(), Bag()->transform()->position()),
+                  0.01f)
             << p.name << " packed";
     TapSuitcase(4);
     StepSeconds(0.5);

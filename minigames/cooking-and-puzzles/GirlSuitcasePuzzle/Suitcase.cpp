@@ -14,8 +14,10 @@ constexpr float kFadeTime = 0.5f;
 void Suitcase::Start() {
     // Without both pictures it still opens; only the cross-fade is missing.
     if (_suitcaseSpriteRenderers.size() != 2)
-        Games::Common::ReportBadSceneValue(this, "_suitcaseSpriteRenderers needs the closed and the open picture");
-    if (!_closedObj) Games::Common::ReportBadSceneValue(this, "_closedObj is not set: the suitcase opens on every tap");
+        Games::Common::ReportBadSceneValue(this,
+                                           "_suitcaseSpriteRenderers needs the closed and the open picture");
+    if (!_closedObj)
+        Games::Common::ReportBadSceneValue(this, "_closedObj is not set: the suitcase opens on every tap");
 }
 
 void Suitcase::OnSelected() {

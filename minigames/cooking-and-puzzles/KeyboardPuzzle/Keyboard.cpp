@@ -20,7 +20,8 @@ float Keyboard::Width() const {
 void Keyboard::Start() {
     _camera = engine::Camera::main();
     if (!_camera || !_leftPoint || !_rightPoint) {
-        Games::Common::ReportBadSceneValue(this, "the keyboard needs the main camera, _leftPoint and _rightPoint");
+        Games::Common::ReportBadSceneValue(this,
+                                           "the keyboard needs the main camera, _leftPoint and _rightPoint");
         SetEnabled(false);
         return;
     }

@@ -22,7 +22,8 @@ void KeyboardPuzzleController::OnEnable() {
     _holdedTokens.assign(_items.size(), 0);
     for (size_t i = 0; i < _items.size(); ++i)
         if (Games::Common::Item* item = _items[i].get())
-            _holdedTokens[i] = item->onHolded.Add([this](const Games::Common::SlotData& s) { OnHolded(s); }, this);
+            _holdedTokens[i] =
+                item->onHolded.Add([this](const Games::Common::SlotData& s) { OnHolded(s); }, this);
 }
 
 void KeyboardPuzzleController::OnDisable() {
@@ -33,8 +34,9 @@ void KeyboardPuzzleController::OnDisable() {
 }
 
 void KeyboardPuzzleController::OnHolded(const Games::Common::SlotData&) {
-    bool allPlaced = std::all_of(_items.begin(), _items.end(),
-                                 [](const engine::Ref<Games::Common::Item>& k) { return !k || k->IsHolded(); });
+    bool allPlaced = std::all_of(_items.begin(), _items.end(), [](const engine::Ref<Games::Common::Item>& k) {
+        return !k || k->IsHolded();
+    });
     if (!allPlaced) return;
     Keyboard* keyboard = _keyboard.get();
     engine::Camera* camera = engine::Camera::main();

@@ -19,7 +19,7 @@ class KeyboardPuzzleController : public LevelController {
 public:
     // Set in the scene
     engine::Ref<Keyboard> _keyboard;
-    std::vector<engine::Ref<Games::Common::Item>> _items;               // every key
+    std::vector<engine::Ref<Games::Common::Item>> _items;            // every key
     std::vector<engine::Ref<engine::SpriteRenderer>> _keyRenderers;  // in the order they flash
     std::shared_ptr<engine::AudioClip> _touchSfx;
 

@@ -46,7 +46,7 @@ struct Loose {
     float angle;
 };
 const Loose kLoose[] = {
-    {'Q', {-3.4f, -3.6f, 0}, 12},  {'T', {0, -4.2f, 0}, -8},  {'P', {3.4f, -3.6f, 0}, 20},
+    {'Q', {-3.4f, -3.6f, 0}, 12},  {'T', {0, -4.2f, 0}, -8},   {'P', {3.4f, -3.6f, 0}, 20},
     {'A', {-3.2f, -6.6f, 0}, -15}, {'H', {0.2f, -7.2f, 0}, 6}, {'L', {3.3f, -6.4f, 0}, -22},
 };
 
@@ -59,8 +59,12 @@ const Loose* FindLoose(char letter) {
 Item* MakeLooseKey(const Loose& l, int slot, int keyLayer) {
     const std::string letter(1, l.letter);
     SpriteRenderer* r = CreateShapeObject("Key" + letter, nullptr,
-                                          {.position = l.position, .angle = l.angle, .size = kKeySize,
-                                           .color = Palette::kCream, .label = letter, .layer = "DeselectedItem",
+                                          {.position = l.position,
+                                           .angle = l.angle,
+                                           .size = kKeySize,
+                                           .color = Palette::kCream,
+                                           .label = letter,
+                                           .layer = "DeselectedItem",
                                            .collider = ShapeCollider::Box});
     GameObject* go = r->gameObject();
     go->SetLayer(keyLayer);
@@ -77,8 +81,11 @@ Item* MakeLooseKey(const Loose& l, int slot, int keyLayer) {
 
 Keyboard* MakeKeyboard(int keyboardLayer, int keyLayer) {
     SpriteRenderer* body = CreateShapeObject("Keyboard", nullptr,
-                                             {.position = kKeyboardPos, .size = {kHalfWidth * 2, 3.8f},
-                                              .color = Palette::kSlate, .order = 1, .collider = ShapeCollider::Box,
+                                             {.position = kKeyboardPos,
+                                              .size = {kHalfWidth * 2, 3.8f},
+                                              .color = Palette::kSlate,
+                                              .order = 1,
+                                              .collider = ShapeCollider::Box,
                                               .pixelsPerUnit = 40});
     GameObject* go = body->gameObject();
     go->SetLayer(keyboardLayer);
@@ -104,14 +111,19 @@ void BuildKeyboardPuzzleScene() {
     managers.camera->backgroundColor = Palette::kLinen;
     // Wide enough to fill the view once the camera zooms out.
     CreateShapeObject("Desk", nullptr,
-                      {.position = {0, -12.0f, 0}, .size = {40.0f, 24.0f}, .color = Palette::kWood, .order = -1,
-                       .cornerRadius = 0, .pixelsPerUnit = 4});
+                      {.position = {0, -12.0f, 0},
+                       .size = {40.0f, 24.0f},
+                       .color = Palette::kWood,
+                       .order = -1,
+                       .cornerRadius = 0,
+                       .pixelsPerUnit = 4});
     const int keyboardLayer = Layers::Define("Keyboard");
     const int keyLayer = Layers::Define("Key");
     Keyboard* keyboard = MakeKeyboard(keyboardLayer, keyLayer);
     auto* box = keyboard->GetComponent<ItemBox>();
 
-    auto* controller = GameObject::Create("KeyboardPuzzleController")->AddComponent<KeyboardPuzzleController>();
+    auto* controller =
+        GameObject::Create("KeyboardPuzzleController")->AddComponent<KeyboardPuzzleController>();
     controller->_keyboard = keyboard;
     controller->_touchSfx = AudioSetup::PlaceholderClip("SFX_Key_Click", 0.05, 1200.0f);
     for (const Row& row : kRows) {
@@ -121,17 +133,20 @@ void BuildKeyboardPuzzleScene() {
             const std::string letter(1, letters[i]);
             if (const Loose* loose = FindLoose(letters[i])) {
                 // An empty hole where the key belongs, and a slot for it.
-                CreateShapeObject("Hole" + letter, keyboard->transform(),
-                                  {.position = place, .size = kKeySize, .color = Palette::kCharcoal, .order = 2});
+                CreateShapeObject(
+                    "Hole" + letter, keyboard->transform(),
+                    {.position = place, .size = kKeySize, .color = Palette::kCharcoal, .order = 2});
                 box->_slots.push_back(SlotData(place, Vector3::zero(), Vector3::one(), 0));
                 Item* key = MakeLooseKey(*loose, static_cast<int>(box->_slots.size()) - 1, keyLayer);
                 controller->_items.push_back(key);
                 controller->_keyRenderers.push_back(key->GetComponent<SpriteRenderer>());
             } else {
-                controller->_keyRenderers.push_back(
-                    CreateShapeObject("Key" + letter, keyboard->transform(),
-                                      {.position = place, .size = kKeySize, .color = Palette::kWhite,
-                                       .label = letter, .order = 3}));
+                controller->_keyRenderers.push_back(CreateShapeObject("Key" + letter, keyboard->transform(),
+                                                                      {.position = place,
+                                                                       .size = kKeySize,
+                                                                       .color = Palette::kWhite,
+                                                                       .label = letter,
+                                                                       .order = 3}));
             }
         }
     }

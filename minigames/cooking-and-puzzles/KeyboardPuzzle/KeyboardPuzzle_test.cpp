@@ -49,7 +49,8 @@ protected:
     // Where the key's place on the keyboard is now.
     static Vector3 Place(char letter) {
         auto* box = Board()->GetComponent<Games::Common::ItemBox>();
-        return box->transform()->TransformPoint(box->_slots.at(static_cast<size_t>(Key(letter)->IndexSlots()[0])).position);
+        return box->transform()->TransformPoint(
+            box->_slots.at(static_cast<size_t>(Key(letter)->IndexSlots()[0])).position);
     }
     // A sideways drag across the keyboard, from x to x + dx, over `frames` frames.
     void Scroll(float x, float dx, int frames = 20, float dy = 0) {
@@ -80,7 +81,8 @@ TEST_F(KeyboardPuzzleTest, PlayedToItsWin) {
     }
     ExpectWin();
     EXPECT_NEAR(BoardX(), 0, 1e-3) << "the keyboard centres itself";
-    EXPECT_NEAR(engine::Camera::main()->orthographicSize, 18.6f * 1920 / 1080 * 0.5f, 1e-2) << "shows it whole";
+    EXPECT_NEAR(engine::Camera::main()->orthographicSize, 18.6f * 1920 / 1080 * 0.5f, 1e-2)
+        << "shows it whole";
     EXPECT_TRUE(Screenshot("keyboard_puzzle_win"));
     EXPECT_EQ(SavedStars(kLevel), 3);
     ExpectNoErrors();
