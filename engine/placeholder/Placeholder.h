@@ -165,4 +165,6 @@ inline const engine::Color kBaked{0.75f, 0.45f, 0.15f, 1};
 inline const engine::Color kGrass{0.62f, 0.80f, 0.45f, 1};
 inline const engine::Color kMoss{0.35f, 0.50f, 0.20f, 1};
 inline const engine::Color kMud{0.40f, 0.28f, 0.18f, 1};
+inline const engine::Color kGlass{0.85f, 0.93f, 1.0f, 0.55f};
+inline const engine::Color kJuice{1.0f, 0.55f, 0.15f, 1};
 }  // namespace Palette
