@@ -222,7 +222,6 @@ void SaveStore::RunOnMemory(const std::string& problem) {
     std::string error;
     OpenAt(":memory:", error);
     _onDisk = false;
-    if (OnFault) OnFault(_fault);
 }
 
 // The rows of a damaged store that still read, in file order, up to the first unreadable page.

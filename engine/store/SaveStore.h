@@ -6,7 +6,6 @@
 // then keeps its progress in memory and says so (fault()).
 #include <chrono>
 #include <cstdint>
-#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -47,8 +46,6 @@ public:
     // A data folder known to be unusable before the store opens (the app checks it at start): the next
     // stores opened run on memory with this as their fault. Empty clears it.
     static void SetFolderProblem(std::string problem);
-    // Called with the fault whenever a store starts running on memory.
-    static inline std::function<void(const std::string&)> OnFault;
 
     // Writes held back while another program holds the file; they are read back from memory meanwhile
     // and committed by the next write or Flush().
