@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <fstream>
 
 #include "core/CoreFixture.h"
@@ -200,6 +201,25 @@ TEST_F(DataManagerTest, AWorseReplayKeepsTheBestStarsAndStillWritesTheRecord) {
     data->SaveLevelSelect(nullptr);
     data->SaveLevelComplete(3);
     EXPECT_FALSE(SaveStore::Main().HasKey("player_data"));
+}
+
+// Saved counts no level can give are brought into range on read; sums and increments stay in range.
+TEST_F(DataManagerTest, SavedCountsAtTheirLimitsStayInRange) {
+    SaveStore::Main().SetJson("player_data", R"({"sticker": 2147483647,
+        "levelPlayCounts": {"1": 2147483647},
+        "unlockedLevels": {"1": {"star": 2147483647}, "2": {"star": 2147483647}, "3": {"star": -4}}})");
+    data = CreateDataManager();
+    ExpectLog("Saved level 1 holds 2147483647 stars; kept as 3");
+    ExpectLog("Saved level 3 holds -4 stars; kept as 0");
+    EXPECT_EQ(data->TotalStar(), 6);
+    data->SaveSticker(5);
+    EXPECT_EQ(data->CurrentSticker(), INT32_MAX);
+    data->SaveLevelSelect(ById(1));
+    std::int64_t plays = 0;
+    data->SaveLevelPlayCount(plays);
+    EXPECT_EQ(plays, INT32_MAX);
+    EXPECT_EQ(Saved("player_data")["levelPlayCounts"]["1"], INT32_MAX);
+    EXPECT_EQ(Saved("player_data")["unlockedLevels"]["2"]["star"], 3);
 }
 
 TEST_F(DataManagerTest, ReachingTheThresholdBeyondTheListOpensTheLastLevel) {

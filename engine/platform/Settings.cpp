@@ -5,6 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/store/Json.h"
 
 #ifndef GAME_PLATFORM_CONTENT_DIR
 #define GAME_PLATFORM_CONTENT_DIR "content/platform"
@@ -40,10 +41,23 @@ json Settings::ReadFile(const std::string& path, bool warnIfMissing) {
         if (warnIfMissing) Debug::LogWarning("Platform settings file missing: " + path);
         return json(json::value_t::discarded);
     }
-    std::ifstream in(path);
-    json j = json::parse(in, nullptr, false);
-    if (j.is_discarded()) Debug::LogWarning("Platform settings file is not valid JSON: " + path);
-    return j;
+    if (!fs::is_regular_file(path, ec)) {
+        Debug::LogWarning("Platform settings file is not a file: " + path);
+        return json(json::value_t::discarded);
+    }
+    std::ifstream in(path, std::ios::binary);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad()) {
+        Debug::LogWarning("Platform settings file can't be read: " + path);
+        return json(json::value_t::discarded);
+    }
+    std::string error;
+    std::optional<json> j = Json::Parse(text, &error);
+    if (!j) {
+        Debug::LogWarning("Platform settings file is not valid JSON: " + path + " (" + error + ")");
+        return json(json::value_t::discarded);
+    }
+    return std::move(*j);
 }
 
 std::string Settings::DataFile(const std::string& name) {

@@ -234,6 +234,29 @@ TEST_F(SaveStoreTest, DateTimesAreLocalTimeWithTheOffset) {
     }
 }
 
+// Four-digit years go further than the clock: those beyond it are refused, not wrapped.
+TEST_F(SaveStoreTest, DateTimesOutsideTheClocksRangeAreRefused) {
+    struct Case {
+        const char* text;
+        bool reads;
+    };
+    const Case cases[] = {
+        {"0000-01-01T00:00:00Z", false},         {"1677-09-21T00:00:00Z", false},
+        {"1678-01-01T00:00:00Z", true},          {"1970-01-01T00:00:00Z", true},
+        {"2262-04-11T00:00:00Z", true},          {"2262-04-12T00:00:00Z", false},
+        {"9999-12-31T23:59:59.999999+14:00", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(SaveStore::ParseDateTime(c.text).has_value(), c.reads);
+    }
+    { SaveStore s(file); }
+    Raw("INSERT INTO kv VALUES('firstTimePlay', 6, '0001-01-01T00:00:00Z')");
+    SaveStore s(file);
+    EXPECT_FALSE(s.GetDateTime("firstTimePlay").has_value());
+    ExpectLog("'firstTimePlay' holds an unreadable date-time \"0001-01-01T00:00:00Z\"; using the default");
+}
+
 TEST_F(SaveStoreTest, RecordsAreJsonOfTheirOwnType) {
     SaveStore s(file);
     sample::Settings in;
