@@ -34,8 +34,13 @@ std::vector<std::shared_ptr<LevelSO>> LevelSO::LoadAll(std::string_view folder) 
     fs::path dir = fs::path(engine::Application::contentPath) / folder;
     std::error_code ec;
     std::vector<fs::path> files;
-    for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec))
-        if (it->is_regular_file() && it->path().extension() == ".json") files.push_back(it->path());
+    for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+        if (it->path().extension() != ".json") continue;
+        if (it->is_regular_file())
+            files.push_back(it->path());
+        else
+            engine::Debug::LogWarning("Level record " + it->path().filename().string() + " is not a file; left out");
+    }
     if (ec)
         engine::Debug::LogWarning("Can't list the level records in " + dir.string() + ": " + ec.message());
     std::sort(files.begin(), files.end(),
