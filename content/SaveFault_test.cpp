@@ -24,9 +24,12 @@ protected:
         EngineFixture::SetUp();
         fakes = std::make_unique<engine::platform::FakeServices>();
         Startup::Begin(engine());
-        ASSERT_TRUE(StepUntil([] { return SceneManager::GetActiveScene()->name() == Scenes::kHomeScene &&
-                                          !SceneLoaderManager::Instance()->IsLoading(); },
-                              900));
+        ASSERT_TRUE(StepUntil(
+            [] {
+                return SceneManager::GetActiveScene()->name() == Scenes::kHomeScene &&
+                       !SceneLoaderManager::Instance()->IsLoading();
+            },
+            900));
     }
     void TearDown() override {
         fakes.reset();
@@ -53,9 +56,12 @@ TEST_F(SaveFault, HomeAndTheLevelsShowWhyProgressIsNotSaved) {
 
     const LevelSO* level = DataManager::Instance()->LevelConfigs().front().get();
     SceneLoaderManager::Instance()->LoadScene("Level" + std::to_string(level->id));
-    ASSERT_TRUE(StepUntil([&] { return SceneManager::GetActiveScene()->name() != Scenes::kHomeScene &&
-                                       !SceneLoaderManager::Instance()->IsLoading(); },
-                          600));
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            return SceneManager::GetActiveScene()->name() != Scenes::kHomeScene &&
+                   !SceneLoaderManager::Instance()->IsLoading();
+        },
+        600));
     EXPECT_EQ(ShownFault(), line);
 }
 

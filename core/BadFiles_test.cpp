@@ -51,7 +51,8 @@ const std::vector<BadFile>& Samples() {
              "remoteVariableInfos": [{"Name": "n", "TypeVariable": "LongValue", "DefaultValueLong": 1e300}],
              "notiContents": [{"Tittle": 1e999}]})",
          false, true},
-        {"overflowing ids", R"([{"id": 2147483647}, {"id": 1e300}, {"id": -9223372036854775809}])", false, true},
+        {"overflowing ids", R"([{"id": 2147483647}, {"id": 1e300}, {"id": -9223372036854775809}])", false,
+         true},
         {"bad UTF-8", "{\"id\": 1, \"levelName\": \"\xff\xfe\xc0\"}"},
         {"NUL bytes", std::string("{\"id\": 1,\0\"x\": \"a\0b\"}", 22)},
         {"empty", ""},
@@ -86,8 +87,8 @@ protected:
     // A copy of the platform content, its remote values file replaced.
     void PlatformContentWith(const BadFile& f) {
         fs::create_directories(content / "platform");
-        fs::copy_file(fs::path(_savedPlatformContent) / "settings.json", content / "platform" / "settings.json",
-                      fs::copy_options::overwrite_existing);
+        fs::copy_file(fs::path(_savedPlatformContent) / "settings.json",
+                      content / "platform" / "settings.json", fs::copy_options::overwrite_existing);
         Place(f, content / "platform" / "remote_values.json");
         Settings::contentDir = (content / "platform").string();
         Settings::Reload();
@@ -142,7 +143,8 @@ TEST_F(BadFiles, EveryReaderKeepsItsDefaultsAndNothingCrashes) {
         {"notifications.json",
          [this](const BadFile& f) {
              Place(f, data / "notifications.json");
-             auto r = Platform::Set(NotificationPlatform::CreateDesktop()).SendNotification({"A", "B", now}, "c");
+             auto r =
+                 Platform::Set(NotificationPlatform::CreateDesktop()).SendNotification({"A", "B", now}, "c");
              Step();
              return r.id == 1;
          }},
@@ -151,9 +153,8 @@ TEST_F(BadFiles, EveryReaderKeepsItsDefaultsAndNothingCrashes) {
              PlatformContentWith(f);
              auto& rc = Platform::Set(RemoteConfigPlatform::CreateDesktop());
              bool done = false;
-             rc.FetchAsync(std::chrono::seconds(0), [&](const TaskResult&) {
-                 rc.ActivateAsync([&](auto&) { done = true; });
-             });
+             rc.FetchAsync(std::chrono::seconds(0),
+                           [&](const TaskResult&) { rc.ActivateAsync([&](auto&) { done = true; }); });
              return StepUntil([&] { return done; }, 120) &&
                     rc.GetValue("time_countdown_play_level").source != ValueSource::Remote;
          }},
@@ -169,7 +170,9 @@ TEST_F(BadFiles, EveryReaderKeepsItsDefaultsAndNothingCrashes) {
         {"Notifications.json",
          [this](const BadFile& f) {
              Place(f, content / "Notifications.json");
-             return NotificationConfig::Load((content / "Notifications.json").string()).NotiContents().empty();
+             return NotificationConfig::Load((content / "Notifications.json").string())
+                 .NotiContents()
+                 .empty();
          },
          true},
         {"a level record",
@@ -194,13 +197,14 @@ TEST_F(BadFiles, EveryReaderKeepsItsDefaultsAndNothingCrashes) {
             std::optional<bool> kept = r.read(f);
             if (!kept) continue;
             EXPECT_TRUE(*kept) << "took something from the bad file";
-            if ((!f.json || r.saysEveryBadFile) && std::string(r.fine) != f.name)
+            if ((!f.json || r.saysEveryBadFile) && std::string(r.fine) != f.name) {
                 EXPECT_TRUE(log().Contains(LogType::Warning, "") || log().Contains(LogType::Error, ""))
                     << "said nothing";
+            }
             ++tried;
         }
-    std::printf("%d bad files through %zu readers: %d runs, none crashed\n", static_cast<int>(Samples().size()),
-                std::size(readers), tried);
+    std::printf("%d bad files through %zu readers: %d runs, none crashed\n",
+                static_cast<int>(Samples().size()), std::size(readers), tried);
 }
 
 }  // namespace

@@ -19,10 +19,10 @@ void DataManager::Awake() {
     // Counts a level can't earn are brought into range, so no sum of them can overflow.
     for (auto& [number, level] : _playerData.unlockedLevels)
         if (level.star < 0 || level.star > LevelData::kMaxStar) {
-            engine::Debug::LogWarning(engine::Format("Saved level {0} holds {1} stars; kept as {2}", number,
-                                                     level.star,
-                                                     std::clamp(level.star, 0, LevelData::kMaxStar)),
-                                      this);
+            engine::Debug::LogWarning(
+                engine::Format("Saved level {0} holds {1} stars; kept as {2}", number, level.star,
+                               std::clamp(level.star, 0, LevelData::kMaxStar)),
+                this);
             level.star = std::clamp(level.star, 0, LevelData::kMaxStar);
         }
 
@@ -164,8 +164,9 @@ bool DataManager::TryClaimSticker() {
 
 void DataManager::SaveSticker(int amount) {
     // Held in range however large a saved amount is.
-    _playerData.sticker = static_cast<int>(std::clamp<std::int64_t>(
-        std::int64_t{_playerData.sticker} + amount, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    _playerData.sticker = static_cast<int>(
+        std::clamp<std::int64_t>(std::int64_t{_playerData.sticker} + amount, std::numeric_limits<int>::min(),
+                                 std::numeric_limits<int>::max()));
     SavePlayerData();
     OnStickerChanged(amount);
 }

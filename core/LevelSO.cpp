@@ -39,7 +39,8 @@ std::vector<std::shared_ptr<LevelSO>> LevelSO::LoadAll(std::string_view folder) 
         if (it->is_regular_file())
             files.push_back(it->path());
         else
-            engine::Debug::LogWarning("Level record " + it->path().filename().string() + " is not a file; left out");
+            engine::Debug::LogWarning("Level record " + it->path().filename().string() +
+                                      " is not a file; left out");
     }
     if (ec)
         engine::Debug::LogWarning("Can't list the level records in " + dir.string() + ": " + ec.message());
@@ -72,7 +73,8 @@ std::vector<std::shared_ptr<LevelSO>> LevelSO::LoadAll(std::string_view folder) 
         if (!id)
             problem = "has no id";
         else if (!engine::Json::Convert(*id, value))
-            problem = "has an id that is not a whole number in range: " + engine::Json::Dump(*id).substr(0, 40);
+            problem =
+                "has an id that is not a whole number in range: " + engine::Json::Dump(*id).substr(0, 40);
         else if (value <= 0)
             problem = "has the id " + std::to_string(value) + ", not a positive number";
         else if (!ids.insert(value).second)

@@ -48,9 +48,9 @@ void UIController::ShowSaveFault() {
     engine::RectTransform* strip =
         PlaceholderUI::CreateAnchored("SaveFault", transform(), {0.5f, 0}, {0, 50}, {1080, 100});
     PlaceholderUI::AddImage(strip, engine::Color{1, 0.95f, 0.9f, 0.92f}, false);
-    _saveFaultText = PlaceholderUI::AddText(PlaceholderUI::CreateStretched("SaveFaultText", strip),
-                                            "Progress can't be saved: " + fault, 28,
-                                            engine::Color{0.8f, 0.1f, 0.1f, 1});
+    _saveFaultText =
+        PlaceholderUI::AddText(PlaceholderUI::CreateStretched("SaveFaultText", strip),
+                               "Progress can't be saved: " + fault, 28, engine::Color{0.8f, 0.1f, 0.1f, 1});
     strip->SetAsLastSibling();
 }
 

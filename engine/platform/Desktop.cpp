@@ -30,7 +30,6 @@ namespace engine::platform {
 using nlohmann::json;
 namespace fs = std::filesystem;
 
-
 namespace {
 
 Timing After(double seconds) {
@@ -313,13 +312,14 @@ public:
                 if (done) done(TaskResult{TaskStatus::Faulted, kNoNetwork});
                 return;
             }
-            std::string file =
-                (fs::path(Settings::contentDir) / Settings::FileName("/remoteConfig/file", "remote_values.json"))
-                    .string();
+            std::string file = (fs::path(Settings::contentDir) /
+                                Settings::FileName("/remoteConfig/file", "remote_values.json"))
+                                   .string();
             json values = Settings::ReadFile(file, true);
             if (!values.is_object()) {
                 if (!values.is_discarded())
-                    Debug::LogWarning("Remote values file is not a JSON object: " + file + "; no values fetched");
+                    Debug::LogWarning("Remote values file is not a JSON object: " + file +
+                                      "; no values fetched");
                 values = json::object();
             }
             json over = Settings::Value("/remoteConfig/values");

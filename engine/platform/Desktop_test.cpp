@@ -293,7 +293,8 @@ TEST_F(Desktop, TheNotificationsFileIsWrittenOnceForAFramesChangesAndNeverInPart
     auto& n = Platform::Get<NotificationPlatform>();
     n.CancelAllScheduled();
     for (int day = 1; day <= 30; ++day)
-        n.SendNotification({"Day " + std::to_string(day), "Text", now + std::chrono::hours(24 * day)}, "channel_id");
+        n.SendNotification({"Day " + std::to_string(day), "Text", now + std::chrono::hours(24 * day)},
+                           "channel_id");
     EXPECT_FALSE(fs::exists(fs::path(_dir) / "notifications.json")) << "not written mid-frame";
     Step();
     EXPECT_EQ(json::parse(ReadAll("notifications.json")).size(), 30u);
@@ -345,17 +346,17 @@ TEST_F(Desktop, FilesNamedByTheSettingsStayInTheirFolder) {
                                     std::string("a/../../n.json"), std::string("")}) {
         SCOPED_TRACE(name);
         log().Clear();
-        std::ofstream(fs::path(_dir) / "data" / "platform.json")
-            << json{{"notifications", {{"file", name}}}, {"eventLog", name}, {"remoteConfig", {{"file", name}}}}
-                   .dump();
+        std::ofstream(fs::path(_dir) / "data" / "platform.json") << json{
+            {"notifications", {{"file", name}}},
+            {"eventLog", name},
+            {"remoteConfig", {{"file", name}}}}.dump();
         Settings::Reload();
         Platform::Set(NotificationPlatform::CreateDesktop()).SendNotification({"A", "B", now}, "c");
         Platform::Get<AnalyticsPlatform>().LogEvent("e");
         auto& rc = Platform::Get<RemoteConfigPlatform>();
         bool fetched = false;
-        rc.FetchAsync(std::chrono::seconds(0), [&](const TaskResult&) {
-            rc.ActivateAsync([&](auto&) { fetched = true; });
-        });
+        rc.FetchAsync(std::chrono::seconds(0),
+                      [&](const TaskResult&) { rc.ActivateAsync([&](auto&) { fetched = true; }); });
         ASSERT_TRUE(StepUntil([&] { return fetched; }, 120));
         ExpectLog("/notifications/file must name a file inside the folder");
         ExpectLog("/eventLog must name a file inside the folder");
@@ -367,7 +368,8 @@ TEST_F(Desktop, FilesNamedByTheSettingsStayInTheirFolder) {
         EXPECT_FALSE(fs::exists(fs::path(_dir) / "n.json"));
     }
     // A name inside the folder is taken as it is.
-    std::ofstream(fs::path(_dir) / "data" / "platform.json") << R"({"notifications": {"file": "saved/n.json"}})";
+    std::ofstream(fs::path(_dir) / "data" / "platform.json")
+        << R"({"notifications": {"file": "saved/n.json"}})";
     Settings::Reload();
     Platform::Set(NotificationPlatform::CreateDesktop()).SendNotification({"A", "B", now}, "c");
     Step();

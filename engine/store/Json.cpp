@@ -74,12 +74,13 @@ std::optional<std::map<std::string, std::string>> ReadStringMap(std::string_view
 }
 
 void WarnSkippedEntry(std::string_view key, std::string_view why) {
-    Debug::LogWarning("Skipped the entry \"" + std::string(key) + "\" of a map read from JSON: " +
-                      std::string(why));
+    Debug::LogWarning("Skipped the entry \"" + std::string(key) +
+                      "\" of a map read from JSON: " + std::string(why));
 }
 
 void WarnSkippedValue(std::string_view key, const Value& unexpected) {
-    std::string text = unexpected.is_structured() ? std::string("an ") + unexpected.type_name() : Dump(unexpected);
+    std::string text =
+        unexpected.is_structured() ? std::string("an ") + unexpected.type_name() : Dump(unexpected);
     if (text.size() > 40) text = text.substr(0, 40) + "...";
     WarnSkippedEntry(key, "unexpected value " + text);
 }

@@ -16,8 +16,8 @@
 // then `Json::Read(text, record)` and `Json::Write(record)` do the rest. Fields may be bools, numbers,
 // strings, vectors, maps keyed by int (written as decimal-string keys) or by string, and other records.
 #include <charconv>
-#include <cmath>
 #include <climits>
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <map>

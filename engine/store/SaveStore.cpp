@@ -237,10 +237,11 @@ std::vector<std::pair<std::string, SaveStore::Row>> SaveStore::Salvage(sqlite3* 
         row.i = sqlite3_column_int64(s, 2);
         row.d = sqlite3_column_double(s, 2);
         if (row.storage == SQLITE_TEXT)
-            row.text.assign(reinterpret_cast<const char*>(sqlite3_column_text(s, 2)), sqlite3_column_bytes(s, 2));
-        rows.emplace_back(std::string(reinterpret_cast<const char*>(sqlite3_column_text(s, 0)),
-                                      sqlite3_column_bytes(s, 0)),
-                          std::move(row));
+            row.text.assign(reinterpret_cast<const char*>(sqlite3_column_text(s, 2)),
+                            sqlite3_column_bytes(s, 2));
+        rows.emplace_back(
+            std::string(reinterpret_cast<const char*>(sqlite3_column_text(s, 0)), sqlite3_column_bytes(s, 0)),
+            std::move(row));
     }
     sqlite3_finalize(s);
     return rows;
@@ -260,7 +261,8 @@ bool SaveStore::Recover(int rc, const std::string& reason) {
                 sqlite3_stmt* check = nullptr;
                 if (sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &check, nullptr) == SQLITE_OK &&
                     sqlite3_step(check) == SQLITE_ROW && sqlite3_column_text(check, 0))
-                    rebuilt = std::string(reinterpret_cast<const char*>(sqlite3_column_text(check, 0))) == "ok";
+                    rebuilt =
+                        std::string(reinterpret_cast<const char*>(sqlite3_column_text(check, 0))) == "ok";
                 sqlite3_finalize(check);
             }
             if (!rebuilt) kept = Salvage(db);
@@ -405,8 +407,9 @@ bool SaveStore::Flush() {
         if (CheckCorrupt(rc)) continue;  // written again into the repaired or fresh store
         if (IsBusy(rc)) {
             if (!_warnedBusy)
-                Debug::LogWarning("Save store: " + _path +
-                                  " is in use by another program; keeping progress in memory until it is free");
+                Debug::LogWarning(
+                    "Save store: " + _path +
+                    " is in use by another program; keeping progress in memory until it is free");
             _warnedBusy = true;
             return false;
         }

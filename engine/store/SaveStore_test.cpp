@@ -241,9 +241,12 @@ TEST_F(SaveStoreTest, DateTimesOutsideTheClocksRangeAreRefused) {
         bool reads;
     };
     const Case cases[] = {
-        {"0000-01-01T00:00:00Z", false},         {"1677-09-21T00:00:00Z", false},
-        {"1678-01-01T00:00:00Z", true},          {"1970-01-01T00:00:00Z", true},
-        {"2262-04-11T00:00:00Z", true},          {"2262-04-12T00:00:00Z", false},
+        {"0000-01-01T00:00:00Z", false},
+        {"1677-09-21T00:00:00Z", false},
+        {"1678-01-01T00:00:00Z", true},
+        {"1970-01-01T00:00:00Z", true},
+        {"2262-04-11T00:00:00Z", true},
+        {"2262-04-12T00:00:00Z", false},
         {"9999-12-31T23:59:59.999999+14:00", false},
     };
     for (const Case& c : cases) {
@@ -382,7 +385,7 @@ TEST_F(SaveStoreTest, AKilledWriterLosesNoCommittedWrite) {
 struct FaultyDisk {
     static inline sqlite3_vfs vfs{};
     static inline sqlite3_vfs* real = nullptr;
-    static inline int failRead = 0;  // the first read of save.db that fails (1 = the first); 0 = none
+    static inline int failRead = 0;   // the first read of save.db that fails (1 = the first); 0 = none
     static inline bool once = false;  // only that read fails, not every one after it
     static inline int reads = 0;
     static inline bool refuseOpen = false;
@@ -421,18 +424,34 @@ struct FaultyDisk {
                 return SQLITE_IOERR_READ;
             return In(f)->pMethods->xRead(In(f), buf, n, at);
         };
-        methods.xWrite = [](sqlite3_file* f, const void* b, int n, sqlite3_int64 at) { return In(f)->pMethods->xWrite(In(f), b, n, at); };
-        methods.xTruncate = [](sqlite3_file* f, sqlite3_int64 n) { return In(f)->pMethods->xTruncate(In(f), n); };
+        methods.xWrite = [](sqlite3_file* f, const void* b, int n, sqlite3_int64 at) {
+            return In(f)->pMethods->xWrite(In(f), b, n, at);
+        };
+        methods.xTruncate = [](sqlite3_file* f, sqlite3_int64 n) {
+            return In(f)->pMethods->xTruncate(In(f), n);
+        };
         methods.xSync = [](sqlite3_file* f, int fl) { return In(f)->pMethods->xSync(In(f), fl); };
-        methods.xFileSize = [](sqlite3_file* f, sqlite3_int64* n) { return In(f)->pMethods->xFileSize(In(f), n); };
+        methods.xFileSize = [](sqlite3_file* f, sqlite3_int64* n) {
+            return In(f)->pMethods->xFileSize(In(f), n);
+        };
         methods.xLock = [](sqlite3_file* f, int l) { return In(f)->pMethods->xLock(In(f), l); };
         methods.xUnlock = [](sqlite3_file* f, int l) { return In(f)->pMethods->xUnlock(In(f), l); };
-        methods.xCheckReservedLock = [](sqlite3_file* f, int* r) { return In(f)->pMethods->xCheckReservedLock(In(f), r); };
-        methods.xFileControl = [](sqlite3_file* f, int op, void* a) { return In(f)->pMethods->xFileControl(In(f), op, a); };
+        methods.xCheckReservedLock = [](sqlite3_file* f, int* r) {
+            return In(f)->pMethods->xCheckReservedLock(In(f), r);
+        };
+        methods.xFileControl = [](sqlite3_file* f, int op, void* a) {
+            return In(f)->pMethods->xFileControl(In(f), op, a);
+        };
         methods.xSectorSize = [](sqlite3_file* f) { return In(f)->pMethods->xSectorSize(In(f)); };
-        methods.xDeviceCharacteristics = [](sqlite3_file* f) { return In(f)->pMethods->xDeviceCharacteristics(In(f)); };
-        methods.xShmMap = [](sqlite3_file* f, int pg, int sz, int ext, void volatile** p) { return In(f)->pMethods->xShmMap(In(f), pg, sz, ext, p); };
-        methods.xShmLock = [](sqlite3_file* f, int o, int n, int fl) { return In(f)->pMethods->xShmLock(In(f), o, n, fl); };
+        methods.xDeviceCharacteristics = [](sqlite3_file* f) {
+            return In(f)->pMethods->xDeviceCharacteristics(In(f));
+        };
+        methods.xShmMap = [](sqlite3_file* f, int pg, int sz, int ext, void volatile** p) {
+            return In(f)->pMethods->xShmMap(In(f), pg, sz, ext, p);
+        };
+        methods.xShmLock = [](sqlite3_file* f, int o, int n, int fl) {
+            return In(f)->pMethods->xShmLock(In(f), o, n, fl);
+        };
         methods.xShmBarrier = [](sqlite3_file* f) { In(f)->pMethods->xShmBarrier(In(f)); };
         methods.xShmUnmap = [](sqlite3_file* f, int d) { return In(f)->pMethods->xShmUnmap(In(f), d); };
         file->base.pMethods = &methods;
@@ -517,9 +536,10 @@ TEST_F(SaveStoreTest, AStoreLockedByAnotherProgramIsLeftAloneAndTheRunGoesOnInMe
     SaveStore(file).SetInt("days_played", 7);
     sqlite3* other = nullptr;
     ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(other, "PRAGMA journal_mode=DELETE; PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE;",
-                           nullptr, nullptr, nullptr),
-              SQLITE_OK);
+    ASSERT_EQ(
+        sqlite3_exec(other, "PRAGMA journal_mode=DELETE; PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE;",
+                     nullptr, nullptr, nullptr),
+        SQLITE_OK);
     {
         SaveStore s(file);
         EXPECT_FALSE(s.onDisk());
@@ -683,7 +703,8 @@ TEST_F(SaveStoreTest, HundredsOfKilledWritersLoseNoCommit) {
         ASSERT_STREQ(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)), "ok") << "kill " << k;
         sqlite3_finalize(st);
         std::int64_t stored = 0;
-        if (sqlite3_prepare_v2(db, "SELECT value FROM kv WHERE key = 'counter'", -1, &st, nullptr) == SQLITE_OK &&
+        if (sqlite3_prepare_v2(db, "SELECT value FROM kv WHERE key = 'counter'", -1, &st, nullptr) ==
+                SQLITE_OK &&
             sqlite3_step(st) == SQLITE_ROW)
             stored = sqlite3_column_int64(st, 0);
         sqlite3_finalize(st);
@@ -692,8 +713,8 @@ TEST_F(SaveStoreTest, HundredsOfKilledWritersLoseNoCommit) {
         reported = std::max(reported, stored);  // a commit may land just before its report
     }
     double seconds = duration<double>(steady_clock::now() - start).count();
-    std::printf("%d kills, %lld commits reported, %d lost, %.2f s\n", kKills, static_cast<long long>(reported),
-                lost, seconds);
+    std::printf("%d kills, %lld commits reported, %d lost, %.2f s\n", kKills,
+                static_cast<long long>(reported), lost, seconds);
     EXPECT_EQ(lost, 0);
     EXPECT_GT(reported, 0);  // some kills landed among the writes, not only in the opening
     EXPECT_TRUE(AsideFiles().empty());
