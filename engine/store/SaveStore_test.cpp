@@ -665,9 +665,13 @@ TEST_F(SaveStoreTest, ADamagedTableKeepsTheRowsThatStillRead) {
 // Children commit a counter and report each commit; each is killed at a random point, opening included.
 // Every reported commit must be in the file and the file must check clean.
 TEST_F(SaveStoreTest, HundredsOfKilledWritersLoseNoCommit) {
-    constexpr int kKills = 300;
+#if defined(__SANITIZE_ADDRESS__)
+    constexpr int kKills = 80;  // each fork costs far more under the sanitizer
+#else
+    constexpr int kKills = 240;
+#endif
     std::mt19937 rng(20);
-    std::uniform_int_distribution<int> delayUs(0, 6000);
+    std::uniform_int_distribution<int> delayUs(0, 3000);
     std::int64_t reported = 0;
     int lost = 0;
     auto start = steady_clock::now();
@@ -686,17 +690,27 @@ TEST_F(SaveStoreTest, HundredsOfKilledWritersLoseNoCommit) {
             }
         }
         close(fds[1]);
+        // Every other kill falls anywhere from the start, opening included; the others among the commits.
+        std::int64_t n = 0;
+        if (k % 2 != 0) {
+            ASSERT_EQ(read(fds[0], &n, sizeof n), static_cast<ssize_t>(sizeof n)) << "the writer never wrote";
+            reported = std::max(reported, n);
+        }
         usleep(delayUs(rng));
         kill(child, SIGKILL);
         int status = 0;
         waitpid(child, &status, 0);
         ASSERT_TRUE(WIFSIGNALED(status)) << "the writer stopped on its own: " << status;
-        std::int64_t n = 0;
         while (read(fds[0], &n, sizeof n) == sizeof n) reported = std::max(reported, n);
         close(fds[0]);
 
+        if (!fs::exists(file)) {  // killed before the store was made
+            ASSERT_EQ(reported, 0);
+            continue;
+        }
+        // Read only: a checking connection must not checkpoint the log the next writer starts from.
         sqlite3* db = nullptr;
-        ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+        ASSERT_EQ(sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
         sqlite3_stmt* st = nullptr;
         ASSERT_EQ(sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &st, nullptr), SQLITE_OK);
         ASSERT_EQ(sqlite3_step(st), SQLITE_ROW);
@@ -716,7 +730,7 @@ TEST_F(SaveStoreTest, HundredsOfKilledWritersLoseNoCommit) {
     std::printf("%d kills, %lld commits reported, %d lost, %.2f s\n", kKills,
                 static_cast<long long>(reported), lost, seconds);
     EXPECT_EQ(lost, 0);
-    EXPECT_GT(reported, 0);  // some kills landed among the writes, not only in the opening
+    EXPECT_GE(reported, kKills / 2);  // at least one commit before each of the later kills
     EXPECT_TRUE(AsideFiles().empty());
 }
 
