@@ -17,6 +17,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Window.h"
+#include "engine/store/SaveStore.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/FacilityHooks.h"
 #include "engine/ui/ScrollRect.h"
@@ -55,8 +56,11 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
-    if (std::string problem = app::DataDirProblem(options.dataDir); !problem.empty())
+    // The store then keeps this run's progress in memory and the game shows the same line on screen.
+    if (std::string problem = app::DataDirProblem(options.dataDir); !problem.empty()) {
         std::fprintf(stderr, "Progress can't be saved: %s\n", problem.c_str());
+        engine::SaveStore::SetFolderProblem(problem);
+    }
     engine::Application::persistentDataPath = options.dataDir;
     engine::platform::Settings::offline = options.offline;
     engine::Screen::SetSize(kScreenWidth, kScreenHeight);

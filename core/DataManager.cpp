@@ -16,6 +16,15 @@ void DataManager::Awake() {
     engine::SaveStore& store = engine::SaveStore::Main();
     store.GetRecord(kPlayerDataKey, _playerData);
     store.GetRecord(kSettingDataKey, _settingData);
+    // Counts a level can't earn are brought into range, so no sum of them can overflow.
+    for (auto& [number, level] : _playerData.unlockedLevels)
+        if (level.star < 0 || level.star > LevelData::kMaxStar) {
+            engine::Debug::LogWarning(
+                engine::Format("Saved level {0} holds {1} stars; kept as {2}", number, level.star,
+                               std::clamp(level.star, 0, LevelData::kMaxStar)),
+                this);
+            level.star = std::clamp(level.star, 0, LevelData::kMaxStar);
+        }
 
     _levelConfigs = LevelSO::LoadAll(kLevelsFolder);
     if (_levelConfigs.empty()) {
@@ -108,7 +117,9 @@ void DataManager::SaveLevelSelect(const LevelSO* game) {
 void DataManager::SaveLevelPlayCount(std::int64_t& playCount) {
     playCount = 0;
     if (!_currentGame) return;
-    playCount = ++_playerData.levelPlayCounts[_currentGame->id];
+    int& count = _playerData.levelPlayCounts[_currentGame->id];
+    if (count < std::numeric_limits<int>::max()) ++count;
+    playCount = count;
     SavePlayerData();
 }
 
@@ -152,7 +163,10 @@ bool DataManager::TryClaimSticker() {
 }
 
 void DataManager::SaveSticker(int amount) {
-    _playerData.sticker += amount;
+    // Held in range however large a saved amount is.
+    _playerData.sticker = static_cast<int>(
+        std::clamp<std::int64_t>(std::int64_t{_playerData.sticker} + amount, std::numeric_limits<int>::min(),
+                                 std::numeric_limits<int>::max()));
     SavePlayerData();
     OnStickerChanged(amount);
 }
@@ -184,9 +198,9 @@ void DataManager::SaveSettingData() {
 }
 
 int DataManager::TotalStar() const {
-    int total = 0;
+    std::int64_t total = 0;
     for (const auto& [number, level] : _playerData.unlockedLevels) total += level.star;
-    return total;
+    return static_cast<int>(std::min<std::int64_t>(total, std::numeric_limits<int>::max()));
 }
 
 int DataManager::CurrentStar() const {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <fstream>
 
 #include "core/CoreFixture.h"
@@ -202,6 +203,25 @@ TEST_F(DataManagerTest, AWorseReplayKeepsTheBestStarsAndStillWritesTheRecord) {
     EXPECT_FALSE(SaveStore::Main().HasKey("player_data"));
 }
 
+// Saved counts no level can give are brought into range on read; sums and increments stay in range.
+TEST_F(DataManagerTest, SavedCountsAtTheirLimitsStayInRange) {
+    SaveStore::Main().SetJson("player_data", R"({"sticker": 2147483647,
+        "levelPlayCounts": {"1": 2147483647},
+        "unlockedLevels": {"1": {"star": 2147483647}, "2": {"star": 2147483647}, "3": {"star": -4}}})");
+    data = CreateDataManager();
+    ExpectLog("Saved level 1 holds 2147483647 stars; kept as 3");
+    ExpectLog("Saved level 3 holds -4 stars; kept as 0");
+    EXPECT_EQ(data->TotalStar(), 6);
+    data->SaveSticker(5);
+    EXPECT_EQ(data->CurrentSticker(), INT32_MAX);
+    data->SaveLevelSelect(ById(1));
+    std::int64_t plays = 0;
+    data->SaveLevelPlayCount(plays);
+    EXPECT_EQ(plays, INT32_MAX);
+    EXPECT_EQ(Saved("player_data")["levelPlayCounts"]["1"], INT32_MAX);
+    EXPECT_EQ(Saved("player_data")["unlockedLevels"]["2"]["star"], 3);
+}
+
 TEST_F(DataManagerTest, ReachingTheThresholdBeyondTheListOpensTheLastLevel) {
     // With 65 levels the first special level beyond the list is 72, whose threshold is 178.
     data = CreateDataManager();
@@ -323,6 +343,38 @@ TEST_F(DataManagerTest, LevelRecordsLoadInFileNameOrderAndUnreadableOnesAreSkipp
     EXPECT_EQ(Order(), (std::vector<int>{2, 10}));
     EXPECT_EQ(data->CurrentGame()->levelName, "Two");
     ExpectLog("Level05.json");
+}
+
+TEST_F(DataManagerTest, LevelRecordsWithoutASoundIdOfTheirOwnAreLeftOutByName) {
+    namespace fs = std::filesystem;
+    fs::path content = fs::path(dataDir) / "content";
+    fs::create_directories(content / "Levels");
+    struct Case {
+        const char* file;
+        const char* text;
+        const char* warning;  // "" for a record that loads
+    };
+    const Case cases[] = {
+        {"Level01.json", R"({"id": 1, "levelName": "One"})", ""},
+        {"Level02.json", R"({"id": "2", "levelName": "Text id"})",
+         "Level record Level02.json has an id that is not a whole number in range: \"2\"; left out"},
+        {"Level03.json", R"({"id": 4294967297, "levelName": "Overflowing id"})",
+         "Level record Level03.json has an id that is not a whole number in range: 4294967297; left out"},
+        {"Level04.json", R"({"id": 1, "levelName": "Duplicate"})",
+         "Level record Level04.json has the id 1 of an earlier record; left out"},
+        {"Level05.json", R"({"id": -5, "levelName": "Negative"})",
+         "Level record Level05.json has the id -5, not a positive number; left out"},
+        {"Level06.json", R"({"levelName": "No id"})", "Level record Level06.json has no id; left out"},
+        {"Level07.json", R"({"id": 7.0, "levelName": "Seven"})", ""},
+        {"Level08.json", "[8]", "Could not read level record Level08.json from JSON: not an object"},
+    };
+    for (const Case& c : cases) std::ofstream(content / "Levels" / c.file) << c.text;
+    fs::create_directories(content / "Levels/Level09.json");  // a folder with a record's name
+    Application::contentPath = content.string();
+    data = CreateDataManager();
+    EXPECT_EQ(Order(), (std::vector<int>{1, 7}));
+    for (const Case& c : cases)
+        if (*c.warning) ExpectLog(c.warning);
 }
 
 TEST_F(DataManagerTest, AnEmptyLevelFolderIsReportedAndNothingBreaks) {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <optional>
+#include <set>
 #include <sstream>
 #include <system_error>
 
@@ -32,19 +34,55 @@ std::vector<std::shared_ptr<LevelSO>> LevelSO::LoadAll(std::string_view folder) 
     fs::path dir = fs::path(engine::Application::contentPath) / folder;
     std::error_code ec;
     std::vector<fs::path> files;
-    for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec))
-        if (it->is_regular_file() && it->path().extension() == ".json") files.push_back(it->path());
+    for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+        if (it->path().extension() != ".json") continue;
+        if (it->is_regular_file())
+            files.push_back(it->path());
+        else
+            engine::Debug::LogWarning("Level record " + it->path().filename().string() +
+                                      " is not a file; left out");
+    }
     if (ec)
         engine::Debug::LogWarning("Can't list the level records in " + dir.string() + ": " + ec.message());
     std::sort(files.begin(), files.end(),
               [](const fs::path& a, const fs::path& b) { return a.filename() < b.filename(); });
 
+    std::set<int> ids;
     for (const fs::path& file : files) {
+        const std::string name = file.filename().string();
         std::ifstream in(file, std::ios::binary);
         std::stringstream text;
         text << in.rdbuf();
+        if (!in) {
+            engine::Debug::LogWarning("Level record " + name + " can't be read; left out");
+            continue;
+        }
+        std::string error;
+        std::optional<engine::Json::Value> j = engine::Json::Parse(text.str(), &error);
+        if (!j || !j->is_object()) {
+            engine::Json::WarnUnreadable("level record " + name, j ? "not an object" : error);
+            continue;
+        }
         auto level = std::make_shared<LevelSO>();
-        if (!in || !engine::Json::Read(text.str(), *level, file.filename().string())) continue;
+        FromJson(*j, *level);
+        // The id names the level's scene and keys its saved play count: without a sound one of its own the
+        // record would play another level's scene or count into its plays.
+        const engine::Json::Value* id = j->contains("id") ? &(*j)["id"] : nullptr;
+        int value = 0;
+        std::string problem;
+        if (!id)
+            problem = "has no id";
+        else if (!engine::Json::Convert(*id, value))
+            problem =
+                "has an id that is not a whole number in range: " + engine::Json::Dump(*id).substr(0, 40);
+        else if (value <= 0)
+            problem = "has the id " + std::to_string(value) + ", not a positive number";
+        else if (!ids.insert(value).second)
+            problem = "has the id " + std::to_string(value) + " of an earlier record";
+        if (!problem.empty()) {
+            engine::Debug::LogWarning("Level record " + name + " " + problem + "; left out");
+            continue;
+        }
         levels.push_back(std::move(level));
     }
     return levels;

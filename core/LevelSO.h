@@ -16,8 +16,8 @@ struct LevelSO {
     std::string capture;
     std::string hintCapture;
 
-    // Every record of the content folder `folder`, in file-name order. Unreadable files are skipped with
-    // a warning.
+    // Every record of the content folder `folder`, in file-name order. Unreadable files and records
+    // without a positive id of their own are left out with a warning naming the file.
     static std::vector<std::shared_ptr<LevelSO>> LoadAll(std::string_view folder);
 };
 

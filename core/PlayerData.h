@@ -6,7 +6,8 @@
 #include "engine/store/Json.h"
 
 struct LevelData {
-    int star = 0;  // best stars, 0 to 3
+    static constexpr int kMaxStar = 3;
+    int star = 0;  // best stars, 0 to kMaxStar
     bool isRewardReceived = false;
 
     void UpdateStar(int newStar) { star = newStar; }

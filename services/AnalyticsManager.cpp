@@ -2,6 +2,7 @@
 
 #include <ctime>
 #include <exception>
+#include <limits>
 
 #include "services/Logger.h"
 #include "engine/platform/Platform.h"
@@ -152,16 +153,33 @@ void AnalyticsManager::OnFirebaseInitialized() {
 
     // Calendar dates, not days of the month: a start a month later is another day.
     int daysPlayed = store.GetInt("days_played", 1);
+    if (daysPlayed < 1) {
+        engine::Debug::LogWarning("days_played holds " + std::to_string(daysPlayed) + "; counting from 1");
+        daysPlayed = 1;
+    }
     if (LocalDate(lastTimePlay) != LocalDate(now)) {
-        ++daysPlayed;
+        if (daysPlayed < std::numeric_limits<int>::max())
+            ++daysPlayed;
+        else
+            engine::Debug::LogWarning("days_played is at its largest; it stays there");
         store.SetInt("days_played", daysPlayed);
     }
 
+    // In seconds: two stored times may lie further apart than the clock's nanoseconds can count.
     long long retention = 0;
-    if (LocalDate(firstTimePlay) != LocalDate(now))
-        retention = std::chrono::duration_cast<std::chrono::hours>(now - firstTimePlay).count() / 24;
+    if (LocalDate(firstTimePlay) != LocalDate(now)) {
+        using std::chrono::seconds;
+        auto since = std::chrono::duration_cast<seconds>(now.time_since_epoch()) -
+                     std::chrono::duration_cast<seconds>(firstTimePlay.time_since_epoch());
+        retention = since.count() / 86400;
+    }
 
-    const int level = store.GetInt("high_level", 0) + 1;
+    int highLevel = store.GetInt("high_level", 0);
+    if (highLevel < 0 || highLevel == std::numeric_limits<int>::max()) {
+        engine::Debug::LogWarning("high_level holds " + std::to_string(highLevel) + "; reporting level 1");
+        highLevel = 0;
+    }
+    const int level = highLevel + 1;
 
     SetUserProperty("level", std::to_string(level));
     SetUserProperty("retention_type", std::to_string(retention));

@@ -1,7 +1,9 @@
 // Analytics: every send form with its parameters, guarded failures, and the user properties of a run.
 #include "services/AnalyticsManager.h"
 
+#include <climits>
 #include <ctime>
+#include <functional>
 
 #include "engine/platform/Platform.h"
 #include "engine/store/SaveStore.h"
@@ -175,6 +177,43 @@ TEST_F(UserProperties, DaysPlayedAndRetentionFollowCalendarDates) {
 TEST_F(UserProperties, LevelIsTheStoredHighLevelPlusOne) {
     SaveStore::Main().SetInt("high_level", 7);
     EXPECT_EQ(RunAt(Local(2026, 5, 1, 12)), Props(8, 0, 1));
+}
+
+// Saved numbers at the ends of their range: nothing overflows and nothing absurd is written back.
+TEST_F(UserProperties, SavedCountsAtTheirLimitsStayInRange) {
+    struct Case {
+        const char* what;
+        std::function<void(SaveStore&)> saved;
+        std::vector<json> props;
+        const char* warning;
+    };
+    const Case cases[] = {
+        {"days_played at the largest int", [](SaveStore& s) { s.SetInt("days_played", INT32_MAX); },
+         Props(1, 0, INT32_MAX), "days_played is at its largest"},
+        {"days_played below one", [](SaveStore& s) { s.SetInt("days_played", -5); }, Props(1, 0, 2),
+         "days_played holds -5; counting from 1"},
+        {"high_level at the largest int", [](SaveStore& s) { s.SetInt("high_level", INT32_MAX); },
+         Props(1, 0, 2), "high_level holds 2147483647; reporting level 1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SaveStore::Main().DeleteAll();
+        SaveStore::Main().SetDateTime("lastTimePlay", Local(2026, 5, 1, 12));
+        c.saved(SaveStore::Main());
+        log().Clear();
+        EXPECT_EQ(RunAt(Local(2026, 5, 2, 12)), c.props);
+        ExpectLog(c.warning);
+    }
+}
+
+// The earliest first start the clock holds (1678) is further from now than its nanoseconds can count.
+TEST_F(UserProperties, RetentionFromTheEarliestStoredDateDoesNotOverflow) {
+    SaveStore::Main().SetDateTime("firstTimePlay", Time::Clock::time_point::min() + std::chrono::hours(48));
+    std::vector<json> props = RunAt(Local(2026, 5, 2, 12));
+    ASSERT_EQ(props.size(), 3u);
+    long long retention = std::stoll(props[1][1].get<std::string>());
+    EXPECT_GT(retention, 347 * 365);
+    EXPECT_LT(retention, 349 * 366);
 }
 
 TEST_F(UserProperties, AreSetOnlyWhenThePlatformIsReady) {

@@ -1,6 +1,8 @@
 #include "ui/UIController.h"
 
 #include "core/SceneLoaderManager.h"
+#include "engine/placeholder/PlaceholderUI.h"
+#include "engine/store/SaveStore.h"
 #include "services/AdsManager.h"
 
 #include <cxxabi.h>
@@ -31,6 +33,25 @@ void UIController::Awake() {
         _panelDict[key] = panel;
         engine::Debug::Log(name + " has been added!", this);
     }
+}
+
+void UIController::Start() {
+    Singleton::Start();
+    if (alive()) ShowSaveFault();
+}
+
+// The player must know that what they play now will be gone next time, on every screen.
+void UIController::ShowSaveFault() {
+    const std::string& fault = engine::SaveStore::Main().fault();
+    if (fault.empty() || _saveFaultText) return;
+    // A pale strip along the bottom keeps the line readable over whatever the screen shows there.
+    engine::RectTransform* strip =
+        PlaceholderUI::CreateAnchored("SaveFault", transform(), {0.5f, 0}, {0, 50}, {1080, 100});
+    PlaceholderUI::AddImage(strip, engine::Color{1, 0.95f, 0.9f, 0.92f}, false);
+    _saveFaultText =
+        PlaceholderUI::AddText(PlaceholderUI::CreateStretched("SaveFaultText", strip),
+                               "Progress can't be saved: " + fault, 28, engine::Color{0.8f, 0.1f, 0.1f, 1});
+    strip->SetAsLastSibling();
 }
 
 void UIController::OnEnable() {

@@ -37,9 +37,12 @@ public:
             engine::Debug::LogError(TypeName(typeid(T)) + " does not exist!", this);
     }
     void ShowDisconnectedMessage();
+    // A line along the bottom of the screen for as long as the run can't save progress; null otherwise.
+    engine::Text* saveFaultText() const { return _saveFaultText; }
     void ShowUnavailableMessage(const std::string& sceneName);
 
     void Awake() override;
+    void Start() override;
     void OnEnable() override;
     void OnDisable() override;
     int ExecutionOrder() const override { return ExecutionOrder::UIController; }
@@ -48,5 +51,7 @@ public:
     static std::string TypeName(const std::type_info& type);
 
 private:
+    void ShowSaveFault();
     std::map<std::type_index, engine::Ref<BasePanel>> _panelDict;
+    engine::Ref<engine::Text> _saveFaultText;
 };

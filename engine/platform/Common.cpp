@@ -15,6 +15,7 @@
 #include "engine/platform/Readiness.h"
 #include "engine/platform/RemoteConfig.h"
 #include "engine/platform/Store.h"
+#include "engine/store/Json.h"
 
 namespace engine::platform {
 
@@ -154,9 +155,9 @@ ConfigValue RemoteConfigPlatform::Lookup(const std::string& key) const {
 
 StringMap AttributionPlatform::ParseJsonToMap(const std::string& text) {
     StringMap out;
-    auto j = nlohmann::json::parse(text, nullptr, false);
-    if (!j.is_object()) return out;
-    for (auto& [k, v] : j.items()) out[k] = v.is_string() ? v.get<std::string>() : v.dump();
+    std::optional<nlohmann::json> j = Json::Parse(text);
+    if (!j || !j->is_object()) return out;
+    for (auto& [k, v] : j->items()) out[k] = v.is_string() ? v.get<std::string>() : v.dump();
     return out;
 }
 

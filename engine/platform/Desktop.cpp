@@ -2,6 +2,7 @@
 // optional platform.json in the data folder), so the game can be played by hand without any network.
 #include "engine/platform/Desktop.h"
 
+#include <climits>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
@@ -22,12 +23,12 @@
 #include "engine/platform/Settings.h"
 #include "engine/platform/Social.h"
 #include "engine/platform/Store.h"
+#include "engine/store/Json.h"
 
 namespace engine::platform {
 
 using nlohmann::json;
 namespace fs = std::filesystem;
-
 
 namespace {
 
@@ -66,7 +67,7 @@ void LogEvent(const char* service, const char* call, json fields = json::object(
     std::set<std::string> secrets;
     CollectSecrets(Settings::Value("/keys"), secrets);
     Redact(line, secrets);
-    Settings::AppendLine(Settings::Text("/eventLog", "events.jsonl"), line);
+    Settings::AppendLine(Settings::FileName("/eventLog", "events.jsonl"), line);
 }
 
 double AdsNumber(const char* name, double fallback);
@@ -99,9 +100,7 @@ public:
         Deliver([this, done] {
             if (_status == ConsentStatus::Required) {
                 _status = ConsentStatus::Obtained;
-                std::error_code ec;
-                fs::create_directories(Application::persistentDataPath, ec);
-                std::ofstream(File()) << json{{"status", "Obtained"}}.dump();
+                Settings::WriteFile(File(), json{{"status", "Obtained"}}.dump());
             }
             if (done) done(std::nullopt);
         });
@@ -313,11 +312,16 @@ public:
                 if (done) done(TaskResult{TaskStatus::Faulted, kNoNetwork});
                 return;
             }
-            json values = Settings::ReadFile(
-                (fs::path(Settings::contentDir) / Settings::Text("/remoteConfig/file", "remote_values.json"))
-                    .string(),
-                true);
-            if (!values.is_object()) values = json::object();
+            std::string file = (fs::path(Settings::contentDir) /
+                                Settings::FileName("/remoteConfig/file", "remote_values.json"))
+                                   .string();
+            json values = Settings::ReadFile(file, true);
+            if (!values.is_object()) {
+                if (!values.is_discarded())
+                    Debug::LogWarning("Remote values file is not a JSON object: " + file +
+                                      "; no values fetched");
+                values = json::object();
+            }
             json over = Settings::Value("/remoteConfig/values");
             if (over.is_object()) values.merge_patch(over);
             _fetched.clear();
@@ -410,9 +414,13 @@ public:
 };
 
 // ---------------------------------------------------------------------------------------------------------
-// Scheduled notifications are kept in a file in the data folder, as the phone would keep them.
+// Scheduled notifications are kept in a file in the data folder, as the phone would keep them. The file is
+// written once for the changes of a frame (a start cancels and schedules a whole run of them at once).
 class DesktopNotifications : public NotificationPlatform {
 public:
+    ~DesktopNotifications() override {
+        if (_dirty) Write();
+    }
     void RegisterChannel(const NotificationChannel&) override {}
     void CancelAllScheduled() override {
         _scheduled = json::array();
@@ -447,22 +455,32 @@ public:
 
 private:
     static std::string File() {
-        return Settings::DataFile(Settings::Text("/notifications/file", "notifications.json"));
+        return Settings::DataFile(Settings::FileName("/notifications/file", "notifications.json"));
     }
     void Load() {
         json j = Settings::ReadFile(File(), false);
         _scheduled = j.is_array() ? j : json::array();
-        for (auto& e : _scheduled)
-            if (e.is_object() && e.contains("id") && e["id"].is_number_integer())
-                _lastId = std::max(_lastId, e["id"].get<int>());
+        // Ids past the int range (or at its end, where the next would overflow) are not ours.
+        for (auto& e : _scheduled) {
+            int id = 0;
+            if (e.is_object() && e.contains("id") && Json::Convert(e["id"], id) && id < INT_MAX)
+                _lastId = std::max(_lastId, id);
+        }
     }
     void Save() {
-        std::error_code ec;
-        fs::create_directories(Application::persistentDataPath, ec);
-        std::ofstream(File()) << _scheduled.dump(2);
+        if (_dirty) return;
+        _dirty = true;
+        Deliver([this] {
+            if (_dirty) Write();
+        });
+    }
+    void Write() {
+        _dirty = false;
+        Settings::WriteFile(File(), _scheduled.dump(2, ' ', false, json::error_handler_t::replace));
     }
     json _scheduled;  // null until first read
     int _lastId = 0;
+    bool _dirty = false;
 };
 
 // ---------------------------------------------------------------------------------------------------------

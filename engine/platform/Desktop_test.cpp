@@ -244,11 +244,13 @@ TEST_F(Desktop, NotificationsAreRecordedToAFileAndCancelEmptiesIt) {
                                 "channel_id");
     ASSERT_TRUE(a.id && b.id);
     EXPECT_NE(*a.id, *b.id);
+    Step();
     json file = json::parse(ReadAll("notifications.json"));
     ASSERT_EQ(file.size(), 2u);
     EXPECT_EQ(file[0]["title"], "Come back");
     EXPECT_EQ(file[1]["intentData"], "");
     n.CancelAllScheduled();
+    Step();
     EXPECT_EQ(json::parse(ReadAll("notifications.json")).size(), 0u);
 }
 
@@ -258,6 +260,7 @@ TEST_F(Desktop, DamagedFilesInTheDataFolderAreReadAsFarAsTheyMakeSense) {
     EXPECT_FALSE(Platform::Get<ConsentPlatform>().CanRequestAds());
     auto r = Platform::Get<NotificationPlatform>().SendNotification({"New", "Text", now}, "channel_id");
     EXPECT_EQ(r.id, 5) << "ids go on after the highest readable one";
+    Step();
     EXPECT_EQ(json::parse(ReadAll("notifications.json")).size(), 5u);
 }
 
@@ -283,6 +286,114 @@ TEST_F(Desktop, SettingsLayTheDataFolderFileOverTheContentAndSurviveABadOne) {
     WriteDataFile("platform.json", "{ not json");
     EXPECT_EQ(Settings::Number("/ads/showSeconds"), 2.0);
     ExpectLog("not valid JSON");
+}
+
+// A start cancels and schedules a whole run of reminders: the file is written once for them, whole.
+TEST_F(Desktop, TheNotificationsFileIsWrittenOnceForAFramesChangesAndNeverInPart) {
+    auto& n = Platform::Get<NotificationPlatform>();
+    n.CancelAllScheduled();
+    for (int day = 1; day <= 30; ++day)
+        n.SendNotification({"Day " + std::to_string(day), "Text", now + std::chrono::hours(24 * day)},
+                           "channel_id");
+    EXPECT_FALSE(fs::exists(fs::path(_dir) / "notifications.json")) << "not written mid-frame";
+    Step();
+    EXPECT_EQ(json::parse(ReadAll("notifications.json")).size(), 30u);
+    auto written = fs::last_write_time(fs::path(_dir) / "notifications.json");
+    Step(3);
+    EXPECT_EQ(fs::last_write_time(fs::path(_dir) / "notifications.json"), written) << "nothing changed since";
+
+    // A change still waiting when the service goes is written on the way out.
+    n.SendNotification({"Last", "Text", now}, "channel_id");
+    Platform::Set(NotificationPlatform::CreateDesktop());
+    EXPECT_EQ(json::parse(ReadAll("notifications.json")).size(), 31u);
+    for (auto& e : fs::directory_iterator(_dir))
+        EXPECT_EQ(e.path().filename().string().find(".tmp-"), std::string::npos) << e.path();
+}
+
+TEST_F(Desktop, AFileIsReplacedWholeOrNotAtAllAndAFailureIsSaid) {
+    const std::string file = (fs::path(_dir) / "consent.json").string();
+    std::ofstream(file) << "old";
+    EXPECT_TRUE(Settings::WriteFile(file, "new text"));
+    EXPECT_EQ(ReadAll("consent.json"), "new text");
+
+    // The target is a folder: the rename fails, the folder stays and no temporary file is left.
+    fs::create_directories(fs::path(_dir) / "taken" / "inside");
+    EXPECT_FALSE(Settings::WriteFile((fs::path(_dir) / "taken").string(), "text"));
+    ExpectLog("Cannot write " + (fs::path(_dir) / "taken").string() + ": the rename failed");
+    EXPECT_TRUE(fs::is_directory(fs::path(_dir) / "taken" / "inside"));
+    // No folder to put it in.
+    std::ofstream(fs::path(_dir) / "blocker") << "a file";
+    EXPECT_FALSE(Settings::WriteFile((fs::path(_dir) / "blocker" / "x.json").string(), "text"));
+    ExpectLog("no temporary file");
+    for (auto& e : fs::directory_iterator(_dir))
+        EXPECT_EQ(e.path().filename().string().find(".tmp-"), std::string::npos) << e.path();
+}
+
+TEST_F(Desktop, AnEventLogThatCantBeWrittenIsSaidOnce) {
+    fs::create_directories(fs::path(_dir) / "events.jsonl");  // a folder where the log goes
+    auto& analytics = Platform::Get<AnalyticsPlatform>();
+    analytics.LogEvent("one");
+    analytics.LogEvent("two");
+    EXPECT_EQ(log().Count("events are not being logged"), 1);
+}
+
+// platform.json names files the desktop writes, appends to and reads: each stays inside its folder.
+TEST_F(Desktop, FilesNamedByTheSettingsStayInTheirFolder) {
+    const std::string outside = (fs::path(_dir) / "outside").string();
+    fs::create_directories(fs::path(_dir) / "data");
+    engine::Application::persistentDataPath = (fs::path(_dir) / "data").string();
+    for (const std::string& name : {outside + "/n.json", std::string("../outside/n.json"),
+                                    std::string("a/../../n.json"), std::string("")}) {
+        SCOPED_TRACE(name);
+        log().Clear();
+        std::ofstream(fs::path(_dir) / "data" / "platform.json") << json{
+            {"notifications", {{"file", name}}},
+            {"eventLog", name},
+            {"remoteConfig", {{"file", name}}}}.dump();
+        Settings::Reload();
+        Platform::Set(NotificationPlatform::CreateDesktop()).SendNotification({"A", "B", now}, "c");
+        Platform::Get<AnalyticsPlatform>().LogEvent("e");
+        auto& rc = Platform::Get<RemoteConfigPlatform>();
+        bool fetched = false;
+        rc.FetchAsync(std::chrono::seconds(0),
+                      [&](const TaskResult&) { rc.ActivateAsync([&](auto&) { fetched = true; }); });
+        ASSERT_TRUE(StepUntil([&] { return fetched; }, 120));
+        ExpectLog("/notifications/file must name a file inside the folder");
+        ExpectLog("/eventLog must name a file inside the folder");
+        ExpectLog("/remoteConfig/file must name a file inside the folder");
+        EXPECT_TRUE(fs::exists(fs::path(_dir) / "data" / "notifications.json"));
+        EXPECT_TRUE(fs::exists(fs::path(_dir) / "data" / "events.jsonl"));
+        EXPECT_EQ(rc.GetValue("time_countdown_play_level").LongValue(), 180) << "the default remote values";
+        EXPECT_FALSE(fs::exists(outside));
+        EXPECT_FALSE(fs::exists(fs::path(_dir) / "n.json"));
+    }
+    // A name inside the folder is taken as it is.
+    std::ofstream(fs::path(_dir) / "data" / "platform.json")
+        << R"({"notifications": {"file": "saved/n.json"}})";
+    Settings::Reload();
+    Platform::Set(NotificationPlatform::CreateDesktop()).SendNotification({"A", "B", now}, "c");
+    Step();
+    EXPECT_TRUE(fs::exists(fs::path(_dir) / "data" / "saved" / "n.json"));
+}
+
+TEST_F(Desktop, ARemoteValuesFileThatIsNotAnObjectIsSaid) {
+    const std::string savedContent = Settings::contentDir;
+    fs::path content = fs::path(_dir) / "content";
+    fs::create_directories(content);
+    fs::copy_file(fs::path(savedContent) / "settings.json", content / "settings.json");
+    std::ofstream(content / "remote_values.json") << R"(["level_show_rate", 7])";
+    Settings::contentDir = content.string();
+    Settings::Reload();
+    auto& rc = Platform::Get<RemoteConfigPlatform>();
+    bool done = false;
+    rc.FetchAsync(std::chrono::seconds(0), [&](const TaskResult& r) {
+        EXPECT_TRUE(r.isCompleted());
+        done = true;
+    });
+    bool ok = StepUntil([&] { return done; }, 120);
+    Settings::contentDir = savedContent;
+    ASSERT_TRUE(ok);
+    ExpectLog("Remote values file is not a JSON object: " + (content / "remote_values.json").string());
 }
 
 }  // namespace

@@ -34,7 +34,13 @@ public:
     static nlohmann::json ReadFile(const std::string& path, bool warnIfMissing);
     // A path in the data folder.
     static std::string DataFile(const std::string& name);
-    // Appends one JSON line to a log in the data folder.
+    // A file name the settings give at `pointer`, to be taken inside a folder of ours: an absolute path, a
+    // ".." or an empty name is refused with a warning and `fallback` used instead.
+    static std::string FileName(const std::string& pointer, const std::string& fallback);
+    // Replaces a file whole: written to a temporary file beside it, synced, then renamed over it, so that a
+    // crash or a full disk leaves the old file or the new one, never a part. False with a warning on failure.
+    static bool WriteFile(const std::string& path, const std::string& text);
+    // Appends one JSON line to a log in the data folder; a failed write is warned about.
     static void AppendLine(const std::string& fileName, const nlohmann::json& line);
 };
 

@@ -17,6 +17,7 @@
 // strings, vectors, maps keyed by int (written as decimal-string keys) or by string, and other records.
 #include <charconv>
 #include <climits>
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <map>
@@ -32,7 +33,12 @@ namespace engine::Json {
 
 using Value = nlohmann::json;  // a parsed JSON value
 
-// Parses `text`; on failure returns nothing and, when asked, the parser's message.
+// Deeper documents are refused: copying, comparing, dumping or merging a value recurses once per level, and
+// tens of thousands of levels overflow the stack. No file of ours comes near it.
+inline constexpr int kMaxDepth = 200;
+
+// Parses `text`; on failure returns nothing and, when asked, the parser's message. A document nested deeper
+// than kMaxDepth is refused with a warning.
 std::optional<Value> Parse(std::string_view text, std::string* error = nullptr);
 // Compact text. Invalid UTF-8 in strings (outside input) is replaced rather than thrown on.
 std::string Dump(const Value& value);
@@ -57,6 +63,16 @@ requires(std::is_integral_v<T> && !std::is_same_v<T, bool>) bool Convert(const V
             if (i < std::numeric_limits<T>::min() || i > std::numeric_limits<T>::max()) return false;
         }
         out = static_cast<T>(i);
+        return true;
+    }
+    // 40.0 is 40: some writers keep every number as a double.
+    if (v.is_number_float()) {
+        double d = v.get<double>();
+        // The type's range as doubles: min() is exact, and 2^digits is one past max().
+        const double low = static_cast<double>(std::numeric_limits<T>::min());
+        const double high = std::ldexp(1.0, std::numeric_limits<T>::digits);
+        if (!(d == std::floor(d)) || d < low || d >= high) return false;
+        out = static_cast<T>(d);
         return true;
     }
     return false;
@@ -101,7 +117,10 @@ bool Convert(const Value& v, std::vector<T>& out) {
     out = std::move(items);
     return true;
 }
-// An object keyed by decimal integers whose every value converts.
+// Maps keep every entry that reads: one bad entry is skipped with a warning naming its key, so that a
+// saved record is never reset (and then saved back) over one entry.
+void WarnSkippedEntry(std::string_view key, std::string_view why);
+void WarnSkippedValue(std::string_view key, const Value& unexpected);
 template <typename V>
 bool Convert(const Value& v, std::map<int, V>& out) {
     if (!v.is_object()) return false;
@@ -110,9 +129,15 @@ bool Convert(const Value& v, std::map<int, V>& out) {
         const std::string& k = it.key();
         int key = 0;
         auto [end, ec] = std::from_chars(k.data(), k.data() + k.size(), key);
-        if (ec != std::errc() || end != k.data() + k.size()) return false;
+        if (ec != std::errc() || end != k.data() + k.size()) {
+            WarnSkippedEntry(k, "the key is not a whole number");
+            continue;
+        }
         V item{};
-        if (!Convert(it.value(), item)) return false;
+        if (!Convert(it.value(), item)) {
+            WarnSkippedValue(k, it.value());
+            continue;
+        }
         items[key] = std::move(item);
     }
     out = std::move(items);
@@ -125,7 +150,10 @@ bool Convert(const Value& v, std::map<std::string, V>& out) {
     std::map<std::string, V> items;
     for (auto it = v.begin(); it != v.end(); ++it) {
         V item{};
-        if (!Convert(it.value(), item)) return false;
+        if (!Convert(it.value(), item)) {
+            WarnSkippedValue(it.key(), it.value());
+            continue;
+        }
         items[it.key()] = std::move(item);
     }
     out = std::move(items);

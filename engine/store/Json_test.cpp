@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "tests/support/EngineFixture.h"
 
 namespace sample {
@@ -99,6 +101,10 @@ TEST_F(JsonTest, MissingAndMistypedFieldsKeepTheirDefaults) {
         {R"({"sticker": 9})", 9, "guest", {1, 2}},
         {R"({"sticker": "9", "name": 4})", 3, "guest", {1, 2}},
         {R"({"sticker": 9.5})", 3, "guest", {1, 2}},
+        {R"({"sticker": 40.0})", 40, "guest", {1, 2}},
+        {R"({"sticker": -2147483648.0})", INT32_MIN, "guest", {1, 2}},
+        {R"({"sticker": 2147483648.0})", 3, "guest", {1, 2}},
+        {R"({"sticker": 1e300})", 3, "guest", {1, 2}},
         {R"({"sticker": 4294967296})", 3, "guest", {1, 2}},
         {R"({"order": [1, "x"], "name": "ann"})", 3, "ann", {1, 2}},
         {R"({"order": [], "unknown": {"a": 1}})", 3, "guest", {}},
@@ -157,6 +163,79 @@ TEST_F(JsonTest, WritingInvalidUtf8FromOutsideInputDoesNotThrow) {
     sample::Player back;
     EXPECT_TRUE(Json::Read(text, back));
     EXPECT_NE(back.name, "guest");
+}
+
+// One bad entry of a saved map is skipped by name; the rest of the record reads, so a save never writes
+// the defaults back over it.
+TEST_F(JsonTest, MapsKeepEveryEntryThatReads) {
+    struct Case {
+        const char* text;
+        std::map<int, int> counts;
+        std::map<int, int> stars;
+        const char* warning;  // "" when nothing is skipped
+    };
+    const Case cases[] = {
+        {R"({"unlockedLevels": {"1": {"star": 3}, "x": {"star": 1}, "2": {"star": 2}, "3": {"star": 3}}})",
+         {},
+         {{1, 3}, {2, 2}, {3, 3}},
+         "Skipped the entry \"x\" of a map read from JSON: the key is not a whole number"},
+        {R"({"levelPlayCounts": {"1": 5, "2": 4.0, "3": 7}})", {{1, 5}, {2, 4}, {3, 7}}, {}, ""},
+        {R"({"levelPlayCounts": {"1": 5, "2": 4.5, "3": 7}})",
+         {{1, 5}, {3, 7}},
+         {},
+         "Skipped the entry \"2\" of a map read from JSON: unexpected value 4.5"},
+        {R"({"levelPlayCounts": {"1": 5, "2": "many", "99999999999": 1}})",
+         {{1, 5}},
+         {},
+         "Skipped the entry \"99999999999\""},
+        {R"({"levelPlayCounts": {"1": 5, "2": [1]}})", {{1, 5}}, {}, "unexpected value an array"},
+        {R"({"unlockedLevels": {"1": {"star": 3}, "2": 7}})", {}, {{1, 3}}, "Skipped the entry \"2\""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        log().Clear();
+        sample::Player p;
+        ASSERT_TRUE(Json::Read(c.text, p));
+        EXPECT_EQ(p.levelPlayCounts, c.counts);
+        std::map<int, int> stars;
+        for (auto& [n, l] : p.unlockedLevels) stars[n] = l.star;
+        EXPECT_EQ(stars, c.stars);
+        if (*c.warning)
+            ExpectLog(c.warning);
+        else
+            ExpectNoLog("Skipped the entry");
+    }
+}
+
+TEST_F(JsonTest, DocumentsNestedPastTheLimitAreRefusedAtTheParse) {
+    auto nested = [](int depth, char open, char close, std::string inner = "1") {
+        return std::string(depth, open) + inner + std::string(depth, close);
+    };
+    struct Case {
+        std::string text;
+        bool parses;
+    };
+    const Case cases[] = {
+        {nested(Json::kMaxDepth, '[', ']'), true},
+        {nested(Json::kMaxDepth + 1, '[', ']'), false},
+        {nested(80000, '[', ']'), false},
+        {nested(80000, '[', ']').substr(0, 80000), false},  // deep and cut short
+        {"{\"a\":" + nested(80000, '[', ']') + "}", false},
+        // Brackets inside strings are text, not depth.
+        {"{\"a\": \"" + std::string(80000, '[') + "\"}", true},
+        {"[\"\\\"" + std::string(500, '{') + "\"]", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text.substr(0, 30) + "... (" + std::to_string(c.text.size()) + " chars)");
+        log().Clear();
+        std::string error;
+        std::optional<Json::Value> v = Json::Parse(c.text, &error);
+        EXPECT_EQ(v.has_value(), c.parses) << error;
+        if (!c.parses) {
+            EXPECT_EQ(error, "nested deeper than 200 levels");
+            ExpectLog("Refused a JSON document nested deeper than 200 levels");
+        }
+    }
 }
 
 }  // namespace

@@ -1,14 +1,19 @@
 #pragma once
 // The key-value save store: typed values with presence, written through to SQLite on every set.
-// A missing key, a key of another type or an unparsable value gives the caller's default. A file that
-// can't be opened or read as a store is moved aside with a warning and a fresh store started.
+// A missing key, a key of another type or an unparsable value gives the caller's default. A file that is
+// not a database, or is corrupt past repair, is moved aside (keeping the rows that still read) and a fresh
+// store started. A store that is busy, locked, unreadable or not ours to open is left untouched: the run
+// then keeps its progress in memory and says so (fault()).
 #include <chrono>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
+#include <vector>
 
 #include "engine/core/System.h"
 #include "engine/store/Json.h"
@@ -36,8 +41,18 @@ public:
     static SaveStore& Main();
 
     const std::string& path() const { return _path; }  // the store file
-    // False only when not even a fresh file could be made: the store then lives in memory for this run.
+    // False when the file could not be used: the store then lives in memory for this run.
     bool onDisk() const { return _onDisk; }
+    // Why progress is not saved this run ("save.db is locked by another program"); empty when healthy.
+    const std::string& fault() const { return _fault; }
+    // A data folder known to be unusable before the store opens (the app checks it at start): the next
+    // stores opened run on memory with this as their fault. Empty clears it.
+    static void SetFolderProblem(std::string problem);
+
+    // Writes held back while another program holds the file; they are read back from memory meanwhile
+    // and committed by the next write or Flush().
+    std::size_t pendingWrites() const { return _pending.size(); }
+    bool Flush();
 
     bool HasKey(std::string_view key);                     // whether the key holds a value
     std::optional<SaveType> TypeOf(std::string_view key);  // the key's type, or none when absent
@@ -87,11 +102,21 @@ public:
     static std::optional<TimePoint> ParseDateTime(std::string_view text);
 
 private:
-    struct Row;
+    struct Row {
+        SaveType type = SaveType::Bool;
+        int storage = 0;  // SQLITE_INTEGER, SQLITE_FLOAT, SQLITE_TEXT...
+        std::int64_t i = 0;
+        double d = 0;
+        std::string text;
+    };
     void Open();
-    bool OpenAt(const std::string& file, std::string& error);
+    int OpenAt(const std::string& file, std::string& error);
     void Close();
-    void MoveAside(const std::string& reason);
+    bool Recover(int rc, const std::string& reason);
+    static std::vector<std::pair<std::string, Row>> Salvage(sqlite3* db);
+    bool MoveAside(const std::string& reason);
+    void RunOnMemory(const std::string& problem);
+    bool Put(const std::string& key, const Row& row);
     using Cell = std::variant<std::int64_t, double, std::string_view>;
     bool Write(std::string_view key, SaveType type, Cell value);
     std::optional<Row> Read(std::string_view key);
@@ -111,15 +136,21 @@ private:
     sqlite3_stmt* _rollback = nullptr;
     bool _onDisk = false;
     bool _recovering = false;
+    bool _warnedBusy = false;
+    std::string _fault;
+    std::map<std::string, Row, std::less<>> _pending;
 };
 
 // Holds the engine's store for the engine's lifetime.
 class SaveStoreSystem : public EngineSystem {
 public:
     SaveStore& store();  // the store, opened on first use
+    // Retries held-back writes now and then, without waiting on the lock.
+    void OnPhase(FramePhase phase) override;
 
 private:
     std::unique_ptr<SaveStore> _store;
+    int _framesToRetry = 0;
 };
 
 }  // namespace engine
