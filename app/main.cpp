@@ -57,10 +57,9 @@ int main(int argc, char** argv) {
         }
     }
     // The store then keeps this run's progress in memory and the game shows the same line on screen.
-    if (std::string problem = app::DataDirProblem(options.dataDir); !problem.empty()) {
-        std::fprintf(stderr, "Progress can't be saved: %s\n", problem.c_str());
+    // The store says "Progress can't be saved: …" on stderr and on screen, once.
+    if (std::string problem = app::DataDirProblem(options.dataDir); !problem.empty())
         engine::SaveStore::SetFolderProblem(problem);
-    }
     engine::Application::persistentDataPath = options.dataDir;
     engine::platform::Settings::offline = options.offline;
     engine::Screen::SetSize(kScreenWidth, kScreenHeight);
