@@ -9,7 +9,6 @@
 #include "content/LevelScene.h"
 #include "content/LevelScenes.h"
 #include "engine/input/FingerSelectable.h"
-#include "engine/paint/Painter.h"
 #include "engine/placeholder/Placeholder.h"
 #include "kit/DragTranslate.h"
 #include "minigames/care/ToiletCleaning/ToiletCleaning.h"
@@ -117,13 +116,8 @@ CleaningTool* MakeTool(const ToolRow& t, float x, int roomMask, const ToiletClea
                                     : group == kFloorFoamGroup  ? level->_floorFoamTexture.get()
                                     : group == kToiletSoapGroup ? level->_toiletSoapTexture.get()
                                                                 : level->_toiletFoamTexture.get();
-        GameObject* brush = GameObject::Create("Brush", tool->transform());
-        auto* p = brush->AddComponent<Painter>();
-        p->radius = kBrushRadius;
-        p->group = group;
-        p->blend = t.erase ? BlendMode::Erase : BlendMode::Paint;
-        brush->SetActive(false);
-        tool->_painters.push_back(brush);
+        tool->_painters.push_back(CreateBrush(
+            tool, {.radius = kBrushRadius, .groups = {group}, .blend = t.erase ? BlendMode::Erase : BlendMode::Paint}));
         tool->_changeCounters.push_back(layer->ChangeCounter());
     }
     return tool;
