@@ -17,7 +17,7 @@ protected:
         boxes[1] = MakeBox("Bottom", {0, -1, 0}, "box", row, {8, 2});
         for (int i = 0; i < 3; ++i)
             items.push_back(
-                MakeItem("I" + std::to_string(i), {-3.0f + 2.0f * i, -4, 0}, "box", {0, 1, 2, 3}));
+                MakeItem(std::to_string(i).insert(0, "I"), {-3.0f + 2.0f * i, -4, 0}, "box", {0, 1, 2, 3}));
         Step();
     }
     // Each item's place as (box, slot); box -1 leaves it loose.
