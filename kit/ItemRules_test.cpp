@@ -15,9 +15,8 @@ protected:
         const std::vector<Vector3> row = {{-1.5f, 0, 0}, {0, 0, 0}, {1.5f, 0, 0}, {3, 0, 0}};
         boxes[0] = MakeBox("Top", {0, 2, 0}, "box", row, {8, 2});
         boxes[1] = MakeBox("Bottom", {0, -1, 0}, "box", row, {8, 2});
-        for (int i = 0; i < 3; ++i)
-            items.push_back(
-                MakeItem(std::to_string(i).insert(0, "I"), {-3.0f + 2.0f * i, -4, 0}, "box", {0, 1, 2, 3}));
+        const char* names[] = {"I0", "I1", "I2"};
+        for (int i = 0; i < 3; ++i) items.push_back(MakeItem(names[i], {-3.0f + 2.0f * i, -4, 0}, "box", {0, 1, 2, 3}));
         Step();
     }
     // Each item's place as (box, slot); box -1 leaves it loose.
