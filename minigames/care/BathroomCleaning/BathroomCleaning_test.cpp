@@ -7,6 +7,7 @@
 #include "engine/paint/ChangeCounter.h"
 #include "kit/ItemBox.h"
 #include "minigames/care/BathroomCleaning/BathroomCleaningController.h"
+#include "content/LevelScene.h"
 #include "tests/support/LevelFixture.h"
 
 namespace {
@@ -145,6 +146,20 @@ TEST_F(BathroomCleaningTest, TheCabinetTakesItemsOnlyWhileOpenAndTheTapRunsAndDr
         EXPECT_NEAR(Object("WaterMask")->transform()->localScale().y, c.level, 1e-3);
     }
     ExpectNoErrors();
+}
+
+// A scene without its pieces says what is missing, naming the level, and plays on without a crash.
+TEST_F(BathroomCleaningTest, AnEmptySceneLogsWhatIsMissing) {
+    ASSERT_TRUE(LoadLevel(19, [] {
+        LevelScene::Create();
+        engine::GameObject::Create("BathroomCleaningController")->AddComponent<BathroomCleaningController>();
+    }));
+    FirstTouch();
+    finger.Tap(Vector3{0, 0, 0});
+    StepSeconds(2.0, true);
+    EXPECT_TRUE(log().Contains("Level19: BathroomCleaning: _sink is not set"));
+    EXPECT_TRUE(log().Contains("Level19: BathroomCleaning: _mirror is not set"));
+    EXPECT_FALSE(game()->IsFinished());
 }
 
 }  // namespace

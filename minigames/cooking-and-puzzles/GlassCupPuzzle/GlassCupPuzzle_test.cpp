@@ -5,6 +5,7 @@
 
 #include "kit/ItemBox.h"
 #include "minigames/cooking-and-puzzles/GlassCupPuzzle/GlassCupPuzzleController.h"
+#include "content/LevelScene.h"
 #include "tests/support/LevelFixture.h"
 
 namespace {
@@ -134,6 +135,20 @@ TEST_F(GlassCupPuzzleTest, AReleaseHalfWayDoesNotPlaceThePiece) {
     StepSeconds(0.6, true);
     EXPECT_FALSE(glass->IsHolded());
     ExpectNoErrors();
+}
+
+// A scene without its pieces says what is missing, naming the level, and plays on without a crash.
+TEST_F(GlassCupPuzzleTest, AnEmptySceneLogsWhatIsMissing) {
+    ASSERT_TRUE(LoadLevel(54, [] {
+        LevelScene::Create();
+        engine::GameObject::Create("GlassCupPuzzleController")->AddComponent<GlassCupPuzzleController>();
+    }));
+    FirstTouch();
+    finger.Tap(Vector3{0, 0, 0});
+    StepSeconds(2.0, true);
+    EXPECT_TRUE(log().Contains("Level54: GlassCupPuzzle: _trayToolbox is not set"));
+    EXPECT_TRUE(log().Contains("Level54: GlassCupPuzzle: _items is empty"));
+    EXPECT_FALSE(game()->IsFinished());
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "minigames/cooking-and-puzzles/MakeHamburger/MakeHamburgerController.h"
 #include "minigames/cooking-and-puzzles/MakeHamburger/Meat.h"
 #include "minigames/cooking-and-puzzles/MakeHamburger/Vegetable.h"
+#include "content/LevelScene.h"
 #include "tests/support/LevelFixture.h"
 
 namespace {
@@ -183,6 +184,19 @@ TEST_F(MakeHamburgerTest, WrongTapsShowTheCrossAndTheBunTakesItsTwoCopies) {
     EXPECT_FALSE(game()->IsFinished());
     ExpectWin();
     ExpectNoErrors();
+}
+
+// A scene without its pieces says what is missing, naming the level, and plays on without a crash.
+TEST_F(MakeHamburgerTest, AnEmptySceneLogsWhatIsMissing) {
+    ASSERT_TRUE(LoadLevel(52, [] {
+        LevelScene::Create();
+        engine::GameObject::Create("MakeHamburgerController")->AddComponent<MakeHamburgerController>();
+    }));
+    FirstTouch();
+    finger.Tap(Vector3{0, 0, 0});
+    StepSeconds(2.0, true);
+    EXPECT_TRUE(log().Contains("Level52: MakeHamburger: _steps is empty"));
+    EXPECT_FALSE(game()->IsFinished());
 }
 
 }  // namespace
