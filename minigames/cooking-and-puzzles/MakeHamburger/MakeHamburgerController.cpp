@@ -4,6 +4,7 @@
 
 #include "core/AudioController.h"
 #include "core/GameController.h"
+#include "engine/ui/UITweens.h"
 #include "engine/tween/RenderTweens.h"
 #include "kit/SceneValue.h"
 
