@@ -65,6 +65,15 @@ Framebuffer QuadsFrame() {
         ClipRect clip = i % 4 == 1 ? ClipRect{30, 20, 200, 150} : all;
         DrawQuad(fb, q, p, clip);
     }
+    // Texel for pixel, magnified and mirrored, at whole and half pixel offsets, over the frame's edge.
+    const float scales[] = {1, 1, 2, 3, 2.5f, -1, -2};
+    for (int i = 0; i < 7; ++i) {
+        float w = 37 * scales[i], h = 29 * std::fabs(scales[i]);
+        float x = -10.0f + 36 * i + (i % 2 ? 0.5f : 0.0f), y = i % 3 == 0 ? -7.0f : 150.0f + 0.25f * i;
+        QuadPaint p;
+        p.texture = tex.get();
+        DrawQuad(fb, QuadOfRect(w < 0 ? x - w : x, y, w, h), p, all);
+    }
     return fb;
 }
 
@@ -123,7 +132,7 @@ void BuildSpritesAndUI() {
 class DrawnFrames : public testing_support::LevelFixture {};
 
 TEST_F(DrawnFrames, QuadsDrawAsBefore) {
-    EXPECT_EQ(Fnv1a(QuadsFrame()), 0xa3829762479db1a9ull);
+    EXPECT_EQ(Fnv1a(QuadsFrame()), 0xbd306cab32919c99ull);
 }
 
 TEST_F(DrawnFrames, SpritesAndUIDrawAsBefore) {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <type_traits>
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -126,14 +127,27 @@ int Blend4(Color32* dst, int n, Fetch&& fetch) {
     const __m128i full = _mm_set1_epi16(255);
     int i = 0;
     for (; i + 4 <= n; i += 4) {
-        uint32_t p[4];
-        for (int k = 0; k < 4; ++k) fetch(i + k, p[k]);
-        uint32_t all = p[0] & p[1] & p[2] & p[3], any = p[0] | p[1] | p[2] | p[3];
-        if ((any >> 24) == 0) continue;
-        __m128i src = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-        if ((all >> 24) == 255) {
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), src);
-            continue;
+        __m128i src;
+        if constexpr (std::is_invocable_r_v<__m128i, Fetch, int>) {
+            // Texels side by side: one load, and the alphas checked together.
+            src = fetch(i);
+            int alpha = _mm_movemask_epi8(_mm_cmpeq_epi8(_mm_and_si128(src, opaque), opaque)) & 0x8888;
+            if (alpha == 0x8888) {
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), src);
+                continue;
+            }
+            if ((_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_and_si128(src, opaque), zero)) & 0x8888) == 0x8888)
+                continue;
+        } else {
+            uint32_t p[4];
+            for (int k = 0; k < 4; ++k) fetch(i + k, p[k]);
+            uint32_t all = p[0] & p[1] & p[2] & p[3], any = p[0] | p[1] | p[2] | p[3];
+            if ((any >> 24) == 0) continue;
+            src = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+            if ((all >> 24) == 255) {
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), src);
+                continue;
+            }
         }
         __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + i));
         __m128i s1 = _mm_or_si128(src, opaque);  // alpha channel blends towards 255
@@ -210,8 +224,42 @@ void DrawSafeSpan(Color32* dst, int n, const Texels& t, Span s, uint32_t tr, uin
     if (s.dfy == 0) {
         // Unrotated: one texel row for the whole span.
         const Color32* row = t.data + static_cast<size_t>(s.fy >> 16) * t.width;
+        if constexpr (kPlain) {
+            if (s.dfx > 0 && s.dfx <= 32768) {
+                // Magnified (a coarse backdrop): each texel covers a run of two or more pixels, filled or
+                // blended as one.
+                for (int i = 0; i < n;) {
+                    int ix = s.fx >> 16;
+                    int run = std::min(n - i, ((ix + 1) * 65536 - s.fx + s.dfx - 1) / s.dfx);
+                    uint32_t px;
+                    std::memcpy(&px, static_cast<const void*>(row + ix), 4);
+                    uint32_t a = px >> 24;
+                    if (a == 255)
+                        FillWords(dst + i, static_cast<size_t>(run), px);
+                    else if (a != 0)
+                        BlendSolid(dst + i, run, px | 0xff000000u, a);
+                    i += run, s.fx += s.dfx * run;
+                }
+                return;
+            }
+        }
         int i = 0;
 #if defined(__SSE2__)
+        if constexpr (kPlain) {
+            if (s.dfx == 65536) {
+                // Texel for pixel: the row is read straight along.
+                const Color32* from = row + (s.fx >> 16);
+                i = Blend4(dst, n, [&](int k) -> __m128i {
+                    return _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + k));
+                });
+                for (; i < n; ++i) {
+                    uint32_t px;
+                    std::memcpy(&px, static_cast<const void*>(from + i), 4);
+                    Blend(dst[i], px | 0xff000000u, px >> 24);
+                }
+                return;
+            }
+        }
         if constexpr (kPlain) {
             const int32_t fx0 = s.fx, dfx = s.dfx;
             i = Blend4(dst, n, [&](int k, uint32_t& p) {
