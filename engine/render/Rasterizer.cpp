@@ -341,14 +341,21 @@ void DrawQuad(Framebuffer& fb, const ScreenQuad& q, const QuadPaint& paint, cons
     const bool radial = paint.radial < 1;
     const bool plain = tr == 255 && tg == 255 && tb == 255 && ta == 255;
 
+    const bool uSteady = duy == 0;
+    float rowLo = 0, rowHi = 0;
     for (int y = yStart; y < yEnd; ++y) {
         float cy = y + 0.5f;
         float uRow = dux * (0.5f - o.x) + duy * (cy - o.y);  // u at x = 0 (pixel centre 0.5)
         float vRow = dvx * (0.5f - o.x) + dvy * (cy - o.y);
-        float lo = std::max(static_cast<float>(clip.x0), std::floor(minX));
-        float hi = std::min(static_cast<float>(clip.x1), std::ceil(maxX) + 1);
-        // Solve for pixel index x: u = uRow + dux * x.
-        Narrow(dux, uRow, u0, u1, lo, hi);
+        // Solve for pixel index x: u = uRow + dux * x. When u does not change with the row (an upright
+        // quad), neither does that answer: it is worked out on the first row only.
+        float lo = rowLo, hi = rowHi;
+        if (!uSteady || y == yStart) {
+            lo = std::max(static_cast<float>(clip.x0), std::floor(minX));
+            hi = std::min(static_cast<float>(clip.x1), std::ceil(maxX) + 1);
+            Narrow(dux, uRow, u0, u1, lo, hi);
+            rowLo = lo, rowHi = hi;
+        }
         Narrow(dvx, vRow, v0, v1, lo, hi);
         if (hi <= lo) continue;
         int xs = std::max(clip.x0, static_cast<int>(std::ceil(lo)));
