@@ -229,16 +229,16 @@ void DrawSafeSpan(Color32* dst, int n, const Texels& t, Span s, uint32_t tr, uin
                 // Magnified (a coarse backdrop): each texel covers a run of two or more pixels, filled or
                 // blended as one.
                 for (int i = 0; i < n;) {
-                    int ix = s.fx >> 16;
-                    int run = std::min(n - i, ((ix + 1) * 65536 - s.fx + s.dfx - 1) / s.dfx);
+                    int ix = s.fx >> 16, end = i + 1;
+                    for (s.fx += s.dfx; end < n && (s.fx >> 16) == ix; ++end) s.fx += s.dfx;
                     uint32_t px;
                     std::memcpy(&px, static_cast<const void*>(row + ix), 4);
                     uint32_t a = px >> 24;
                     if (a == 255)
-                        FillWords(dst + i, static_cast<size_t>(run), px);
+                        FillWords(dst + i, static_cast<size_t>(end - i), px);
                     else if (a != 0)
-                        BlendSolid(dst + i, run, px | 0xff000000u, a);
-                    i += run, s.fx += s.dfx * run;
+                        for (; i < end; ++i) Blend(dst[i], px | 0xff000000u, a);
+                    i = end;
                 }
                 return;
             }
