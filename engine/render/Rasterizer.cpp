@@ -2,11 +2,21 @@
 
 #include <cmath>
 #include <cstring>
+#include <type_traits>
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
 
 namespace engine {
+
+namespace {
+
+inline void FillWords(Color32* dst, size_t n, uint32_t word) {
+    auto* out = reinterpret_cast<uint32_t*>(dst);
+    std::fill(out, out + n, word);
+}
+
+}  // namespace
 
 void Framebuffer::Resize(int w, int h) {
     w = std::max(1, w), h = std::max(1, h);
@@ -16,7 +26,10 @@ void Framebuffer::Resize(int w, int h) {
 }
 
 void Framebuffer::Clear(Color32 c) {
-    std::fill(pixels.begin(), pixels.end(), c);
+    // As whole words: a fill of four-byte structs goes a byte at a time.
+    uint32_t word;
+    std::memcpy(&word, &c, 4);
+    FillWords(pixels.data(), pixels.size(), word);
 }
 
 namespace {
@@ -114,14 +127,27 @@ int Blend4(Color32* dst, int n, Fetch&& fetch) {
     const __m128i full = _mm_set1_epi16(255);
     int i = 0;
     for (; i + 4 <= n; i += 4) {
-        uint32_t p[4];
-        for (int k = 0; k < 4; ++k) fetch(i + k, p[k]);
-        uint32_t all = p[0] & p[1] & p[2] & p[3], any = p[0] | p[1] | p[2] | p[3];
-        if ((any >> 24) == 0) continue;
-        __m128i src = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-        if ((all >> 24) == 255) {
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), src);
-            continue;
+        __m128i src;
+        if constexpr (std::is_invocable_r_v<__m128i, Fetch, int>) {
+            // Texels side by side: one load, and the alphas checked together.
+            src = fetch(i);
+            int alpha = _mm_movemask_epi8(_mm_cmpeq_epi8(_mm_and_si128(src, opaque), opaque)) & 0x8888;
+            if (alpha == 0x8888) {
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), src);
+                continue;
+            }
+            if ((_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_and_si128(src, opaque), zero)) & 0x8888) == 0x8888)
+                continue;
+        } else {
+            uint32_t p[4];
+            for (int k = 0; k < 4; ++k) fetch(i + k, p[k]);
+            uint32_t all = p[0] & p[1] & p[2] & p[3], any = p[0] | p[1] | p[2] | p[3];
+            if ((any >> 24) == 0) continue;
+            src = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+            if ((all >> 24) == 255) {
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), src);
+                continue;
+            }
         }
         __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + i));
         __m128i s1 = _mm_or_si128(src, opaque);  // alpha channel blends towards 255
@@ -142,18 +168,98 @@ int Blend4(Color32* dst, int n, Fetch&& fetch) {
 }
 #endif
 
-// Float drift can only push the ends of a span off the region: check them once.
+// A run of one colour at one alpha (below 255) over the frame.
+void BlendSolid(Color32* dst, int n, uint32_t src, uint32_t a) {
+    int i = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128(), one = _mm_set1_epi16(1);
+    const __m128i s = _mm_set1_epi32(static_cast<int>(src));
+    const __m128i av = _mm_set1_epi16(static_cast<short>(a)), iav = _mm_set1_epi16(static_cast<short>(255 - a));
+    // The source's share is the same for every pixel: work it out once.
+    const __m128i sa = _mm_mullo_epi16(_mm_unpacklo_epi8(s, zero), av);
+    auto half = [&](__m128i dp) {
+        __m128i x = _mm_add_epi16(sa, _mm_mullo_epi16(dp, iav));
+        return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(x, one), _mm_srli_epi16(x, 8)), 8);
+    };
+    for (; i + 4 <= n; i += 4) {
+        __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + i));
+        __m128i lo = half(_mm_unpacklo_epi8(d, zero)), hi = half(_mm_unpackhi_epi8(d, zero));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), _mm_packus_epi16(lo, hi));
+    }
+#endif
+    for (; i < n; ++i) Blend(dst[i], src, a);
+}
+
+// A span whose every texel lies in the region.
+template <bool kPlain>
+void DrawSafeSpan(Color32* dst, int n, const Texels& t, Span s, uint32_t tr, uint32_t tg, uint32_t tb,
+                  uint32_t ta);
+
+// Float drift can only push the ends of a span off the region (the texel steps are steady): the few end
+// pixels that stray are clamped one by one, the run between them goes the fast way.
 template <bool kPlain>
 void DrawSpan(Color32* dst, int n, const Texels& t, Span s, uint32_t tr, uint32_t tg, uint32_t tb,
               uint32_t ta) {
-    int32_t lastX = s.fx + s.dfx * (n - 1), lastY = s.fy + s.dfy * (n - 1);
-    bool safe = Inside(s.fx, t.x0, t.x1) && Inside(lastX, t.x0, t.x1) && Inside(s.fy, t.y0, t.y1) &&
-                Inside(lastY, t.y0, t.y1);
-    if (safe && s.dfy == 0) {
+    auto inside = [&](int k) {
+        return Inside(s.fx + s.dfx * k, t.x0, t.x1) && Inside(s.fy + s.dfy * k, t.y0, t.y1);
+    };
+    int head = 0;
+    while (head < n && !inside(head)) ++head;
+    int tail = n;
+    while (tail > head && !inside(tail - 1)) --tail;
+    if (head > 0) SpanLoop<kPlain, true>(dst, head, t, s, tr, tg, tb, ta);
+    if (tail > head) {
+        Span mid{s.fx + s.dfx * head, s.dfx, s.fy + s.dfy * head, s.dfy};
+        DrawSafeSpan<kPlain>(dst + head, tail - head, t, mid, tr, tg, tb, ta);
+    }
+    if (tail < n) {
+        Span end{s.fx + s.dfx * tail, s.dfx, s.fy + s.dfy * tail, s.dfy};
+        SpanLoop<kPlain, true>(dst + tail, n - tail, t, end, tr, tg, tb, ta);
+    }
+}
+
+template <bool kPlain>
+void DrawSafeSpan(Color32* dst, int n, const Texels& t, Span s, uint32_t tr, uint32_t tg, uint32_t tb,
+                  uint32_t ta) {
+    if (s.dfy == 0) {
         // Unrotated: one texel row for the whole span.
         const Color32* row = t.data + static_cast<size_t>(s.fy >> 16) * t.width;
+        if constexpr (kPlain) {
+            if (s.dfx > 0 && s.dfx <= 32768) {
+                // Magnified (a coarse backdrop): each texel covers a run of two or more pixels, filled or
+                // blended as one.
+                for (int i = 0; i < n;) {
+                    int ix = s.fx >> 16, end = i + 1;
+                    for (s.fx += s.dfx; end < n && (s.fx >> 16) == ix; ++end) s.fx += s.dfx;
+                    uint32_t px;
+                    std::memcpy(&px, static_cast<const void*>(row + ix), 4);
+                    uint32_t a = px >> 24;
+                    if (a == 255)
+                        FillWords(dst + i, static_cast<size_t>(end - i), px);
+                    else if (a != 0)
+                        for (; i < end; ++i) Blend(dst[i], px | 0xff000000u, a);
+                    i = end;
+                }
+                return;
+            }
+        }
         int i = 0;
 #if defined(__SSE2__)
+        if constexpr (kPlain) {
+            if (s.dfx == 65536) {
+                // Texel for pixel: the row is read straight along.
+                const Color32* from = row + (s.fx >> 16);
+                i = Blend4(dst, n, [&](int k) -> __m128i {
+                    return _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + k));
+                });
+                for (; i < n; ++i) {
+                    uint32_t px;
+                    std::memcpy(&px, static_cast<const void*>(from + i), 4);
+                    Blend(dst[i], px | 0xff000000u, px >> 24);
+                }
+                return;
+            }
+        }
         if constexpr (kPlain) {
             const int32_t fx0 = s.fx, dfx = s.dfx;
             i = Blend4(dst, n, [&](int k, uint32_t& p) {
@@ -173,7 +279,7 @@ void DrawSpan(Color32* dst, int n, const Texels& t, Span s, uint32_t tr, uint32_
                       Div255(((px >> 16) & 0xff) * tb), Div255(a * ta));
             }
         }
-    } else if (safe) {
+    } else {
         int i = 0;
 #if defined(__SSE2__)
         if constexpr (kPlain) {
@@ -188,8 +294,7 @@ void DrawSpan(Color32* dst, int n, const Texels& t, Span s, uint32_t tr, uint32_
         }
 #endif
         SpanLoop<kPlain, false>(dst + i, n - i, t, s, tr, tg, tb, ta);
-    } else
-        SpanLoop<kPlain, true>(dst, n, t, s, tr, tg, tb, ta);
+    }
 }
 
 }  // namespace
@@ -236,14 +341,21 @@ void DrawQuad(Framebuffer& fb, const ScreenQuad& q, const QuadPaint& paint, cons
     const bool radial = paint.radial < 1;
     const bool plain = tr == 255 && tg == 255 && tb == 255 && ta == 255;
 
+    const bool uSteady = duy == 0;
+    float rowLo = 0, rowHi = 0;
     for (int y = yStart; y < yEnd; ++y) {
         float cy = y + 0.5f;
         float uRow = dux * (0.5f - o.x) + duy * (cy - o.y);  // u at x = 0 (pixel centre 0.5)
         float vRow = dvx * (0.5f - o.x) + dvy * (cy - o.y);
-        float lo = std::max(static_cast<float>(clip.x0), std::floor(minX));
-        float hi = std::min(static_cast<float>(clip.x1), std::ceil(maxX) + 1);
-        // Solve for pixel index x: u = uRow + dux * x.
-        Narrow(dux, uRow, u0, u1, lo, hi);
+        // Solve for pixel index x: u = uRow + dux * x. When u does not change with the row (an upright
+        // quad), neither does that answer: it is worked out on the first row only.
+        float lo = rowLo, hi = rowHi;
+        if (!uSteady || y == yStart) {
+            lo = std::max(static_cast<float>(clip.x0), std::floor(minX));
+            hi = std::min(static_cast<float>(clip.x1), std::ceil(maxX) + 1);
+            Narrow(dux, uRow, u0, u1, lo, hi);
+            rowLo = lo, rowHi = hi;
+        }
         Narrow(dvx, vRow, v0, v1, lo, hi);
         if (hi <= lo) continue;
         int xs = std::max(clip.x0, static_cast<int>(std::ceil(lo)));
@@ -253,14 +365,10 @@ void DrawQuad(Framebuffer& fb, const ScreenQuad& q, const QuadPaint& paint, cons
         Color32* dst = fb.pixels.data() + static_cast<size_t>(y) * fb.width;
         if (!texels && !radial) {
             // Solid fill.
-            if (ta == 255) {
-                std::fill(dst + xs, dst + xe,
-                          Color32{static_cast<uint8_t>(tr), static_cast<uint8_t>(tg),
-                                  static_cast<uint8_t>(tb), 255});
-            } else {
-                const uint32_t src = Pack(tr, tg, tb);
-                for (int x = xs; x < xe; ++x) Blend(dst[x], src, ta);
-            }
+            if (ta == 255)
+                FillWords(dst + xs, static_cast<size_t>(xe - xs), Pack(tr, tg, tb));
+            else
+                BlendSolid(dst + xs, xe - xs, Pack(tr, tg, tb), ta);
             continue;
         }
         if (texels && !radial && !scrolled) {
