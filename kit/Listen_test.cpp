@@ -24,7 +24,8 @@ TEST_F(ListenTest, OnAddsEachPiecesHandlerOffTakesThemAllOffAndUnsetPiecesAreSki
     auto* first = GameObject::Create("First")->AddComponent<Tool>();
     auto* second = GameObject::Create("Second")->AddComponent<Tool>();
     auto wire = [&](bool on) {
-        ListenSelected(on, counter, {{first, &Counter::OnA}, {nullptr, &Counter::OnA}, {second, &Counter::OnB}});
+        ListenSelected(on, counter,
+                       {{first, &Counter::OnA}, {nullptr, &Counter::OnA}, {second, &Counter::OnB}});
     };
     wire(true);
     first->onSelected(true);

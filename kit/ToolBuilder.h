@@ -15,9 +15,9 @@ namespace Games::Common {
 
 struct ToolDef {
     engine::ShapeDef look{};  // its position is where the tool starts; layer and collider are the builder's
-    float lift = 0;         // the pivot's height above the finger while dragged
+    float lift = 0;           // the pivot's height above the finger while dragged
     std::optional<engine::Vector3> showPos{};  // in the tray; where it starts when unset
-    engine::Vector3 hidePos{};               // put away
+    engine::Vector3 hidePos{};                 // put away
     std::vector<int> steps{};
     int layerCheck = 0;  // layers a touch outside the tool's steps counts on, probed at its pivot
 };
