@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "content/LevelScenes.h"
 #include "core/DataManager.h"
@@ -99,6 +100,29 @@ protected:
         auto* canvas = element->GetComponentInParent<engine::Canvas>();
         finger.PressScreen(canvas->WorldToScreen(element->transform()->position()));
         finger.Release();
+    }
+
+    // Picks `piece` up where it stands and carries the point held `lift` above the finger along `path`:
+    // to its start in `approach` frames, then the whole of it in `frames`. The finger stays down.
+    void CarryAlong(engine::Component* piece, const std::vector<engine::Vector3>& path, float lift, int frames,
+                    int approach = 10) {
+        const engine::Vector3 up{0, lift, 0};
+        finger.Press(piece->transform()->position());
+        finger.MoveTo(path.front() - up, approach);
+        std::vector<engine::Vector3> fingerPath;
+        fingerPath.reserve(path.size());
+        for (const engine::Vector3& p : path) fingerPath.push_back(p - up);
+        finger.DragAlong(fingerPath, frames);
+    }
+    // Back-and-forth rows over a `w` × `h` area centred on `c`, `gap` apart.
+    static std::vector<engine::Vector3> Rows(engine::Vector3 c, float w, float h, float gap) {
+        std::vector<engine::Vector3> path;
+        int i = 0;
+        for (float y = c.y - h / 2; y <= c.y + h / 2 + 1e-3f; y += gap, ++i) {
+            path.push_back({c.x + (i % 2 ? w / 2 : -w / 2), y, 0});
+            path.push_back({c.x + (i % 2 ? -w / 2 : w / 2), y, 0});
+        }
+        return path;
     }
 
     // Runs frames until the level has been won.

@@ -4,6 +4,7 @@
 
 #include "engine/tween/RenderTweens.h"
 #include "engine/tween/TransformTweens.h"
+#include "kit/Listen.h"
 
 using namespace engine;
 
@@ -15,13 +16,7 @@ constexpr float kFadeTime = 0.5f;
 constexpr float kZoomDelay = 1.0f;
 constexpr float kZoomTime = 0.5f;
 
-template <typename E, typename C, typename M>
-void Listen(bool on, E& event, C* listener, M method) {
-    if (on)
-        event.Add(listener, method);
-    else
-        event.Remove(listener, method);
-}
+using Common::Listen;
 
 void Fade(const Ref<::PaintableTexture>& layer) {
     if (::PaintableTexture* l = layer.get()) l->Fade(kFadeTime, 0.0f);

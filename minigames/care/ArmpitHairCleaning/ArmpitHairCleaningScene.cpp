@@ -20,6 +20,7 @@
 #include "kit/DragTranslate.h"
 #include "kit/ItemBox.h"
 #include "kit/PeelView.h"
+#include "kit/ToolBuilder.h"
 #include "minigames/care/ArmpitHairCleaning/ArmpitHairCleaningController.h"
 #include "minigames/care/ArmpitHairCleaning/GelCream.h"
 #include "minigames/care/ArmpitHairCleaning/Tape.h"
@@ -107,19 +108,12 @@ template <typename T>
 T* TrayTool(const std::string& name, int column, int row, Color color, const std::string& label, int step,
             int skinMask) {
     const Vector3 at{-4.5f + 1.5f * column, kRowY[row], 0};
-    auto* r = CreateShapeObject(name, nullptr,
-                                {.position = at, .size = {1.2f, 1.2f}, .color = color, .label = label,
-                                 .layer = "DeselectedItem", .collider = ShapeCollider::Box});
-    GameObject* go = r->gameObject();
-    go->AddComponent<FingerSelectable>();
-    go->AddComponent<Common::DragTranslate>()->_offset = {0, kToolLift};
-    T* tool = go->AddComponent<T>();
-    tool->_showPos = at;
-    tool->_hidePos = at - Vector3{0, 3, 0};
-    tool->_activeSteps = {step};
-    tool->_checkPoint = go->transform();
-    tool->_layerCheck = skinMask;
-    return tool;
+    return Common::CreateTool<T>(name, nullptr,
+                                 {.look = {.position = at, .size = {1.2f, 1.2f}, .color = color, .label = label},
+                                  .lift = kToolLift,
+                                  .hidePos = at - Vector3{0, 3, 0},
+                                  .steps = {step},
+                                  .layerCheck = skinMask});
 }
 
 // A cleaning tool whose brush paints or erases one layer, judged by that layer's counter.

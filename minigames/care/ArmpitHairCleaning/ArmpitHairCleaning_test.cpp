@@ -56,16 +56,6 @@ protected:
         finger.Release();
         StepSeconds(0.6, true);
     }
-    // Back-and-forth rows over a `w` × `h` area centred on `c`, `gap` apart.
-    static std::vector<Vector3> Rows(Vector3 c, float w, float h, float gap) {
-        std::vector<Vector3> path;
-        int i = 0;
-        for (float y = c.y - h / 2; y <= c.y + h / 2 + 1e-3f; y += gap, ++i) {
-            path.push_back({c.x + (i % 2 ? w / 2 : -w / 2), y, 0});
-            path.push_back({c.x + (i % 2 ? -w / 2 : w / 2), y, 0});
-        }
-        return path;
-    }
     void OverArmpit(Common::DraggableTool* tool, float size = 5.0f) {
         Use(tool, Rows(Armpit(), size, size, 0.6f), 400);
     }

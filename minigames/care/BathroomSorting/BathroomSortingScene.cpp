@@ -10,6 +10,7 @@
 #include "engine/placeholder/Placeholder.h"
 #include "kit/DragTranslate.h"
 #include "kit/ItemBox.h"
+#include "kit/ToolBuilder.h"
 #include "minigames/care/BathroomSorting/BathroomSortingController.h"
 
 namespace Games::BathroomSorting {
@@ -96,20 +97,12 @@ struct ToolRow {
 };
 
 CleaningTool* MakeTool(const ToolRow& r, const std::vector<::PaintableTexture*>& counted) {
-    GameObject* go = CreateShapeObject(r.name, nullptr,
-                                       {.position = {r.x, kTrayY, 0},
-                                        .size = {1.5f, 1.5f},
-                                        .color = r.color,
-                                        .label = r.label,
-                                        .layer = "DeselectedItem",
-                                        .collider = ShapeCollider::Box})
-                         ->gameObject();
-    go->AddComponent<FingerSelectable>();
-    go->AddComponent<Games::Common::DragTranslate>()->_offset = {0, kToolLift};
-    auto* tool = go->AddComponent<CleaningTool>();
-    tool->_showPos = {r.x, kTrayY, 0};
-    tool->_hidePos = {r.x, kTrayY - 3, 0};
-    tool->_activeSteps = {r.step};
+    auto* tool = Games::Common::CreateTool<CleaningTool>(
+        r.name, nullptr,
+        {.look = {.position = {r.x, kTrayY, 0}, .size = {1.5f, 1.5f}, .color = r.color, .label = r.label},
+         .lift = kToolLift,
+         .hidePos = {r.x, kTrayY - 3, 0},
+         .steps = {r.step}});
     tool->_isEreased = r.erases;
     tool->_required = r.required;
     tool->_painters = {

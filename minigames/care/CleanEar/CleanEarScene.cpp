@@ -16,6 +16,7 @@
 #include "engine/placeholder/Placeholder.h"
 #include "kit/DragTranslate.h"
 #include "kit/Item.h"
+#include "kit/ToolBuilder.h"
 #include "minigames/care/CleanEar/CleanEarController.h"
 #include "minigames/care/CleanEar/CottonBudClean.h"
 #include "minigames/care/CleanEar/EarringBox.h"
@@ -201,23 +202,14 @@ EarringBox* BuildBox(std::vector<Common::Item*>& earrings) {
 template <typename T>
 T* TrayTool(const std::string& name, int slot, Color color, std::vector<int> steps, int earMask) {
     const float x = -4.5f + 1.8f * static_cast<float>(slot);
-    GameObject* go = engine::CreateShapeObject(name, nullptr,
-                                               {.position = {x, kTrayY - 4, 0},
-                                                .size = {1.3f, 1.3f},
-                                                .color = color,
-                                                .label = name,
-                                                .layer = "DeselectedItem",
-                                                .collider = ShapeCollider::Box})
-                         ->gameObject();
-    go->AddComponent<engine::FingerSelectable>();
-    go->AddComponent<Common::DragTranslate>()->_offset = {0, kToolLift};
-    T* tool = go->AddComponent<T>();
-    tool->_showPos = {x, kTrayY, 0};
-    tool->_hidePos = {x, kTrayY - 4, 0};
-    tool->_activeSteps = std::move(steps);
-    tool->_checkPoint = go->transform();
-    tool->_layerCheck = earMask;
-    return tool;
+    return Common::CreateTool<T>(name, nullptr,
+                                 {.look = {.position = {x, kTrayY - 4, 0}, .size = {1.3f, 1.3f}, .color = color,
+                                           .label = name},
+                                  .lift = kToolLift,
+                                  .showPos = Vector3{x, kTrayY, 0},
+                                  .hidePos = {x, kTrayY - 4, 0},
+                                  .steps = std::move(steps),
+                                  .layerCheck = earMask});
 }
 
 // An erasing tool, done when a tenth of its layer is left (the rest fades).

@@ -22,6 +22,7 @@
 #include "kit/CleaningTool.h"
 #include "kit/DragTranslate.h"
 #include "kit/ItemBox.h"
+#include "kit/ToolBuilder.h"
 #include "minigames/care/FishTank/Fish.h"
 #include "minigames/care/FishTank/FishTankController.h"
 #include "minigames/care/FishTank/Racket.h"
@@ -90,17 +91,13 @@ T* Piece(const std::string& name, Transform* parent, Vector3 at, Vector2 size, C
 template <typename T>
 T* TrayTool(const std::string& name, Transform* stage, float x, Vector2 size, Color color, std::vector<int> steps,
             int glassMask) {
-    GameObject* go = Shape(name, stage, {x, kTrayY, 0}, size, color, name, "DeselectedItem")->gameObject();
-    go->AddComponent<BoxCollider2D>()->SetSize(size);
-    go->AddComponent<FingerSelectable>();
-    go->AddComponent<Games::Common::DragTranslate>()->_offset = {0, kToolLift};
-    T* tool = go->AddComponent<T>();
-    tool->_showPos = {x, kTrayY, 0};
-    tool->_hidePos = {x, kTrayY - 3, 0};
-    tool->_activeSteps = std::move(steps);
-    tool->_checkPoint = go->transform();
-    tool->_layerCheck = glassMask;
-    return tool;
+    return Games::Common::CreateTool<T>(name, stage,
+                                        {.look = {.position = {x, kTrayY, 0}, .size = size, .color = color,
+                                                  .label = name},
+                                         .lift = kToolLift,
+                                         .hidePos = {x, kTrayY - 3, 0},
+                                         .steps = std::move(steps),
+                                         .layerCheck = glassMask});
 }
 
 // Blotches of dirt over the glass.

@@ -2,6 +2,7 @@
 
 #include "engine/tween/RenderTweens.h"
 #include "engine/tween/Tween.h"
+#include "kit/Listen.h"
 
 using namespace engine;
 
@@ -36,26 +37,26 @@ void GirlHairCleaningController::Start() {
 
 void GirlHairCleaningController::OnEnable() {
     CleaningController::OnEnable();
-    using C = GirlHairCleaningController;
-    if (auto* t = _combTool.get()) t->onSelected.Add(this, &C::OnCombSelected);
-    if (auto* t = _showerTool.get()) t->onSelected.Add(this, &C::OnShowerSelected);
-    if (auto* t = _shampooTool.get()) t->onCompleted.Add(this, &C::OnShampooCompleted);
-    if (auto* t = _hairWasher.get()) t->onSelected.Add(this, &C::OnWasherSelected);
-    if (auto* t = _oilBottle.get()) t->onSelected.Add(this, &C::OnOilSelected);
-    if (auto* t = _towelTool.get()) t->onSelected.Add(this, &C::OnTowelSelected);
-    if (auto* t = _hairDryer.get()) t->onSelected.Add(this, &C::OnDryerSelected);
+    Subscribe(true);
 }
 
 void GirlHairCleaningController::OnDisable() {
     CleaningController::OnDisable();
+    Subscribe(false);
+}
+
+void GirlHairCleaningController::Subscribe(bool on) {
     using C = GirlHairCleaningController;
-    if (auto* t = _combTool.get()) t->onSelected.Remove(this, &C::OnCombSelected);
-    if (auto* t = _showerTool.get()) t->onSelected.Remove(this, &C::OnShowerSelected);
-    if (auto* t = _shampooTool.get()) t->onCompleted.Remove(this, &C::OnShampooCompleted);
-    if (auto* t = _hairWasher.get()) t->onSelected.Remove(this, &C::OnWasherSelected);
-    if (auto* t = _oilBottle.get()) t->onSelected.Remove(this, &C::OnOilSelected);
-    if (auto* t = _towelTool.get()) t->onSelected.Remove(this, &C::OnTowelSelected);
-    if (auto* t = _hairDryer.get()) t->onSelected.Remove(this, &C::OnDryerSelected);
+    if (auto* t = _shampooTool.get()) Common::Listen(on, t->onCompleted, this, &C::OnShampooCompleted);
+    Common::ListenSelected(on, this,
+                           {
+                               {_combTool.get(), &C::OnCombSelected},
+                               {_showerTool.get(), &C::OnShowerSelected},
+                               {_hairWasher.get(), &C::OnWasherSelected},
+                               {_oilBottle.get(), &C::OnOilSelected},
+                               {_towelTool.get(), &C::OnTowelSelected},
+                               {_hairDryer.get(), &C::OnDryerSelected},
+                           });
 }
 
 void GirlHairCleaningController::OnItemsHided() {

@@ -38,6 +38,8 @@ public:
     void OnItemsHided();
 
 private:
+    // Adds (on) or takes off (off) the handlers on the scene's pieces.
+    void Subscribe(bool on);
     void OnCombSelected(bool isSelected);
     void OnShowerSelected(bool isSelected);
     void OnShampooCompleted();

@@ -15,6 +15,7 @@
 #include "kit/DragTranslate.h"
 #include "kit/Item.h"
 #include "kit/ItemBox.h"
+#include "kit/ToolBuilder.h"
 #include "minigames/care/GirlHairCleaning/GirlHairCleaningController.h"
 
 namespace Games::GirlHairCleaning {
@@ -199,20 +200,12 @@ GameObject* Brush(engine::Component* tool, const char* name, float radius, engin
 template <typename T>
 T* TrayTool(const char* name, int slot, Color color, std::vector<int> steps, int hairMask) {
     const float x = -4.6f + 1.533f * static_cast<float>(slot);
-    GameObject* go = engine::CreateShapeObject(name, nullptr,
-                                               {.position = {x, kTrayY, 0}, .size = {1.3f, 1.3f}, .color = color,
-                                                .label = name, .layer = "DeselectedItem",
-                                                .collider = ShapeCollider::Box})
-                         ->gameObject();
-    go->AddComponent<engine::FingerSelectable>();
-    go->AddComponent<Common::DragTranslate>();
-    T* tool = go->AddComponent<T>();
-    tool->_showPos = {x, kTrayY, 0};
-    tool->_hidePos = {x, kTrayY - 4, 0};
-    tool->_activeSteps = std::move(steps);
-    tool->_checkPoint = go->transform();
-    tool->_layerCheck = hairMask;
-    return tool;
+    return Common::CreateTool<T>(name, nullptr,
+                                 {.look = {.position = {x, kTrayY, 0}, .size = {1.3f, 1.3f}, .color = color,
+                                           .label = name},
+                                  .hidePos = {x, kTrayY - 4, 0},
+                                  .steps = std::move(steps),
+                                  .layerCheck = hairMask});
 }
 
 // A tool that paints its layer until nine tenths of it are covered.

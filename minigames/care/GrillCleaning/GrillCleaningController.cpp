@@ -5,6 +5,7 @@
 #include "core/GameController.h"
 #include "engine/core/Format.h"
 #include "engine/tween/RenderTweens.h"
+#include "kit/Listen.h"
 #include "kit/SceneValue.h"
 
 namespace Games::GrillCleaning {
@@ -42,32 +43,30 @@ void GrillCleaningController::Start() {
 
 void GrillCleaningController::OnEnable() {
     CleaningController::OnEnable();
-    for (auto& i : _leftoverItems)
-        if (Item* item = i.get()) item->onSelected.Add(this, &GrillCleaningController::OnLeftoverSelected);
-    for (auto& i : _foodItems)
-        if (Item* item = i.get()) item->onHolded.Add(this, &GrillCleaningController::OnFoodHolded);
-    if (auto* t = _brushTool.get()) t->onSelected.Add(this, &GrillCleaningController::OnBrushSelected);
-    if (auto* t = _scraperTool.get()) t->onSelected.Add(this, &GrillCleaningController::OnScraperSelected);
-    if (auto* t = _spray1Tool.get()) t->onSelected.Add(this, &GrillCleaningController::OnSpray1Selected);
-    if (auto* t = _scrubberTool.get()) t->onSelected.Add(this, &GrillCleaningController::OnScrubberSelected);
-    if (auto* t = _waterPipe.get()) t->onSelected.Add(this, &GrillCleaningController::OnWaterPipeSelected);
-    if (auto* t = _spray2Tool.get()) t->onSelected.Add(this, &GrillCleaningController::OnSpray2Selected);
-    if (auto* t = _towelTool.get()) t->onSelected.Add(this, &GrillCleaningController::OnTowelSelected);
+    Subscribe(true);
 }
 
 void GrillCleaningController::OnDisable() {
-    for (auto& i : _leftoverItems)
-        if (Item* item = i.get()) item->onSelected.Remove(this, &GrillCleaningController::OnLeftoverSelected);
-    for (auto& i : _foodItems)
-        if (Item* item = i.get()) item->onHolded.Remove(this, &GrillCleaningController::OnFoodHolded);
-    if (auto* t = _brushTool.get()) t->onSelected.Remove(this, &GrillCleaningController::OnBrushSelected);
-    if (auto* t = _scraperTool.get()) t->onSelected.Remove(this, &GrillCleaningController::OnScraperSelected);
-    if (auto* t = _spray1Tool.get()) t->onSelected.Remove(this, &GrillCleaningController::OnSpray1Selected);
-    if (auto* t = _scrubberTool.get()) t->onSelected.Remove(this, &GrillCleaningController::OnScrubberSelected);
-    if (auto* t = _waterPipe.get()) t->onSelected.Remove(this, &GrillCleaningController::OnWaterPipeSelected);
-    if (auto* t = _spray2Tool.get()) t->onSelected.Remove(this, &GrillCleaningController::OnSpray2Selected);
-    if (auto* t = _towelTool.get()) t->onSelected.Remove(this, &GrillCleaningController::OnTowelSelected);
+    Subscribe(false);
     CleaningController::OnDisable();
+}
+
+void GrillCleaningController::Subscribe(bool on) {
+    using C = GrillCleaningController;
+    for (auto& i : _leftoverItems)
+        if (Item* item = i.get()) Common::Listen(on, item->onSelected, this, &C::OnLeftoverSelected);
+    for (auto& i : _foodItems)
+        if (Item* item = i.get()) Common::Listen(on, item->onHolded, this, &C::OnFoodHolded);
+    Common::ListenSelected(on, this,
+                           {
+                               {_brushTool.get(), &C::OnBrushSelected},
+                               {_scraperTool.get(), &C::OnScraperSelected},
+                               {_spray1Tool.get(), &C::OnSpray1Selected},
+                               {_scrubberTool.get(), &C::OnScrubberSelected},
+                               {_waterPipe.get(), &C::OnWaterPipeSelected},
+                               {_spray2Tool.get(), &C::OnSpray2Selected},
+                               {_towelTool.get(), &C::OnTowelSelected},
+                           });
 }
 
 std::vector<CleaningTool*> GrillCleaningController::Tools() const {

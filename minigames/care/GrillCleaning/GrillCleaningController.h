@@ -37,6 +37,8 @@ public:
     void OnDisable() override;
 
 private:
+    // Adds (on) or takes off (off) the handlers on the scene's pieces.
+    void Subscribe(bool on);
     void OnLeftoverSelected(bool isSelected);
     void OnBrushSelected(bool isSelected);
     void OnScraperSelected(bool isSelected);

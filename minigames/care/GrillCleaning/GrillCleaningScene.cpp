@@ -14,6 +14,7 @@
 #include "engine/placeholder/Placeholder.h"
 #include "kit/DragTranslate.h"
 #include "kit/ItemBox.h"
+#include "kit/ToolBuilder.h"
 #include "minigames/care/GrillCleaning/GrillCleaningController.h"
 
 using namespace engine;
@@ -187,21 +188,13 @@ struct ToolRow {
 };
 
 CleaningTool* MakeTool(const ToolRow& t, float x, int grillMask, GrillCleaningController* level) {
-    SpriteRenderer* r = CreateShapeObject(t.name, nullptr,
-                                          {.position = {x, kTrayY, 0},
-                                           .size = {kToolSize, kToolSize},
-                                           .color = t.color,
-                                           .label = t.label,
-                                           .layer = "DeselectedItem",
-                                           .collider = ShapeCollider::Box});
-    r->gameObject()->AddComponent<FingerSelectable>();
-    r->gameObject()->AddComponent<Games::Common::DragTranslate>();
-    auto* tool = r->gameObject()->AddComponent<CleaningTool>();
-    tool->_showPos = {x, kTrayY, 0};
-    tool->_hidePos = {x, kTrayY - 3, 0};
-    tool->_activeSteps = t.steps;
-    tool->_checkPoint = tool->transform();
-    tool->_layerCheck = grillMask;  // used on the grill in another step: a wrong move
+    // Used on the grill in another step: a wrong move.
+    auto* tool = Games::Common::CreateTool<CleaningTool>(
+        t.name, nullptr,
+        {.look = {.position = {x, kTrayY, 0}, .size = {kToolSize, kToolSize}, .color = t.color, .label = t.label},
+         .hidePos = {x, kTrayY - 3, 0},
+         .steps = t.steps,
+         .layerCheck = grillMask});
     tool->_isEreased = t.erase;
     tool->_required = t.erase ? 10 : 85;
     auto layerOf = [level](int group) -> ::PaintableTexture* {

@@ -18,6 +18,7 @@
 #include "engine/placeholder/Placeholder.h"
 #include "engine/render/ParticleSystem.h"
 #include "kit/DragTranslate.h"
+#include "kit/ToolBuilder.h"
 #include "minigames/care/HelpPoorGirl/CarePieces.h"
 #include "minigames/care/HelpPoorGirl/HelpPoorGirlController.h"
 #include "minigames/care/HelpPoorGirl/RoomPieces.h"
@@ -37,23 +38,12 @@ struct Layers2 {
 
 template <typename T>
 T* TrayTool(const char* name, Transform* parent, Vector3 at, Color color, std::vector<int> steps, int check) {
-    GameObject* go = CreateShapeObject(name, parent,
-                                       {.position = at,
-                                        .size = {1.8f, 1.3f},
-                                        .color = color,
-                                        .label = name,
-                                        .layer = "DeselectedItem",
-                                        .collider = ShapeCollider::Box})
-                         ->gameObject();
-    go->AddComponent<FingerSelectable>();
-    go->AddComponent<Common::DragTranslate>()->_offset = {0, kToolLift};
-    T* tool = go->AddComponent<T>();
-    tool->_showPos = at;
-    tool->_hidePos = at - Vector3{0, 4, 0};
-    tool->_activeSteps = std::move(steps);
-    tool->_checkPoint = go->transform();
-    tool->_layerCheck = check;
-    return tool;
+    return Common::CreateTool<T>(name, parent,
+                                 {.look = {.position = at, .size = {1.8f, 1.3f}, .color = color, .label = name},
+                                  .lift = kToolLift,
+                                  .hidePos = at - Vector3{0, 4, 0},
+                                  .steps = std::move(steps),
+                                  .layerCheck = check});
 }
 
 // Selectable only in its own step, also when its stage is shown after the step began.

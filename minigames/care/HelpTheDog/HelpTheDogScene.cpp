@@ -16,6 +16,7 @@
 #include "engine/paint/Paint.h"
 #include "engine/placeholder/Placeholder.h"
 #include "kit/DragTranslate.h"
+#include "kit/ToolBuilder.h"
 #include "minigames/care/HelpTheDog/HelpTheDogController.h"
 
 namespace Games::HelpTheDog {
@@ -199,23 +200,13 @@ DogSkin* BuildDog(HelpTheDogController* level, int dogLayer) {
 template <typename T>
 T* TrayTool(const std::string& name, int slot, Color color, int step, int dogMask) {
     const float x = -4.55f + 1.3f * static_cast<float>(slot);
-    GameObject* go = engine::CreateShapeObject(name, nullptr,
-                                               {.position = {x, kTrayY, 0},
-                                                .size = {1.15f, 1.15f},
-                                                .color = color,
-                                                .label = name,
-                                                .layer = "DeselectedItem",
-                                                .collider = ShapeCollider::Box})
-                         ->gameObject();
-    go->AddComponent<engine::FingerSelectable>();
-    go->AddComponent<Common::DragTranslate>()->_offset = {0, kToolLift};
-    T* tool = go->AddComponent<T>();
-    tool->_showPos = {x, kTrayY, 0};
-    tool->_hidePos = {x, kTrayY - 4, 0};
-    tool->_activeSteps = {step};
-    tool->_checkPoint = go->transform();
-    tool->_layerCheck = dogMask;
-    return tool;
+    return Common::CreateTool<T>(name, nullptr,
+                                 {.look = {.position = {x, kTrayY, 0}, .size = {1.15f, 1.15f}, .color = color,
+                                           .label = name},
+                                  .lift = kToolLift,
+                                  .hidePos = {x, kTrayY - 4, 0},
+                                  .steps = {step},
+                                  .layerCheck = dogMask});
 }
 
 // A tool that wipes a layer away; done once a tenth of it is left.

@@ -34,12 +34,7 @@ protected:
     // Picks the tool up in the tray, carries its working point along `path` and lets go there.
     void Use(Common::DraggableTool* tool, const std::vector<Vector3>& path, int frames = 60,
              bool release = true) {
-        const Vector3 lift{0, kToolLift, 0};
-        finger.Press(Pos(tool));
-        finger.MoveTo(path.front() - lift, 10);
-        std::vector<Vector3> fingerPath;
-        for (const Vector3& p : path) fingerPath.push_back(p - lift);
-        finger.DragAlong(fingerPath, frames);
+        CarryAlong(tool, path, kToolLift, frames);
         if (!release) return;
         finger.Release();
         StepSeconds(0.5, true);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "kit/Listen.h"
+
 using namespace engine;
 
 namespace Games::MakeupCleaning {
@@ -15,48 +17,36 @@ constexpr int kShowerStep = 5;
 constexpr int kCreamStep = 7;
 constexpr float kFadeTime = 0.5f;
 
-template <typename T>
-T* Get(const Ref<T>& ref) {
-    return ref.get();
-}
-
 }  // namespace
 
 void MakeupCleaningController::Start() {
     CleaningController::Start();
-    for (const auto& item : _makeupItems)
-        if (MakeupItem* i = item.get()) i->onDropped.Add(this, &MakeupCleaningController::OnItemDropped);
-    for (const auto& pimple : _pimples)
-        if (Pimple* p = pimple.get())
-            p->onStateChanged.Add(this, &MakeupCleaningController::OnPimpleStateChanged);
-    if (auto* t = Get(_cottonPad)) t->onSelected.Add(this, &MakeupCleaningController::OnCottonPadSelected);
-    if (auto* t = Get(_cottonBud)) t->onSelected.Add(this, &MakeupCleaningController::OnCottonBudSelected);
-    if (auto* t = Get(_cleanser)) t->onSelected.Add(this, &MakeupCleaningController::OnCleanserSelected);
-    if (auto* t = Get(_shower)) t->onSelected.Add(this, &MakeupCleaningController::OnShowerSelected);
-    if (auto* t = Get(_mask))
-        t->onCompleted.Add(static_cast<CleaningController*>(this), &CleaningController::HandleStepCompleted);
-    if (auto* t = Get(_pimplePop)) t->onSelected.Add(this, &MakeupCleaningController::OnPimplePopSelected);
-    if (auto* t = Get(_pimpleCream))
-        t->onSelected.Add(this, &MakeupCleaningController::OnPimpleCreamSelected);
+    Subscribe(true);
 }
 
 void MakeupCleaningController::OnDestroy() {
     CleaningController::OnDestroy();
+    Subscribe(false);
+}
+
+void MakeupCleaningController::Subscribe(bool on) {
+    using C = MakeupCleaningController;
     for (const auto& item : _makeupItems)
-        if (MakeupItem* i = item.get()) i->onDropped.Remove(this, &MakeupCleaningController::OnItemDropped);
+        if (MakeupItem* i = item.get()) Common::Listen(on, i->onDropped, this, &C::OnItemDropped);
     for (const auto& pimple : _pimples)
-        if (Pimple* p = pimple.get())
-            p->onStateChanged.Remove(this, &MakeupCleaningController::OnPimpleStateChanged);
-    if (auto* t = Get(_cottonPad)) t->onSelected.Remove(this, &MakeupCleaningController::OnCottonPadSelected);
-    if (auto* t = Get(_cottonBud)) t->onSelected.Remove(this, &MakeupCleaningController::OnCottonBudSelected);
-    if (auto* t = Get(_cleanser)) t->onSelected.Remove(this, &MakeupCleaningController::OnCleanserSelected);
-    if (auto* t = Get(_shower)) t->onSelected.Remove(this, &MakeupCleaningController::OnShowerSelected);
-    if (auto* t = Get(_mask))
-        t->onCompleted.Remove(static_cast<CleaningController*>(this),
-                              &CleaningController::HandleStepCompleted);
-    if (auto* t = Get(_pimplePop)) t->onSelected.Remove(this, &MakeupCleaningController::OnPimplePopSelected);
-    if (auto* t = Get(_pimpleCream))
-        t->onSelected.Remove(this, &MakeupCleaningController::OnPimpleCreamSelected);
+        if (Pimple* p = pimple.get()) Common::Listen(on, p->onStateChanged, this, &C::OnPimpleStateChanged);
+    if (auto* t = _mask.get())
+        Common::Listen(on, t->onCompleted, static_cast<CleaningController*>(this),
+                       &CleaningController::HandleStepCompleted);
+    Common::ListenSelected(on, this,
+                           {
+                               {_cottonPad.get(), &C::OnCottonPadSelected},
+                               {_cottonBud.get(), &C::OnCottonBudSelected},
+                               {_cleanser.get(), &C::OnCleanserSelected},
+                               {_shower.get(), &C::OnShowerSelected},
+                               {_pimplePop.get(), &C::OnPimplePopSelected},
+                               {_pimpleCream.get(), &C::OnPimpleCreamSelected},
+                           });
 }
 
 bool MakeupCleaningController::AllPimples(bool (*test)(const Pimple&)) const {

@@ -33,6 +33,8 @@ public:
     void OnDestroy() override;
 
 private:
+    // Adds (on) or takes off (off) the handlers on the scene's pieces.
+    void Subscribe(bool on);
     void OnItemDropped();
     void OnPimpleStateChanged(PimpleState state);
     void OnCottonPadSelected(bool selected);

@@ -11,6 +11,7 @@
 #include "engine/placeholder/Placeholder.h"
 #include "kit/DragTranslate.h"
 #include "kit/ItemBox.h"
+#include "kit/ToolBuilder.h"
 #include "minigames/care/MakeupCleaning/MakeupCleaningController.h"
 #include "minigames/care/MakeupCleaning/MakeupTool.h"
 #include "minigames/care/MakeupCleaning/PimpleHealer.h"
@@ -73,23 +74,13 @@ bool InEllipse(float x, float y, float cx, float cy, float rx, float ry) {
 template <typename T>
 T* TrayTool(const std::string& name, float x, Color color, const std::string& label, std::vector<int> steps,
             int faceMask) {
-    GameObject* go = CreateShapeObject(name, nullptr,
-                                       {.position = {x, kTrayY, 0},
-                                        .size = {kToolSize, kToolSize},
-                                        .color = color,
-                                        .label = label,
-                                        .layer = "DeselectedItem",
-                                        .collider = ShapeCollider::Box})
-                         ->gameObject();
-    go->AddComponent<FingerSelectable>();
-    go->AddComponent<Common::DragTranslate>()->_offset = {0, kToolLift};
-    T* tool = go->AddComponent<T>();
-    tool->_showPos = {x, kTrayY, 0};
-    tool->_hidePos = {x, kTrayY - 3, 0};
-    tool->_activeSteps = std::move(steps);
-    tool->_checkPoint = go->transform();
-    tool->_layerCheck = faceMask;
-    return tool;
+    return Common::CreateTool<T>(name, nullptr,
+                                 {.look = {.position = {x, kTrayY, 0}, .size = {kToolSize, kToolSize}, .color = color,
+                                           .label = label},
+                                  .lift = kToolLift,
+                                  .hidePos = {x, kTrayY - 3, 0},
+                                  .steps = std::move(steps),
+                                  .layerCheck = faceMask});
 }
 
 // Worn when the level opens; they fly in from above the screen.

@@ -4,6 +4,8 @@
 
 #include "engine/tween/RenderTweens.h"
 #include "engine/tween/Tween.h"
+#include "kit/Listen.h"
+#include "kit/ToolRelease.h"
 
 using namespace engine;
 
@@ -52,36 +54,20 @@ void ManCleaningController::OnDisable() {
 }
 
 void ManCleaningController::Subscribe(bool on) {
-    using Handler = void (ManCleaningController::*)(bool);
-    const std::pair<Common::CleaningTool*, Handler> tools[] = {
-        {_shower.get(), &ManCleaningController::OnShowerSelected},
-        {_shampoo.get(), &ManCleaningController::OnShampooSelected},
-        {_towel.get(), &ManCleaningController::OnTowelSelected},
-        {_scissors.get(), &ManCleaningController::OnScrissorsSelected},
-        {_shavingFoam.get(), &ManCleaningController::OnShavingFoamSelected},
-        {_shaver.get(), &ManCleaningController::OnShaverSelected},
-        {_faceCleanser.get(), &ManCleaningController::OnFaceCleanserSelected},
-        {_brushMask.get(), &ManCleaningController::OnBrushMaskSelected},
-        {_hairDryer.get(), &ManCleaningController::OnHairDryerSelected},
-        {_hairComb.get(), &ManCleaningController::OnHairCombSelected},
-    };
-    for (const auto& [tool, handler] : tools) {
-        if (!tool) continue;
-        if (on)
-            tool->onSelected.Add(this, handler);
-        else
-            tool->onSelected.Remove(this, handler);
-    }
-}
-
-template <typename F>
-void ManCleaningController::Release(Common::CleaningTool* tool, F done) {
-    if (!tool) return;
-    if (tool->IsCompleted()) {
-        done();
-        HandleStepCompleted();
-    }
-    tool->OnBack(true);
+    using C = ManCleaningController;
+    Common::ListenSelected(on, this,
+                           {
+                               {_shower.get(), &C::OnShowerSelected},
+                               {_shampoo.get(), &C::OnShampooSelected},
+                               {_towel.get(), &C::OnTowelSelected},
+                               {_scissors.get(), &C::OnScrissorsSelected},
+                               {_shavingFoam.get(), &C::OnShavingFoamSelected},
+                               {_shaver.get(), &C::OnShaverSelected},
+                               {_faceCleanser.get(), &C::OnFaceCleanserSelected},
+                               {_brushMask.get(), &C::OnBrushMaskSelected},
+                               {_hairDryer.get(), &C::OnHairDryerSelected},
+                               {_hairComb.get(), &C::OnHairCombSelected},
+                           });
 }
 
 void ManCleaningController::CloseEyes(bool closed) {
@@ -97,7 +83,7 @@ void ManCleaningController::OnShowerSelected(bool isSelected) {
         if (step == kRinseFaceStep) White(_waterFaceTexture);
         return;
     }
-    Release(_shower.get(), [this, step] {
+    Common::CompleteOnRelease(_shower.get(), this, [this, step] {
         if (step == kWetHairStep) {
             Fill(_waterHairTexture);
         } else if (step == kRinseHairStep) {
@@ -113,13 +99,13 @@ void ManCleaningController::OnShowerSelected(bool isSelected) {
 
 void ManCleaningController::OnShampooSelected(bool isSelected) {
     if (isSelected) return White(_foamHairTexture);
-    Release(_shampoo.get(), [this] { Fill(_foamHairTexture); });
+    Common::CompleteOnRelease(_shampoo.get(), this, [this] { Fill(_foamHairTexture); });
 }
 
 void ManCleaningController::OnTowelSelected(bool isSelected) {
     if (isSelected) return;
     const int step = CurrentStep();
-    Release(_towel.get(), [this, step] {
+    Common::CompleteOnRelease(_towel.get(), this, [this, step] {
         if (step == kDryHairStep) FadeOut(_waterHairTexture);
         if (step == kDryFaceStep) FadeOut(_waterFaceTexture);
     });
@@ -127,17 +113,17 @@ void ManCleaningController::OnTowelSelected(bool isSelected) {
 
 void ManCleaningController::OnScrissorsSelected(bool isSelected) {
     if (isSelected) return;
-    Release(_scissors.get(), [this] { FadeOut(_dirHairTexture); });
+    Common::CompleteOnRelease(_scissors.get(), this, [this] { FadeOut(_dirHairTexture); });
 }
 
 void ManCleaningController::OnShavingFoamSelected(bool isSelected) {
     if (isSelected) return White(_foamBeardTexture);
-    Release(_shavingFoam.get(), [this] { Fill(_foamBeardTexture); });
+    Common::CompleteOnRelease(_shavingFoam.get(), this, [this] { Fill(_foamBeardTexture); });
 }
 
 void ManCleaningController::OnShaverSelected(bool isSelected) {
     if (isSelected) return;
-    Release(_shaver.get(), [this] {
+    Common::CompleteOnRelease(_shaver.get(), this, [this] {
         FadeOut(_foamBeardTexture);
         FadeOut(_beardTexture);
     });
@@ -145,7 +131,7 @@ void ManCleaningController::OnShaverSelected(bool isSelected) {
 
 void ManCleaningController::OnFaceCleanserSelected(bool isSelected) {
     if (isSelected) return White(_foamFaceTexture);
-    Release(_faceCleanser.get(), [this] { Fill(_foamFaceTexture); });
+    Common::CompleteOnRelease(_faceCleanser.get(), this, [this] { Fill(_foamFaceTexture); });
 }
 
 // The mask sets for a second before it comes off with the acne; the brush goes back at once and may be
@@ -177,7 +163,7 @@ void ManCleaningController::OnBrushMaskSelected(bool isSelected) {
 
 void ManCleaningController::OnHairDryerSelected(bool isSelected) {
     if (isSelected) return White(_thirdHairTexture);
-    Release(_hairDryer.get(), [this] {
+    Common::CompleteOnRelease(_hairDryer.get(), this, [this] {
         FadeOut(_secondHairTexture);
         Fill(_thirdHairTexture);
     });
@@ -185,7 +171,7 @@ void ManCleaningController::OnHairDryerSelected(bool isSelected) {
 
 void ManCleaningController::OnHairCombSelected(bool isSelected) {
     if (isSelected) return White(_finalHairTexture);
-    Release(_hairComb.get(), [this] {
+    Common::CompleteOnRelease(_hairComb.get(), this, [this] {
         FadeOut(_thirdHairTexture);
         Fill(_finalHairTexture);
     });

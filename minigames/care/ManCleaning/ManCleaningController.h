@@ -48,10 +48,6 @@ private:
     void Subscribe(bool on);
     // Closed while the shower is held, open otherwise.
     void CloseEyes(bool closed);
-    // On release: when the tool is done, `done` changes the layers and the step moves on; then it slides
-    // back to the tray.
-    template <typename F>
-    void Release(Common::CleaningTool* tool, F done);
 
     bool _maskPending = false;  // the mask's completion is on its way
 };

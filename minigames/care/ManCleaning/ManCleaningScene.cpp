@@ -13,6 +13,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/placeholder/Placeholder.h"
 #include "kit/DragTranslate.h"
+#include "kit/ToolBuilder.h"
 #include "minigames/care/ManCleaning/ManCleaningController.h"
 
 using namespace engine;
@@ -226,23 +227,12 @@ void BuildHairLayers(Pieces& p) {
 template <typename T>
 T* TrayTool(const char* name, int slot, Color color, std::vector<int> steps, int headMask) {
     const Vector3 at{-4.0f + 2.0f * static_cast<float>(slot % 5), slot < 5 ? -6.3f : -8.3f, 0};
-    GameObject* go = CreateShapeObject(name, nullptr,
-                                       {.position = at,
-                                        .size = {1.7f, 1.3f},
-                                        .color = color,
-                                        .label = name,
-                                        .layer = "DeselectedItem",
-                                        .collider = ShapeCollider::Box})
-                         ->gameObject();
-    go->AddComponent<FingerSelectable>();
-    go->AddComponent<Common::DragTranslate>()->_offset = {0, kToolLift};
-    T* tool = go->AddComponent<T>();
-    tool->_showPos = at;
-    tool->_hidePos = at - Vector3{0, 3, 0};
-    tool->_activeSteps = std::move(steps);
-    tool->_checkPoint = go->transform();
-    tool->_layerCheck = headMask;
-    return tool;
+    return Common::CreateTool<T>(name, nullptr,
+                                 {.look = {.position = at, .size = {1.7f, 1.3f}, .color = color, .label = name},
+                                  .lift = kToolLift,
+                                  .hidePos = at - Vector3{0, 3, 0},
+                                  .steps = std::move(steps),
+                                  .layerCheck = headMask});
 }
 
 // A switched-off brush under `parent`.

@@ -31,12 +31,7 @@ public:
     // Picks the tool up in the tray, carries its middle along `path` and lets go there.
     void Use(Common::DraggableTool* tool, const std::vector<Vector3>& path, int frames = 120,
              double settle = 0.5) {
-        const Vector3 lift{0, kToolLift, 0};
-        finger.Press(Pos(tool));
-        finger.MoveTo(path.front() - lift, 8);
-        std::vector<Vector3> fingerPath;
-        for (const Vector3& p : path) fingerPath.push_back(p - lift);
-        finger.DragAlong(fingerPath, frames);
+        CarryAlong(tool, path, kToolLift, frames, 8);
         finger.Release();
         StepSeconds(settle, true);
     }

@@ -4,6 +4,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/tween/Tween.h"
+#include "kit/Listen.h"
+#include "kit/ToolRelease.h"
 
 using namespace engine;
 
@@ -56,39 +58,23 @@ void NailSpaController::OnDisable() {
 }
 
 void NailSpaController::Subscribe(bool on) {
-    using Handler = void (NailSpaController::*)(bool);
-    const std::pair<Common::DraggableTool*, Handler> tools[] = {
-        {_cottonPad.get(), &NailSpaController::OnCottonPadSelected},
-        {_nailClipper.get(), &NailSpaController::OnNailClipperSelected},
-        {_nailFile.get(), &NailSpaController::OnNailFileSelected},
-        {_buff.get(), &NailSpaController::OnBuffSelected},
-        {_hardener.get(), &NailSpaController::OnHardenerSelected},
-        {_brush.get(), &NailSpaController::OnBrushSelected},
-        {_polish.get(), &NailSpaController::OnPolishSelected},
-        {_dryer.get(), &NailSpaController::OnDryerSelected},
-    };
-    for (const auto& [tool, handler] : tools) {
-        if (!tool) continue;
-        if (on)
-            tool->onSelected.Add(this, handler);
-        else
-            tool->onSelected.Remove(this, handler);
-    }
-}
-
-template <typename F>
-void NailSpaController::Release(Common::DraggableTool* tool, F done) {
-    if (!tool) return;
-    if (tool->IsCompleted()) {
-        done();
-        HandleStepCompleted();
-    }
-    tool->OnBack(true);
+    using C = NailSpaController;
+    Common::ListenSelected(on, this,
+                           {
+                               {_cottonPad.get(), &C::OnCottonPadSelected},
+                               {_nailClipper.get(), &C::OnNailClipperSelected},
+                               {_nailFile.get(), &C::OnNailFileSelected},
+                               {_buff.get(), &C::OnBuffSelected},
+                               {_hardener.get(), &C::OnHardenerSelected},
+                               {_brush.get(), &C::OnBrushSelected},
+                               {_polish.get(), &C::OnPolishSelected},
+                               {_dryer.get(), &C::OnDryerSelected},
+                           });
 }
 
 void NailSpaController::OnCottonPadSelected(bool isSelected) {
     if (isSelected) return;
-    Release(_cottonPad.get(), [this] {
+    Common::CompleteOnRelease(_cottonPad.get(), this, [this] {
         for (const auto& l : _dirtTextures)
             if (::PaintableTexture* layer = l.get()) layer->Fade(0.5f, 0.0f);
     });
@@ -96,17 +82,17 @@ void NailSpaController::OnCottonPadSelected(bool isSelected) {
 
 void NailSpaController::OnNailClipperSelected(bool isSelected) {
     if (isSelected) return;
-    Release(_nailClipper.get(), [] {});
+    Common::CompleteOnRelease(_nailClipper.get(), this, [] {});
 }
 
 void NailSpaController::OnNailFileSelected(bool isSelected) {
     if (isSelected) return;
-    Release(_nailFile.get(), [] {});
+    Common::CompleteOnRelease(_nailFile.get(), this, [] {});
 }
 
 void NailSpaController::OnBuffSelected(bool isSelected) {
     if (isSelected) return White(_dirtBuffTextures);
-    Release(_buff.get(), [this] {
+    Common::CompleteOnRelease(_buff.get(), this, [this] {
         Fill(_dirtBuffTextures);
         // The first set makes way for the three trays of the second.
         DelayedCall(
@@ -127,17 +113,17 @@ void NailSpaController::OnBuffSelected(bool isSelected) {
 
 void NailSpaController::OnHardenerSelected(bool isSelected) {
     if (isSelected) return White(_hardenerTextures);
-    Release(_hardener.get(), [this] { Fill(_hardenerTextures); });
+    Common::CompleteOnRelease(_hardener.get(), this, [this] { Fill(_hardenerTextures); });
 }
 
 void NailSpaController::OnBrushSelected(bool isSelected) {
     if (isSelected) return White(_paintTextures);
-    Release(_brush.get(), [this] { Fill(_paintTextures); });
+    Common::CompleteOnRelease(_brush.get(), this, [this] { Fill(_paintTextures); });
 }
 
 void NailSpaController::OnPolishSelected(bool isSelected) {
     if (isSelected) return White(_polishTextures);
-    Release(_polish.get(), [this] {
+    Common::CompleteOnRelease(_polish.get(), this, [this] {
         Fill(_polishTextures);
         ShowTray(_hardenerToolbox, false);
         ShowTray(_nailToolbox, false);

@@ -41,9 +41,6 @@ private:
     void OnDryerSelected(bool isSelected);
 
     void Subscribe(bool on);
-    // On release: when the tool is done, `done` runs and the step moves on; the tool goes back either way.
-    template <typename F>
-    void Release(Common::DraggableTool* tool, F done);
 };
 
 }  // namespace Games::NailSpa

@@ -14,6 +14,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/placeholder/Placeholder.h"
 #include "kit/DragTranslate.h"
+#include "kit/ToolBuilder.h"
 #include "minigames/care/NailSpa/Nail.h"
 #include "minigames/care/NailSpa/NailSpaController.h"
 
@@ -103,23 +104,12 @@ void BuildFinger(NailSpaController* level, float x, int nailLayer, Transform* ha
 template <typename T>
 T* MakeTool(const char* name, Transform* parent, Vector3 at, Color color, int step, int layerCheck,
             Vector2 size = {1.9f, 1.3f}) {
-    GameObject* go = CreateShapeObject(name, parent,
-                                       {.position = at,
-                                        .size = size,
-                                        .color = color,
-                                        .label = name,
-                                        .layer = "DeselectedItem",
-                                        .collider = ShapeCollider::Box})
-                         ->gameObject();
-    go->AddComponent<FingerSelectable>();
-    go->AddComponent<Common::DragTranslate>()->_offset = {0, kToolLift};
-    T* tool = go->AddComponent<T>();
-    tool->_showPos = at;
-    tool->_hidePos = {at.x, kHiddenY - at.y, 0};
-    tool->_activeSteps = {step};
-    tool->_checkPoint = go->transform();
-    tool->_layerCheck = layerCheck;
-    return tool;
+    return Common::CreateTool<T>(name, parent,
+                                 {.look = {.position = at, .size = size, .color = color, .label = name},
+                                  .lift = kToolLift,
+                                  .hidePos = {at.x, kHiddenY - at.y, 0},
+                                  .steps = {step},
+                                  .layerCheck = layerCheck});
 }
 
 GameObject* Brush(Transform* tool, int group, BlendMode blend) {

@@ -50,11 +50,7 @@ public:
     // Picks the tool up, carries its middle along `path` and lets go.
     void Use(Common::DraggableTool* tool, const std::vector<Vector3>& path, int frames = 90,
              double settle = 0.5) {
-        finger.Press(Pos(tool));
-        finger.MoveTo(path.front() - kLift, 8);
-        std::vector<Vector3> fingerPath;
-        for (const Vector3& p : path) fingerPath.push_back(p - kLift);
-        finger.DragAlong(fingerPath, frames);
+        CarryAlong(tool, path, kToolLift, frames, 8);
         finger.Release();
         StepSeconds(settle, true);
     }

@@ -15,6 +15,7 @@
 #include "engine/placeholder/PlaceholderUI.h"
 #include "engine/ui/Slider.h"
 #include "kit/DragTranslate.h"
+#include "kit/ToolBuilder.h"
 #include "minigames/care/PhoneCleaning/CleaningPatch.h"
 #include "minigames/care/PhoneCleaning/PhoneCleaningController.h"
 #include "minigames/care/PhoneCleaning/ScreenProtector.h"
@@ -114,21 +115,12 @@ Phone MakePhone(int slotLayer) {
 template <typename T>
 T* TrayTool(const char* name, const char* label, Color color, float x, int step,
             Vector2 size = {1.5f, 1.5f}) {
-    GameObject* go = CreateShapeObject(name, nullptr,
-                                       {.position = {x, kTrayY, 0},
-                                        .size = size,
-                                        .color = color,
-                                        .label = label,
-                                        .layer = "DeselectedItem",
-                                        .collider = ShapeCollider::Box})
-                         ->gameObject();
-    go->AddComponent<FingerSelectable>();
-    go->AddComponent<Games::Common::DragTranslate>()->_offset = {0, kToolLift};
-    T* tool = go->AddComponent<T>();
-    tool->_showPos = {x, kTrayY, 0};
-    tool->_hidePos = {x, kTrayY - 3, 0};
-    tool->_activeSteps = {step};
-    return tool;
+    return Games::Common::CreateTool<T>(
+        name, nullptr,
+        {.look = {.position = {x, kTrayY, 0}, .size = size, .color = color, .label = label},
+         .lift = kToolLift,
+         .hidePos = {x, kTrayY - 3, 0},
+         .steps = {step}});
 }
 
 CleaningTool* Tissue(const char* name, const char* label, Color color, float x, int step,

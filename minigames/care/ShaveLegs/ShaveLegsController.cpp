@@ -1,4 +1,5 @@
 #include "minigames/care/ShaveLegs/ShaveLegsController.h"
+#include "kit/Listen.h"
 
 #include <algorithm>
 #include <string>
@@ -19,13 +20,7 @@ constexpr int kRightRazorStep = 5;
 constexpr int kRightMachineStep = 6;
 constexpr float kFadeTime = 0.5f;
 
-template <typename E, typename C, typename M>
-void Listen(bool on, E& event, C* listener, M method) {
-    if (on)
-        event.Add(listener, method);
-    else
-        event.Remove(listener, method);
-}
+using Common::Listen;
 
 void Fade(const Ref<::PaintableTexture>& layer) {
     if (::PaintableTexture* l = layer.get()) l->Fade(kFadeTime, 0.0f);

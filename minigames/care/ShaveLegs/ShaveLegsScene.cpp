@@ -18,6 +18,7 @@
 #include "engine/placeholder/Placeholder.h"
 #include "kit/DragTranslate.h"
 #include "kit/ItemBox.h"
+#include "kit/ToolBuilder.h"
 #include "minigames/care/ShaveLegs/LegPimpleHealer.h"
 #include "minigames/care/ShaveLegs/ShaveLegsController.h"
 
@@ -206,23 +207,14 @@ template <typename T>
 T* TrayTool(const std::string& name, float x, bool shown, Color color, const std::string& label,
             std::vector<int> steps, int legMask) {
     const Vector3 show{x, kTrayY, 0}, hide{x, kTrayY - 3, 0};
-    auto* r = CreateShapeObject(name, nullptr,
-                                {.position = shown ? show : hide,
-                                 .size = {1.3f, 1.3f},
-                                 .color = color,
-                                 .label = label,
-                                 .layer = "DeselectedItem",
-                                 .collider = ShapeCollider::Box});
-    GameObject* go = r->gameObject();
-    go->AddComponent<FingerSelectable>();
-    go->AddComponent<Common::DragTranslate>()->_offset = {0, kToolLift};
-    T* tool = go->AddComponent<T>();
-    tool->_showPos = show;
-    tool->_hidePos = hide;
-    tool->_activeSteps = std::move(steps);
-    tool->_checkPoint = go->transform();
-    tool->_layerCheck = legMask;
-    return tool;
+    return Common::CreateTool<T>(name, nullptr,
+                                 {.look = {.position = shown ? show : hide, .size = {1.3f, 1.3f}, .color = color,
+                                           .label = label},
+                                  .lift = kToolLift,
+                                  .showPos = show,
+                                  .hidePos = hide,
+                                  .steps = std::move(steps),
+                                  .layerCheck = legMask});
 }
 
 // A leg tool: one brush and one counter per leg, the right leg's step first.

@@ -40,24 +40,9 @@ protected:
 
     // Picks the tool up in the tray, carries its tip along `path` and lets go there; then lets it settle.
     void Use(Common::DraggableTool* tool, const std::vector<Vector3>& path, int frames = 60) {
-        const Vector3 lift{0, kToolLift, 0};
-        finger.Press(Pos(tool));
-        finger.MoveTo(path.front() - lift, 10);
-        std::vector<Vector3> fingerPath;
-        for (const Vector3& p : path) fingerPath.push_back(p - lift);
-        finger.DragAlong(fingerPath, frames);
+        CarryAlong(tool, path, kToolLift, frames);
         finger.Release();
         StepSeconds(0.6, true);
-    }
-    // Back-and-forth rows over a `w` × `h` area centred on `c`, `gap` apart.
-    static std::vector<Vector3> Rows(Vector3 c, float w, float h, float gap) {
-        std::vector<Vector3> path;
-        int i = 0;
-        for (float y = c.y - h / 2; y <= c.y + h / 2 + 1e-3f; y += gap, ++i) {
-            path.push_back({c.x + (i % 2 ? w / 2 : -w / 2), y, 0});
-            path.push_back({c.x + (i % 2 ? -w / 2 : w / 2), y, 0});
-        }
-        return path;
     }
     Vector3 Leg(bool right) const {
         return Pos(right ? controller->_rightDirtyTexture.get() : controller->_leftDirtyTexture.get());

@@ -4,6 +4,7 @@
 
 #include "engine/tween/RenderTweens.h"
 #include "kit/ToolRelease.h"
+#include "kit/Listen.h"
 
 using namespace engine;
 
@@ -12,16 +13,6 @@ namespace Games::TeethCleaning {
 namespace {
 
 constexpr float kFadeTime = 0.5f;
-
-// Adds or removes `method` on a tool's selection event.
-template <typename Tool, typename C>
-void Wire(bool on, Tool* tool, C* controller, void (C::*method)(bool)) {
-    if (!tool) return;
-    if (on)
-        tool->onSelected.Add(controller, method);
-    else
-        tool->onSelected.Remove(controller, method);
-}
 
 }  // namespace
 
@@ -60,12 +51,15 @@ void TeethCleaningController::Subscribe(bool on) {
     if (_subscribed == on) return;
     _subscribed = on;
     using C = TeethCleaningController;
-    Wire(on, _tartarMachine.get(), this, &C::OnTartarMachineSelected);
-    Wire(on, _tartarDropMachine.get(), this, &C::OnTartarDropMachineSelected);
-    Wire(on, _waterBlower.get(), this, &C::OnWaterBlowerSelected);
-    Wire(on, _blueGelSyringe.get(), this, &C::OnBlueGelSyringeSelected);
-    Wire(on, _whiteGelSyringe.get(), this, &C::OnWhiteGelSyringeSelected);
-    Wire(on, _tweezers.get(), this, &C::OnTweezersSelected);
+    Common::ListenSelected(on, this,
+                           {
+                               {_tartarMachine.get(), &C::OnTartarMachineSelected},
+                               {_tartarDropMachine.get(), &C::OnTartarDropMachineSelected},
+                               {_waterBlower.get(), &C::OnWaterBlowerSelected},
+                               {_blueGelSyringe.get(), &C::OnBlueGelSyringeSelected},
+                               {_whiteGelSyringe.get(), &C::OnWhiteGelSyringeSelected},
+                               {_tweezers.get(), &C::OnTweezersSelected},
+                           });
     if (UVMachine* uv = _teethUVMachine.get()) {
         if (on)
             uv->onLighted.Add(this, &C::OnUVMachineSelected);

@@ -16,6 +16,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/placeholder/Placeholder.h"
 #include "kit/DragTranslate.h"
+#include "kit/ToolBuilder.h"
 #include "minigames/care/TeethCleaning/BlueGel.h"
 #include "minigames/care/TeethCleaning/Syringe.h"
 #include "minigames/care/TeethCleaning/TartarDrop.h"
@@ -100,23 +101,13 @@ template <typename T>
 T* TrayTool(const std::string& name, int slot, Color color, const std::string& label, int step,
             int teethMask) {
     const float x = -4.5f + 1.5f * static_cast<float>(slot);
-    GameObject* go = CreateShapeObject(name, nullptr,
-                                       {.position = {x, kTrayY, 0},
-                                        .size = {1.3f, 1.3f},
-                                        .color = color,
-                                        .label = label,
-                                        .layer = "DeselectedItem",
-                                        .collider = ShapeCollider::Box})
-                         ->gameObject();
-    go->AddComponent<FingerSelectable>();
-    go->AddComponent<Common::DragTranslate>()->_offset = {0, kToolLift};
-    T* tool = go->AddComponent<T>();
-    tool->_showPos = {x, kTrayY, 0};
-    tool->_hidePos = {x, kTrayY - 3, 0};
-    tool->_activeSteps = {step};
-    tool->_checkPoint = go->transform();
-    tool->_layerCheck = teethMask;
-    return tool;
+    return Common::CreateTool<T>(name, nullptr,
+                                 {.look = {.position = {x, kTrayY, 0}, .size = {1.3f, 1.3f}, .color = color,
+                                           .label = label},
+                                  .lift = kToolLift,
+                                  .hidePos = {x, kTrayY - 3, 0},
+                                  .steps = {step},
+                                  .layerCheck = teethMask});
 }
 
 // Tartar pieces at the gums, hidden until knocked loose; they fall onto the tongue.

@@ -15,6 +15,7 @@
 #include "engine/placeholder/Placeholder.h"
 #include "engine/render/Material.h"
 #include "kit/DragTranslate.h"
+#include "kit/ToolBuilder.h"
 #include "minigames/care/WashDoormat/WashDoormatController.h"
 #include "minigames/care/WashDoormat/WashDoormatTools.h"
 
@@ -72,17 +73,12 @@ void MakeDirt(WashDoormatController* level, Transform* mat) {
 // A tool of the tray, put away below the screen until its step comes.
 template <typename T>
 T* TrayTool(const char* name, const char* label, float x, Color color, std::vector<int> steps) {
-    SpriteRenderer* r = CreateShapeObject(name, nullptr,
-                                          {.position = {x, kTrayY - 4, 0}, .size = {kToolSize, kToolSize},
-                                           .color = color, .label = label, .layer = "DeselectedItem",
-                                           .collider = ShapeCollider::Box, .active = false});
-    GameObject* go = r->gameObject();
-    go->AddComponent<FingerSelectable>();
-    go->AddComponent<Games::Common::DragTranslate>();
-    T* tool = go->AddComponent<T>();
-    tool->_showPos = {x, kTrayY, 0};
-    tool->_hidePos = {x, kTrayY - 4, 0};
-    tool->_activeSteps = std::move(steps);
+    T* tool = Games::Common::CreateTool<T>(name, nullptr,
+                                           {.look = {.position = {x, kTrayY - 4, 0}, .size = {kToolSize, kToolSize},
+                                                     .color = color, .label = label, .active = false},
+                                            .showPos = Vector3{x, kTrayY, 0},
+                                            .hidePos = {x, kTrayY - 4, 0},
+                                            .steps = std::move(steps)});
     tool->_required = 85;
     return tool;
 }

@@ -6,6 +6,7 @@
 #include "core/Extension.h"
 #include "engine/tween/RenderTweens.h"
 #include "kit/ToolRelease.h"
+#include "kit/Listen.h"
 
 using namespace engine;
 
@@ -14,15 +15,6 @@ namespace Games::YoungerMakeup {
 namespace {
 
 constexpr float kFadeTime = 0.5f;
-
-template <typename Tool, typename C>
-void Wire(bool on, Tool* tool, C* controller, void (C::*method)(bool)) {
-    if (!tool) return;
-    if (on)
-        tool->onSelected.Add(controller, method);
-    else
-        tool->onSelected.Remove(controller, method);
-}
 
 void FillAll(const std::vector<Ref<::PaintableTexture>>& layers) {
     for (const auto& l : layers)
@@ -70,15 +62,18 @@ void YoungerMakeupController::Subscribe(bool on) {
     if (_subscribed == on) return;
     _subscribed = on;
     using C = YoungerMakeupController;
-    Wire(on, _laser.get(), this, &C::OnLaserSelected);
-    Wire(on, _syringe.get(), this, &C::OnSyringeSelected);
-    Wire(on, _massage.get(), this, &C::OnMassageSelected);
-    Wire(on, _powderPad.get(), this, &C::OnPowderPadSelected);
-    Wire(on, _blushBrush.get(), this, &C::OnBlushBrushSelected);
-    Wire(on, _lipstick.get(), this, &C::OnLipstickSelected);
-    Wire(on, _masscara.get(), this, &C::OmMasscaraSelected);
-    Wire(on, _eyebrowPencil.get(), this, &C::OnEyebrowPencilSelected);
-    Wire(on, _hairDryer.get(), this, &C::OnHairDryerSelected);
+    Common::ListenSelected(on, this,
+                           {
+                               {_laser.get(), &C::OnLaserSelected},
+                               {_syringe.get(), &C::OnSyringeSelected},
+                               {_massage.get(), &C::OnMassageSelected},
+                               {_powderPad.get(), &C::OnPowderPadSelected},
+                               {_blushBrush.get(), &C::OnBlushBrushSelected},
+                               {_lipstick.get(), &C::OnLipstickSelected},
+                               {_masscara.get(), &C::OmMasscaraSelected},
+                               {_eyebrowPencil.get(), &C::OnEyebrowPencilSelected},
+                               {_hairDryer.get(), &C::OnHairDryerSelected},
+                           });
     if (Massage* massage = _massage.get()) {
         if (on)
             massage->onProgressChanged.Add(this, &C::OnMassageProgressChanged);

@@ -15,6 +15,7 @@
 #include "engine/paint/Paint.h"
 #include "engine/placeholder/Placeholder.h"
 #include "kit/DragTranslate.h"
+#include "kit/ToolBuilder.h"
 #include "minigames/care/YoungerMakeup/PinkCheek.h"
 #include "minigames/care/YoungerMakeup/Wrinkle.h"
 #include "minigames/care/YoungerMakeup/YoungerMakeupController.h"
@@ -69,26 +70,17 @@ template <typename T>
 T* TrayTool(const std::string& name, int slot, Color color, const std::string& label, int step, int faceMask,
             bool hidden) {
     const float x = -4.5f + 1.5f * static_cast<float>(slot);
-    SpriteRenderer* r = CreateShapeObject(name, nullptr,
-                                          {.position = {x, kTrayY, 0},
-                                           .size = {1.3f, 1.3f},
-                                           .color = color,
-                                           .label = label,
-                                           .layer = "DeselectedItem",
-                                           .collider = ShapeCollider::Box});
-    GameObject* go = r->gameObject();
-    auto* selectable = go->AddComponent<FingerSelectable>();
-    go->AddComponent<Common::DragTranslate>()->_offset = {0, kToolLift};
-    T* tool = go->AddComponent<T>();
-    tool->_showPos = {x, kTrayY, 0};
-    tool->_hidePos = {x, kTrayY - 3, 0};
-    tool->_activeSteps = {step};
-    tool->_checkPoint = go->transform();
-    tool->_layerCheck = faceMask;
+    T* tool = Common::CreateTool<T>(name, nullptr,
+                                    {.look = {.position = {x, kTrayY, 0}, .size = {1.3f, 1.3f}, .color = color,
+                                              .label = label},
+                                     .lift = kToolLift,
+                                     .hidePos = {x, kTrayY - 3, 0},
+                                     .steps = {step},
+                                     .layerCheck = faceMask});
     if (hidden) {
-        r->color.a = 0;
-        go->GetComponent<BoxCollider2D>()->SetEnabled(false);
-        selectable->SetEnabled(false);
+        tool->template GetComponent<SpriteRenderer>()->color.a = 0;
+        tool->template GetComponent<BoxCollider2D>()->SetEnabled(false);
+        tool->template GetComponent<FingerSelectable>()->SetEnabled(false);
     }
     return tool;
 }

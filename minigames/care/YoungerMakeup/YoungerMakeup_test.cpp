@@ -49,15 +49,6 @@ protected:
         finger.Release();
         StepSeconds(0.5, true);
     }
-    static std::vector<Vector3> Rows(Vector3 c, float w, float h, float gap) {
-        std::vector<Vector3> path;
-        int i = 0;
-        for (float y = c.y - h / 2; y <= c.y + h / 2 + 1e-3f; y += gap, ++i) {
-            path.push_back({c.x + (i % 2 ? w / 2 : -w / 2), y, 0});
-            path.push_back({c.x + (i % 2 ? -w / 2 : w / 2), y, 0});
-        }
-        return path;
-    }
     std::vector<Wrinkle*> Wrinkles() const { return FindObjectsOfType<Wrinkle>(true); }
     Vector3 Face() const { return Pos(controller->_oldFaceSR.get()); }
 

@@ -11,6 +11,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/placeholder/Placeholder.h"
 #include "kit/DragTranslate.h"
+#include "kit/ToolBuilder.h"
 #include "minigames/cooking-and-puzzles/MoonCake/Baking.h"
 #include "minigames/cooking-and-puzzles/MoonCake/Boxing.h"
 #include "minigames/cooking-and-puzzles/MoonCake/Dough.h"
@@ -35,24 +36,11 @@ std::shared_ptr<AudioClip> Sound(const std::string& name, double seconds = 0.3) 
 template <typename T>
 T* TrayTool(const std::string& name, Transform* scene, Vector3 rest, Vector2 size, Color color,
             std::vector<int> steps, int probeLayers) {
-    GameObject* go = CreateShapeObject(name, scene,
-                                       {.position = rest,
-                                        .size = size,
-                                        .color = color,
-                                        .label = name,
-                                        .layer = "DeselectedItem",
-                                        .order = 10,
-                                        .collider = ShapeCollider::Box})
-                         ->gameObject();
-    go->AddComponent<FingerSelectable>();
-    go->AddComponent<Common::DragTranslate>();
-    T* tool = go->AddComponent<T>();
-    tool->_showPos = rest;
-    tool->_hidePos = rest + Vector3{10, 0, 0};
-    tool->_activeSteps = std::move(steps);
-    tool->_checkPoint = go->transform();
-    tool->_layerCheck = probeLayers;
-    return tool;
+    return Common::CreateTool<T>(name, scene,
+                                 {.look = {.position = rest, .size = size, .color = color, .label = name, .order = 10},
+                                  .hidePos = rest + Vector3{10, 0, 0},
+                                  .steps = std::move(steps),
+                                  .layerCheck = probeLayers});
 }
 
 // A round piece the finger carries to a box; `def` gives its place and look, drawn among the items.

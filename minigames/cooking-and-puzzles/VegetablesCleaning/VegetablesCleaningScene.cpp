@@ -12,6 +12,7 @@
 #include "engine/placeholder/Placeholder.h"
 #include "engine/render/Sorting.h"
 #include "kit/DragTranslate.h"
+#include "kit/ToolBuilder.h"
 #include "minigames/cooking-and-puzzles/VegetablesCleaning/CuttingBoard.h"
 #include "minigames/cooking-and-puzzles/VegetablesCleaning/Knife.h"
 #include "minigames/cooking-and-puzzles/VegetablesCleaning/Peeler.h"
@@ -216,18 +217,12 @@ Vegetable* MakeVegetable(const VegetableDef& v, int index) {
 
 template <typename T>
 T* TrayTool(const char* name, float x, Vector2 size, Color color, int checkMask) {
-    GameObject* go = engine::CreateShapeObject(name, nullptr,
-                                               {.position = {x, kTrayY, 0}, .size = size, .color = color, .label = name,
-                                                .labelColor = Palette::kWhite, .layer = "DeselectedItem",
-                                                .collider = ShapeCollider::Box})
-                         ->gameObject();
-    go->AddComponent<engine::FingerSelectable>();
-    go->AddComponent<Common::DragTranslate>();
-    T* tool = go->AddComponent<T>();
-    tool->_showPos = {x, kTrayY, 0};
-    tool->_hidePos = {x, kTrayY - 4, 0};
+    T* tool = Common::CreateTool<T>(name, nullptr,
+                                    {.look = {.position = {x, kTrayY, 0}, .size = size, .color = color, .label = name,
+                                              .labelColor = Palette::kWhite},
+                                     .hidePos = {x, kTrayY - 4, 0},
+                                     .layerCheck = checkMask});
     tool->_checkStepFailed = false;
-    tool->_layerCheck = checkMask;
     return tool;
 }
 
