@@ -341,8 +341,10 @@ TweenCore* TweenManager::Acquire(bool isSequence) {
 }
 
 namespace {
+// The product's high bits folded down: objects sit at regular strides, which the low bits alone repeat.
 size_t HashTarget(const Object* target) {
-    return static_cast<size_t>((reinterpret_cast<uintptr_t>(target) >> 4) * 0x9E3779B97F4A7C15ull);
+    const uint64_t h = static_cast<uint64_t>(reinterpret_cast<uintptr_t>(target)) * 0x9E3779B97F4A7C15ull;
+    return static_cast<size_t>(h ^ (h >> 32));
 }
 }  // namespace
 
