@@ -2,6 +2,7 @@
 #include <benchmark/benchmark.h>
 
 #include <atomic>
+#include <chrono>
 #include <cstdlib>
 #include <new>
 
@@ -105,5 +106,38 @@ void BM_RoutinesNextFrame(benchmark::State& state) {
     });
 }
 BENCHMARK(BM_RoutinesNextFrame)->Unit(benchmark::kMillisecond);
+
+// Destroying every one of n objects (each with a behaviour) in one frame; per_object should stay flat
+// as n grows.
+void BM_DestroyAllInOneFrame(benchmark::State& state) {
+    Debug::SetStderrEnabled(false);
+    const int n = static_cast<int>(state.range(0));
+    Engine engine;
+    std::vector<GameObject*> objects;
+    objects.reserve(static_cast<size_t>(n));
+    for (auto _ : state) {
+        objects.clear();
+        for (int i = 0; i < n; ++i) {
+            auto* g = GameObject::Create("Object");
+            g->AddComponent<Counter>();
+            objects.push_back(g);
+        }
+        engine.Frame(1.0 / 60.0);
+        auto start = std::chrono::steady_clock::now();
+        for (GameObject* g : objects) Object::Destroy(g);
+        engine.Frame(1.0 / 60.0);
+        auto end = std::chrono::steady_clock::now();
+        state.SetIterationTime(std::chrono::duration<double>(end - start).count());
+    }
+    state.counters["per_object"] = benchmark::Counter(
+        static_cast<double>(n), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_DestroyAllInOneFrame)
+    ->Arg(500)
+    ->Arg(2000)
+    ->Arg(8000)
+    ->ArgName("objects")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

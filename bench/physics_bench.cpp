@@ -2,9 +2,13 @@
 // Target: at most 0.5 ms per step with its queries.
 #include <benchmark/benchmark.h>
 
+#include <cmath>
+#include <vector>
+
 #include "engine/core/Core.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
+#include "engine/physics/PolygonCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 
 using namespace engine;
@@ -59,5 +63,18 @@ void BM_PhysicsStepWith100PointQueries(benchmark::State& state) {
 }
 // 500 steps = 10 s of falling, bouncing and settling.
 BENCHMARK(BM_PhysicsStepWith100PointQueries)->Iterations(500)->Unit(benchmark::kMillisecond);
+
+// Splitting a concave outline (a star with n corners, as ragged as a dough's edge) into convex pieces.
+void BM_DecomposeConvex(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    std::vector<Vector2> outline;
+    for (int i = 0; i < n; ++i) {
+        float a = 6.2831853f * static_cast<float>(i) / static_cast<float>(n);
+        float r = i % 2 ? 1.0f : 0.6f;
+        outline.push_back({r * std::cos(a), r * std::sin(a)});
+    }
+    for (auto _ : state) benchmark::DoNotOptimize(DecomposeConvex(outline));
+}
+BENCHMARK(BM_DecomposeConvex)->Arg(12)->Arg(24)->Arg(48)->Arg(96)->ArgName("vertices")->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -157,4 +157,24 @@ void BM_CreateRunComplete(benchmark::State& state) {
 }
 BENCHMARK(BM_CreateRunComplete)->Arg(10000)->ArgName("tweens")->Unit(benchmark::kMillisecond);
 
+// n targets with a move each; every iteration kills them one target at a time. per_call should stay
+// flat as n grows.
+void BM_KillByTarget(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    World w(n);
+    for (auto _ : state) {
+        state.PauseTiming();
+        for (Transform* t : w.transforms) DOMoveX(t, 5, 1.0f);
+        w.eng->Frame(kFrame);
+        state.ResumeTiming();
+        for (Transform* t : w.transforms) DOTween::Kill(t);
+        state.PauseTiming();
+        w.eng->Frame(kFrame);  // the pool takes them back
+        state.ResumeTiming();
+    }
+    state.counters["per_call"] = benchmark::Counter(
+        static_cast<double>(n), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_KillByTarget)->Arg(500)->Arg(2000)->Arg(8000)->ArgName("targets")->Unit(benchmark::kMicrosecond);
+
 }  // namespace

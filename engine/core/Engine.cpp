@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cassert>
+#include <span>
+#include <unordered_set>
 
 #include "engine/core/EngineInternal.h"
 #include "engine/core/RoutineInternal.h"
@@ -361,7 +363,12 @@ void Engine::DestroyHooks(GameObject* root, bool markDead) {
 }
 
 void Engine::FreeTree(GameObject* go) {
-    // Forget every raw pointer into the tree before it is freed.
+    FreeTrees(std::span<GameObject* const>(&go, 1));
+}
+
+void Engine::FreeTrees(std::span<GameObject* const> roots) {
+    if (roots.empty()) return;
+    // Forget every raw pointer into the trees before they are freed, in one pass over each queue.
     std::vector<Component*> comps;
     auto collect = [&](auto&& self, GameObject* g) -> void {
         g->MarkDead();
@@ -371,14 +378,14 @@ void Engine::FreeTree(GameObject* go) {
         }
         for (Transform* child : g->transform()->children()) self(self, child->gameObject());
     };
-    collect(collect, go);
+    for (GameObject* go : roots) collect(collect, go);
     std::sort(comps.begin(), comps.end());
     auto dying = [&](Component* c) { return std::binary_search(comps.begin(), comps.end(), c); };
     std::erase_if(_pendingStart, dying);
     std::erase_if(_componentDestroyQueue, dying);
     _order.clear();
     _orderDirty = true;
-    delete go;
+    for (GameObject* go : roots) delete go;
 }
 
 void Engine::DestroyNow(Object* o) {
@@ -423,11 +430,16 @@ void Engine::Sweep() {
                 c->OnDestroy();
             }
         }
-        for (Component* c : comps) {
-            GameObject* g = c->_gameObject;
-            std::erase(_pendingStart, c);
+        if (!comps.empty()) {
+            std::vector<Component*> sorted = comps;
+            std::sort(sorted.begin(), sorted.end());
+            std::erase_if(_pendingStart,
+                          [&](Component* c) { return std::binary_search(sorted.begin(), sorted.end(), c); });
             _order.clear();
             _orderDirty = true;
+        }
+        for (Component* c : comps) {
+            GameObject* g = c->_gameObject;
             auto& list = g->_components;
             for (auto it = list.begin(); it != list.end(); ++it)
                 if (it->get() == c) {
@@ -439,22 +451,36 @@ void Engine::Sweep() {
         batch.swap(_destroyQueue);
         // An object whose ancestor dies too goes with it.
         std::vector<GameObject*> roots;
+        std::unordered_set<GameObject*> seen;
+        seen.reserve(batch.size());
         for (GameObject* g : batch) {
             bool covered = false;
             for (Transform* p = g->transform()->parent(); p; p = p->parent())
                 if (p->gameObject()->_destroyPending) covered = true;
-            if (!covered && std::find(roots.begin(), roots.end(), g) == roots.end()) roots.push_back(g);
+            if (!covered && seen.insert(g).second) roots.push_back(g);
         }
         for (GameObject* g : roots) DestroyHooks(g, true);
+        // Unlinked in one pass per scene and per parent, so that destroying many at once stays linear.
+        std::vector<GameObject*> sceneRoots;
+        std::unordered_set<Transform*> parents;
         for (GameObject* g : roots) {
-            if (g->transform()->parent()) {
-                std::erase(g->transform()->parent()->_children, g->transform());
-                g->transform()->_parent = nullptr;
-            } else {
-                DetachRoot(g);
-            }
-            FreeTree(g);
+            if (g->transform()->parent())
+                parents.insert(g->transform()->parent());
+            else if (g->_scene)
+                sceneRoots.push_back(g);
         }
+        for (Transform* p : parents)
+            std::erase_if(p->_children, [&](Transform* t) { return seen.count(t->gameObject()) != 0; });
+        for (GameObject* g : roots) g->transform()->_parent = nullptr;
+        if (!sceneRoots.empty()) {
+            std::unordered_set<Scene*> scenes;
+            for (GameObject* g : sceneRoots) scenes.insert(g->_scene);
+            for (Scene* sc : scenes)
+                std::erase_if(sc->_roots, [&](GameObject* g) { return seen.count(g) != 0; });
+            for (GameObject* g : sceneRoots) g->_scene = nullptr;
+            OnHierarchyChanged();
+        }
+        FreeTrees(roots);
     }
     for (GameObject* g : _graveyard) FreeTree(g);
     _graveyard.clear();

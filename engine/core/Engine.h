@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <typeindex>
+#include <span>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -120,6 +121,7 @@ private:
     bool Ready(RoutineState& s);
     void RunPhase(FramePhase p);
     void FreeTree(GameObject* go);
+    void FreeTrees(std::span<GameObject* const> roots);  // several trees, each queue walked once
     void DestroyHooks(GameObject* root, bool markDead);
 
     static Engine* s_current;

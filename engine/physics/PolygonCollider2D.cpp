@@ -1,6 +1,10 @@
 #include "engine/physics/PolygonCollider2D.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdint>
+#include <unordered_map>
 
 #include "engine/physics/Physics2D.h"
 #include "engine/render/Texture2D.h"
@@ -61,21 +65,31 @@ std::vector<std::vector<Vector2>> DecomposeConvex(const std::vector<Vector2>& ou
     if (IsConvex(pts, all) && static_cast<int>(pts.size()) <= maxVertices) {
         polys.push_back(all);
     } else {
-        // Ear clipping into triangles.
+        // Ear clipping into triangles: always the first ear along the ring. Each corner keeps how many
+        // ring points lie in its triangle, so a clip only re-counts its two neighbours and takes its tip
+        // out of the others' counts: O(n²) in all.
+        const size_t np = pts.size();
         std::vector<int> ring = all;
+        std::vector<int> inside(np, 0);
+        std::vector<char> convex(np, 0);
+        auto corner = [&](size_t i) {
+            size_t n = ring.size();
+            return std::array<int, 3>{ring[(i + n - 1) % n], ring[i], ring[(i + 1) % n]};
+        };
+        auto recount = [&](size_t i) {
+            auto [a, b, c] = corner(i);
+            convex[static_cast<size_t>(b)] = Cross(pts[a], pts[b], pts[c]) > 0;
+            int count = 0;
+            if (convex[static_cast<size_t>(b)])
+                for (int k : ring)
+                    if (k != a && k != b && k != c && InTriangle(pts[k], pts[a], pts[b], pts[c])) ++count;
+            inside[static_cast<size_t>(b)] = count;
+        };
+        for (size_t i = 0; i < ring.size(); ++i) recount(i);
         while (ring.size() > 3) {
             size_t n = ring.size(), ear = n;
-            for (size_t i = 0; i < n && ear == n; ++i) {
-                int a = ring[(i + n - 1) % n], b = ring[i], c = ring[(i + 1) % n];
-                if (Cross(pts[a], pts[b], pts[c]) <= 0) continue;  // reflex
-                bool empty = true;
-                for (int k : ring)
-                    if (k != a && k != b && k != c && InTriangle(pts[k], pts[a], pts[b], pts[c])) {
-                        empty = false;
-                        break;
-                    }
-                if (empty) ear = i;
-            }
+            for (size_t i = 0; i < n && ear == n; ++i)
+                if (convex[static_cast<size_t>(ring[i])] && inside[static_cast<size_t>(ring[i])] == 0) ear = i;
             if (ear == n) {
                 // Not a simple outline: clip the most convex corner so we still end.
                 float best = -1e30f;
@@ -84,39 +98,76 @@ std::vector<std::vector<Vector2>> DecomposeConvex(const std::vector<Vector2>& ou
                     if (cr > best) best = cr, ear = i;
                 }
             }
-            int a = ring[(ear + n - 1) % n], b = ring[ear], c = ring[(ear + 1) % n];
+            auto [a, b, c] = corner(ear);
             if (Cross(pts[a], pts[b], pts[c]) > 0) polys.push_back({a, b, c});
             ring.erase(ring.begin() + static_cast<long>(ear));
+            n = ring.size();
+            // The tip leaves every other corner's triangle; the two neighbours get new triangles.
+            for (size_t i = 0; i < n; ++i) {
+                auto [u, v, w] = corner(i);
+                if (v == a || v == c) continue;
+                if (convex[static_cast<size_t>(v)] && InTriangle(pts[b], pts[u], pts[v], pts[w]))
+                    --inside[static_cast<size_t>(v)];
+            }
+            const size_t left = ear == 0 ? n - 1 : ear - 1, right = ear % n;
+            recount(left);
+            recount(right);
         }
         if (Cross(pts[ring[0]], pts[ring[1]], pts[ring[2]]) > 0) polys.push_back(ring);
 
-        // Merge neighbours across shared diagonals while the result stays convex and small enough.
+        // Merge neighbours across shared diagonals while the result stays convex and small enough: the
+        // first mergeable pair in order each time, found through an index of the pieces' edges. Merged-away
+        // pieces stay as empty holes, so the order of the others never shifts.
+        std::unordered_map<uint64_t, std::vector<size_t>> byEdge;
+        auto edgeKey = [](int from, int to) {
+            return (static_cast<uint64_t>(static_cast<uint32_t>(from)) << 32) | static_cast<uint32_t>(to);
+        };
+        auto index = [&](size_t p, bool add) {
+            const auto& P = polys[p];
+            for (size_t i = 0; i < P.size(); ++i) {
+                auto& list = byEdge[edgeKey(P[i], P[(i + 1) % P.size()])];
+                if (add)
+                    list.insert(std::lower_bound(list.begin(), list.end(), p), p);
+                else
+                    list.erase(std::find(list.begin(), list.end(), p));
+            }
+        };
+        for (size_t p = 0; p < polys.size(); ++p) index(p, true);
+        std::vector<int> m;
         for (bool merged = true; merged;) {
             merged = false;
             for (size_t p = 0; p < polys.size() && !merged; ++p) {
                 for (size_t i = 0; i < polys[p].size() && !merged; ++i) {
                     int a = polys[p][i], b = polys[p][(i + 1) % polys[p].size()];
-                    for (size_t q = 0; q < polys.size() && !merged; ++q) {
+                    auto found = byEdge.find(edgeKey(b, a));
+                    if (found == byEdge.end()) continue;
+                    size_t into = polys.size();
+                    for (size_t q : found->second) {
                         if (q == p) continue;
                         const auto& Q = polys[q];
-                        for (size_t j = 0; j < Q.size(); ++j) {
-                            if (Q[j] != b || Q[(j + 1) % Q.size()] != a) continue;
-                            std::vector<int> m;
-                            const auto& P = polys[p];
-                            for (size_t k = 0; k < P.size(); ++k)
-                                m.push_back(P[(i + 1 + k) % P.size()]);  // b .. a
-                            for (size_t k = 2; k < Q.size(); ++k) m.push_back(Q[(j + k) % Q.size()]);
-                            if (static_cast<int>(m.size()) <= maxVertices && IsConvex(pts, m)) {
-                                polys[p] = m;
-                                polys.erase(polys.begin() + static_cast<long>(q));
-                                merged = true;
-                            }
+                        size_t j = 0;
+                        while (Q[j] != b || Q[(j + 1) % Q.size()] != a) ++j;
+                        const auto& P = polys[p];
+                        if (static_cast<int>(P.size() + Q.size()) - 2 > maxVertices) continue;
+                        m.clear();
+                        for (size_t k = 0; k < P.size(); ++k) m.push_back(P[(i + 1 + k) % P.size()]);  // b .. a
+                        for (size_t k = 2; k < Q.size(); ++k) m.push_back(Q[(j + k) % Q.size()]);
+                        if (IsConvex(pts, m)) {
+                            into = q;
                             break;
                         }
                     }
+                    if (into == polys.size()) continue;
+                    index(p, false);
+                    index(into, false);
+                    polys[p].swap(m);
+                    polys[into].clear();
+                    index(p, true);
+                    merged = true;
                 }
             }
         }
+        std::erase_if(polys, [](const std::vector<int>& poly) { return poly.empty(); });
     }
     std::vector<std::vector<Vector2>> out;
     for (auto& poly : polys) {

@@ -94,6 +94,10 @@ struct TweenCore {
     // The object it animates; the tween dies silently with it.
     Object* target = nullptr;
     std::shared_ptr<Object::Life> targetLife;
+    // The manager's list of the tweens on the same target, and the creation order they are killed in.
+    TweenCore* prevOnTarget = nullptr;
+    TweenCore* nextOnTarget = nullptr;
+    uint64_t serial = 0;
 
     // State.
     bool playing = true;

@@ -194,7 +194,10 @@ void TweenOps::Kill(TweenCore* c, bool complete) {
     KillCore(c, true);
 }
 void TweenOps::SetTarget(TweenCore* c, Object* target) {
-    c->target = target;
+    if (TweenManager* m = TweenManager::current())
+        m->Retarget(c, target);
+    else
+        c->target = target;
     if (target)
         c->targetLife = target->life();
     else
@@ -332,8 +335,82 @@ TweenCore* TweenManager::Acquire(bool isSequence) {
     c->alive = true;
     c->isSequence = isSequence;
     c->inList = true;
+    c->serial = ++_serial;
     _list.push_back(c);
     return c;
+}
+
+namespace {
+// The product's high bits folded down: objects sit at regular strides, which the low bits alone repeat.
+size_t HashTarget(const Object* target) {
+    const uint64_t h = static_cast<uint64_t>(reinterpret_cast<uintptr_t>(target)) * 0x9E3779B97F4A7C15ull;
+    return static_cast<size_t>(h ^ (h >> 32));
+}
+}  // namespace
+
+size_t TweenManager::FindSlot(const Object* target) const {
+    const size_t mask = _byTarget.size() - 1;
+    size_t i = HashTarget(target) & mask;
+    while (_byTarget[i].target && _byTarget[i].target != target) i = (i + 1) & mask;
+    return i;
+}
+
+void TweenManager::GrowTargets() {
+    std::vector<TargetSlot> old;
+    old.swap(_byTarget);
+    _byTarget.resize(old.empty() ? 1024 : old.size() * 2);
+    for (const TargetSlot& slot : old)
+        if (slot.target) _byTarget[FindSlot(slot.target)] = slot;
+}
+
+// Backward-shift deletion: later slots of the same probe run move up, so lookups need no tombstones.
+void TweenManager::EraseSlot(size_t i) {
+    const size_t mask = _byTarget.size() - 1;
+    size_t j = i;
+    for (;;) {
+        j = (j + 1) & mask;
+        if (!_byTarget[j].target) break;
+        const size_t home = HashTarget(_byTarget[j].target) & mask;
+        const bool stays = i <= j ? (i < home && home <= j) : (i < home || home <= j);
+        if (stays) continue;
+        _byTarget[i] = _byTarget[j];
+        i = j;
+    }
+    _byTarget[i] = TargetSlot{};
+    --_targetCount;
+}
+
+void TweenManager::Retarget(TweenCore* c, Object* target) {
+    if (c->target == target) {
+        if (target) c->targetLife = target->life();
+        return;
+    }
+    const size_t at = c->target && !_byTarget.empty() ? FindSlot(c->target) : 0;
+    if (c->target && !_byTarget.empty() && _byTarget[at].target == c->target) {
+        const size_t i = at;
+        TargetSlot& slot = _byTarget[i];
+        (c->prevOnTarget ? c->prevOnTarget->nextOnTarget : slot.head) = c->nextOnTarget;
+        (c->nextOnTarget ? c->nextOnTarget->prevOnTarget : slot.tail) = c->prevOnTarget;
+        c->prevOnTarget = c->nextOnTarget = nullptr;
+        if (!slot.head) EraseSlot(i);
+    }
+    c->prevOnTarget = c->nextOnTarget = nullptr;
+    c->target = target;
+    if (!target) {
+        c->targetLife.reset();
+        return;
+    }
+    c->targetLife = target->life();
+    if ((_targetCount + 1) * 2 > _byTarget.size()) GrowTargets();
+    const size_t i = FindSlot(target);
+    TargetSlot& slot = _byTarget[i];
+    if (!slot.target) {
+        slot.target = target;
+        ++_targetCount;
+    }
+    c->prevOnTarget = slot.tail;
+    (slot.tail ? slot.tail->nextOnTarget : slot.head) = c;
+    slot.tail = c;
 }
 
 void TweenManager::Bury(TweenCore* c) {
@@ -354,6 +431,7 @@ void TweenManager::Compact() {
     while (!_graveyard.empty()) {
         _releasing.swap(_graveyard);
         for (TweenCore* c : _releasing) {
+            Retarget(c, nullptr);
             ResetCore(c);
             pool.Give(c);
         }
@@ -544,14 +622,34 @@ bool TweenManager::Goto(TweenCore* c, float full, bool jump) {
 }
 
 int TweenManager::Kill(const Object* target, bool complete) {
+    if (!target) {
+        int count = 0;
+        const size_t n = _list.size();
+        for (size_t i = 0; i < n; ++i) {
+            TweenCore* c = _list[i];
+            if (!c->alive || c->parent || c->target) continue;
+            detail::TweenOps::Kill(c, complete);
+            ++count;
+        }
+        return count;
+    }
+    if (_byTarget.empty()) return 0;
+    const TargetSlot& slot = _byTarget[FindSlot(target)];
+    if (!slot.target) return 0;
+    // A snapshot in creation order: tweens made by the callbacks of these kills live on.
+    const size_t base = _killStack.size();
+    for (TweenCore* c = slot.head; c; c = c->nextOnTarget)
+        if (c->alive && !c->parent) _killStack.push_back(c);
+    std::sort(_killStack.begin() + static_cast<std::ptrdiff_t>(base), _killStack.end(),
+              [](const TweenCore* a, const TweenCore* b) { return a->serial < b->serial; });
     int count = 0;
-    const size_t n = _list.size();
-    for (size_t i = 0; i < n; ++i) {
-        TweenCore* c = _list[i];
+    for (size_t i = base; i < _killStack.size(); ++i) {
+        TweenCore* c = _killStack[i];
         if (!c->alive || c->parent || c->target != target) continue;
         detail::TweenOps::Kill(c, complete);
         ++count;
     }
+    _killStack.resize(base);
     return count;
 }
 
@@ -568,8 +666,14 @@ int TweenManager::KillAll(bool complete) {
 }
 
 bool TweenManager::IsTweening(const Object* target) const {
-    for (TweenCore* c : _list)
-        if (c->alive && !c->parent && c->target == target && !c->completed) return true;
+    if (!target) {
+        for (TweenCore* c : _list)
+            if (c->alive && !c->parent && !c->target && !c->completed) return true;
+        return false;
+    }
+    if (_byTarget.empty()) return false;
+    for (TweenCore* c = _byTarget[FindSlot(target)].head; c; c = c->nextOnTarget)
+        if (c->alive && !c->parent && !c->completed) return true;
     return false;
 }
 

@@ -41,9 +41,27 @@ public:
     // OnComplete of a top-level tween, then its auto-kill.
     static void FinishTop(detail::TweenCore* c);
 
+    // Internal: keeps the by-target index in step with a core's target.
+    void Retarget(detail::TweenCore* c, Object* target);
+
 private:
     void Compact();
     void MarkDeadSilently(detail::TweenCore* c);
+
+    // The tweens of each target, so that Kill(target) and IsTweening(target) do not walk every tween: an
+    // open-addressing table (no allocation once grown) of lists threaded through the cores.
+    struct TargetSlot {
+        const Object* target = nullptr;
+        detail::TweenCore* head = nullptr;
+        detail::TweenCore* tail = nullptr;
+    };
+    size_t FindSlot(const Object* target) const;  // its slot, or the empty slot where it would go
+    void EraseSlot(size_t i);
+    void GrowTargets();
+    std::vector<TargetSlot> _byTarget;
+    size_t _targetCount = 0;
+    std::vector<detail::TweenCore*> _killStack;  // snapshots of Kill(target), nested calls on top
+    uint64_t _serial = 0;
 
     static TweenManager* s_current;
     std::vector<detail::TweenCore*> _list;       // top-level tweens in creation order
