@@ -25,7 +25,7 @@ void Wire(bool on, Tool* tool, C* controller, void (C::*method)(bool)) {
         tool->onSelected.Remove(controller, method);
 }
 
-template <typename Source, typename C>
+template <typename C>
 void WireEvent(bool on, Event<>& event, C* controller, void (C::*method)()) {
     if (on)
         event.Add(controller, method);
@@ -80,14 +80,13 @@ void LipCleaningController::Subscribe(bool on) {
     _subscribed = on;
     using C = LipCleaningController;
     for (const auto& skin : _drySkins)
-        if (DrySkin* s = skin.get()) WireEvent<DrySkin>(on, s->onDropped, this, &C::OnDrySkinDropped);
-    if (Acne* acne = _acne.get()) WireEvent<Acne>(on, acne->onHealed, this, &C::OnAcneHealed);
+        if (DrySkin* s = skin.get()) WireEvent(on, s->onDropped, this, &C::OnDrySkinDropped);
+    if (Acne* acne = _acne.get()) WireEvent(on, acne->onHealed, this, &C::OnAcneHealed);
     Wire(on, _shaverTool.get(), this, &C::OnShaverToolSelected);
     Wire(on, _ointmentTool.get(), this, &C::OnOintmentSelected);
     Wire(on, _cottonSwab.get(), this, &C::OnCottonSwabSelected);
     Wire(on, _vaselineCottonSwab.get(), this, &C::OnVaselineSelected);
-    if (LipMask* mask = _lipMaskTool.get())
-        WireEvent<LipMask>(on, mask->onCompleted, this, &C::OnLipMaskCompleted);
+    if (LipMask* mask = _lipMaskTool.get()) WireEvent(on, mask->onCompleted, this, &C::OnLipMaskCompleted);
     Wire(on, _lipstick.get(), this, &C::OnLipstickSelected);
 }
 
