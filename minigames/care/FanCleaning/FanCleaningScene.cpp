@@ -201,10 +201,10 @@ CleaningTool* MakeTool(const ToolRow& t, Transform* scene, std::vector<Ref<engin
 }
 
 void MakeWashScene(FanCleaningController* level, Transform* scene) {
-    level->_bandToolbox = Tray("BandTray", scene, {-2.6f, 4.2f, 0}, {-9, 4.2f, 0}, {5.0f, 5.0f});
-    level->_wingToolbox = Tray("WingTray", scene, {2.6f, 4.2f, 0}, {9, 4.2f, 0}, {5.0f, 5.0f});
-    level->_frontToolbox = Tray("FrontTray", scene, {-2.6f, -1.6f, 0}, {-9, -1.6f, 0}, {5.0f, 5.0f});
-    level->_backToolbox = Tray("BackTray", scene, {2.6f, -1.6f, 0}, {9, -1.6f, 0}, {5.0f, 5.0f});
+    level->_bandToolbox = Tray("BandTray", scene, {-2.6f, 3.3f, 0}, {-9, 3.3f, 0}, {5.0f, 5.0f});
+    level->_wingToolbox = Tray("WingTray", scene, {2.6f, 3.3f, 0}, {9, 3.3f, 0}, {5.0f, 5.0f});
+    level->_frontToolbox = Tray("FrontTray", scene, {-2.6f, -2.3f, 0}, {-9, -2.3f, 0}, {5.0f, 5.0f});
+    level->_backToolbox = Tray("BackTray", scene, {2.6f, -2.3f, 0}, {9, -2.3f, 0}, {5.0f, 5.0f});
     PartOnTray(kParts[2], level->_bandToolbox.get(), kBandDirt, 0.2f, level->_bandDirtTexture, level->_bandFoamTexture);
     PartOnTray(kParts[3], level->_wingToolbox.get(), kWingDirt, 1.1f, level->_wingDirtTexture, level->_wingFoamTexture);
     PartOnTray(kParts[0], level->_frontToolbox.get(), kFrontDirt, 0.7f, level->_frontDirtTexture,

@@ -6,6 +6,7 @@
 #include "minigames/care/FanCleaning/FanCleaningController.h"
 #include "minigames/care/FanCleaning/FanCleaningScene.h"
 #include "minigames/care/FanCleaning/FanSwitch.h"
+#include "engine/input/FingerSelectable.h"
 #include "tests/support/LevelFixture.h"
 
 namespace {
@@ -17,8 +18,8 @@ using Games::Common::CleaningTool;
 constexpr int kLevelId = 21;
 const Vector3 kFloor{0, -6.2f, 0};
 // Where each step's layers lie: the band and blades on top, the grilles below, the body's head and stand.
-constexpr float kTopRows[] = {6.4f, 2.0f};
-constexpr float kLowRows[] = {0.5f, -3.7f};
+constexpr float kTopRows[] = {5.5f, 1.1f};
+constexpr float kLowRows[] = {-0.1f, -4.5f};
 constexpr float kHeadRows[] = {5.9f, 0.5f};
 constexpr float kStandRows[] = {0.6f, -2.8f};
 
@@ -220,6 +221,9 @@ TEST_F(FanCleaningTest, TheTowelHalfWayGoesBackAndTheSwitchCountsOnce) {
     ASSERT_EQ(CleaningController::CurrentStep(), 8);
     EXPECT_FALSE(towel->gameObject()->activeSelf());
     finger.Tap(At(Switch()));
+    StepSeconds(0.2, true);
+    EXPECT_TRUE(Switch()->IsOn());
+    EXPECT_FALSE(Switch()->GetComponent<engine::FingerSelectable>()->enabled()) << "the switch takes a second tap";
     finger.Tap(At(Switch()));
     ASSERT_TRUE(StepUntilWin());
     EXPECT_TRUE(Switch()->IsOn());
