@@ -80,7 +80,9 @@ protected:
     void CleanGerms() { Use(controller->_cottonCleaner.get(), Over(controller->_earGermTexture), 300); }
     void PlayTo(int step) {
         using Task = void (CleanEarTest::*)();
-        const Task tasks[] = {&CleanEarTest::EarringsIn, &CleanEarTest::Shave,     &CleanEarTest::WipeDirt,
+        // A vector, not a plain array: GCC 12's bounds check misreads an index into an array of member
+        // pointers.
+        const std::vector<Task> tasks = {&CleanEarTest::EarringsIn, &CleanEarTest::Shave,     &CleanEarTest::WipeDirt,
                               &CleanEarTest::Ointment,   &CleanEarTest::ZoomIn,    &CleanEarTest::Scrape,
                               &CleanEarTest::WipeEarwax, &CleanEarTest::CleanGerms};
         for (int s = CurrentStep(); s < step && s <= 8; ++s) {

@@ -70,7 +70,9 @@ protected:
     void Feed() { Use(controller->foodTool.get(), {kMouth}, 10); }
     void PlayTo(int step) {
         using Task = void (HelpTheDogTest::*)();
-        const Task tasks[] = {&HelpTheDogTest::Trim,    &HelpTheDogTest::Bandage, &HelpTheDogTest::Soap,
+        // A vector, not a plain array: GCC 12's bounds check misreads an index into an array of member
+        // pointers.
+        const std::vector<Task> tasks = {&HelpTheDogTest::Trim,    &HelpTheDogTest::Bandage, &HelpTheDogTest::Soap,
                               &HelpTheDogTest::Rinse,   &HelpTheDogTest::Towel,   &HelpTheDogTest::Dry,
                               &HelpTheDogTest::PlayComb};
         for (int s = CurrentStep(); s < step && s <= 7; ++s) {

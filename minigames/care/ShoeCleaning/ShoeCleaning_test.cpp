@@ -69,7 +69,9 @@ public:
         StepSeconds(0.5, true);
     }
     void PlayTo(int step) {
-        void (ShoeCleaningTest::*tasks[])() = {&ShoeCleaningTest::FoamUpper, &ShoeCleaningTest::RinseUpper,
+        // A vector, not a plain array: GCC 12's bounds check misreads an index into an array of member
+        // pointers.
+        const std::vector<void (ShoeCleaningTest::*)()> tasks = {&ShoeCleaningTest::FoamUpper, &ShoeCleaningTest::RinseUpper,
                                                &ShoeCleaningTest::FoamSole,  &ShoeCleaningTest::RinseSole,
                                                &ShoeCleaningTest::Glue,      &ShoeCleaningTest::Press,
                                                &ShoeCleaningTest::Dry};

@@ -122,7 +122,9 @@ protected:
 
     // Plays the parts as a player does until part `step` is in.
     void PlayTo(int step) {
-        void (PeachJamMakingTest::*parts[])() = {&PeachJamMakingTest::Gather, &PeachJamMakingTest::Wash,
+        // A vector, not a plain array: GCC 12's bounds check misreads an index into an array of member
+        // pointers.
+        const std::vector<void (PeachJamMakingTest::*)()> parts = {&PeachJamMakingTest::Gather, &PeachJamMakingTest::Wash,
                                                  &PeachJamMakingTest::Cut, &PeachJamMakingTest::FillPot,
                                                  &PeachJamMakingTest::Cook};
         for (int s = 1; s < step; ++s) {
