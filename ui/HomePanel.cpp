@@ -140,12 +140,16 @@ void HomePanel::OnEndDrag(engine::Vector2) {
         }).SetTarget(this);
 }
 
+namespace {
+constexpr int kNearbyPicturesPerFrame = 2;
+}  // namespace
+
 void HomePanel::LateUpdate() {
     DrawPicturesInView();
 }
 
-// Draws the pictures of the cards in the viewport or within half a viewport of it, so the next row is
-// ready before it scrolls in; the rest stay blank until then.
+// Draws the pictures of the cards in the viewport, and a few a frame of those within half a viewport of
+// it, so the next rows are ready before they scroll in; the rest stay blank until then.
 void HomePanel::DrawPicturesInView() {
     if (_picturesDrawn >= _levels.size() || !_scrollRect) return;
     auto* view = dynamic_cast<engine::RectTransform*>(_scrollRect->transform());
@@ -154,6 +158,7 @@ void HomePanel::DrawPicturesInView() {
     view->GetWorldCorners(v);
     const float margin = (v[1].y - v[0].y) * 0.5f;
     const float bottom = v[0].y - margin, top = v[1].y + margin;
+    int nearby = kNearbyPicturesPerFrame;
     std::size_t drawn = 0;
     for (auto& ref : _levels) {
         UILevelNew* card = ref.get();
@@ -166,6 +171,8 @@ void HomePanel::DrawPicturesInView() {
         engine::Vector3 c[4];
         rect->GetWorldCorners(c);
         if (c[1].y < bottom || c[0].y > top) continue;
+        const bool inView = c[1].y >= v[0].y && c[0].y <= v[1].y;
+        if (!inView && nearby-- <= 0) continue;
         card->DrawPicture();
         ++drawn;
     }
