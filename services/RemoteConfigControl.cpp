@@ -128,9 +128,13 @@ void RemoteConfigControl::ActivateComplete(const TaskResult& activateTask) {
 
 void RemoteConfigControl::RefreshProperties() {
     auto& service = Service();
-    for (RemoteVariableInfo& info : _infos) {
-        info.SetValue(service.GetValue(info.Name));
-        info.SaveData();
+    {
+        // One durable write for all of them rather than one per setting.
+        engine::SaveStore::Batch batch(engine::SaveStore::Main());
+        for (RemoteVariableInfo& info : _infos) {
+            info.SetValue(service.GetValue(info.Name));
+            info.SaveData();
+        }
     }
     ServicesRun::Get().fetchDone = true;
     if (!OnFetchDone.empty()) OnFetchDone();

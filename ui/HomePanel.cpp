@@ -46,7 +46,7 @@ engine::Routine HomePanel::IEStart() {
     if (_moveScrollButton) _moveScrollButton->onClick.AddListener([this] { OnMoveScrollClicked(); }, this);
     co_await engine::WaitForEndOfFrame();
 
-    BuildPages();
+    BuildPages();  // laid out at the end of this frame, so the next one draws the pictures in view
     co_await engine::WaitForEndOfFrame();
     co_await engine::WaitForEndOfFrame();
 
@@ -102,6 +102,7 @@ void HomePanel::BuildPages() {
                 continue;
             }
             const LevelSO* level = configs[static_cast<std::size_t>(number - 1)].get();
+            card->_pictureWhenShown = true;
             card->Init(number, level);
             // The cards of the last, partial page open their levels like any other.
             card->onSelected.AddListener(this, &HomePanel::OnLevelSelected);
@@ -137,6 +138,45 @@ void HomePanel::OnEndDrag(engine::Vector2) {
             if (_scrollRect && _moveScrollButton && _scrollRect->verticalNormalizedPosition() < 0.95f)
                 _moveScrollButton->gameObject()->SetActive(true);
         }).SetTarget(this);
+}
+
+namespace {
+constexpr int kNearbyPicturesPerFrame = 2;
+}  // namespace
+
+void HomePanel::LateUpdate() {
+    DrawPicturesInView();
+}
+
+// Draws the pictures of the cards in the viewport, and a few a frame of those within half a viewport of
+// it, so the next rows are ready before they scroll in; the rest stay blank until then.
+void HomePanel::DrawPicturesInView() {
+    if (_picturesDrawn >= _levels.size() || !_scrollRect) return;
+    auto* view = dynamic_cast<engine::RectTransform*>(_scrollRect->transform());
+    if (!view) return;
+    engine::Vector3 v[4];
+    view->GetWorldCorners(v);
+    const float margin = (v[1].y - v[0].y) * 0.5f;
+    const float bottom = v[0].y - margin, top = v[1].y + margin;
+    int nearby = kNearbyPicturesPerFrame;
+    std::size_t drawn = 0;
+    for (auto& ref : _levels) {
+        UILevelNew* card = ref.get();
+        if (!card || card->pictureDrawn()) {
+            ++drawn;
+            continue;
+        }
+        auto* rect = dynamic_cast<engine::RectTransform*>(card->transform());
+        if (!rect) continue;
+        engine::Vector3 c[4];
+        rect->GetWorldCorners(c);
+        if (c[1].y < bottom || c[0].y > top) continue;
+        const bool inView = c[1].y >= v[0].y && c[0].y <= v[1].y;
+        if (!inView && nearby-- <= 0) continue;
+        card->DrawPicture();
+        ++drawn;
+    }
+    _picturesDrawn = drawn;
 }
 
 void HomePanel::OnDestroy() {

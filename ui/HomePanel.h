@@ -35,6 +35,7 @@ public:
     void Activate() override;
     void Start() override;
     void OnDestroy() override;
+    void LateUpdate() override;
 
     const std::vector<engine::Ref<UILevelNew>>& levels() const { return _levels; }
     const std::map<const LevelSO*, engine::Ref<UISpecialLevel>>& specialLevelUIs() const {
@@ -50,6 +51,7 @@ private:
     void OnMoveScrollClicked();
     void OnBeginDrag(engine::Vector2 delta);
     void OnEndDrag(engine::Vector2 delta);
+    void DrawPicturesInView();
 
     std::vector<engine::Ref<UILevelNew>> _levels;
     std::map<const LevelSO*, engine::Ref<UISpecialLevel>> _specialLevelUIs;
@@ -58,4 +60,5 @@ private:
     float _scrollPosition = 1;
     bool _isStarted = false;
     bool _isReady = false;
+    std::size_t _picturesDrawn = 0;  // of _levels
 };

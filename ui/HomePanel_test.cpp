@@ -14,6 +14,7 @@
 #include "core/SceneLoaderManager.h"
 #include "engine/ui/LayoutGroup.h"
 #include "ui/LevelCardWidgets.h"
+#include "ui/PopupLinks.h"
 #include "ui/PopupSetup.h"
 #include "ui/PopupsFixture.h"
 #include "ui/SettingPopup.h"
@@ -318,6 +319,27 @@ TEST_F(HomeTest, TheSettingsButtonOpensTheSettings) {
     Tap(home->_settingButton.get());
     Step();
     EXPECT_TRUE(IsOpen(setting));
+}
+
+TEST_F(HomeTest, CardPicturesAreDrawnAsTheyComeIntoView) {
+    data->CurrentPage = 1;  // the top
+    Build();
+    auto shows = [](UILevelNew* card, const std::shared_ptr<engine::Sprite>& look) {
+        return card->_previewImage->sprite->texture == look->texture;
+    };
+    UILevelNew* first = Card(1);
+    UILevelNew* last = Card(65);
+    ASSERT_TRUE(first && last);
+    EXPECT_TRUE(first->pictureDrawn());
+    EXPECT_TRUE(shows(first, PopupLinks::LevelPicture(first->config()->capture)));
+    EXPECT_FALSE(last->pictureDrawn()) << "far below the view";
+    EXPECT_TRUE(shows(last, PopupLinks::BlankLevelPicture(last->config()->capture)));
+    EXPECT_EQ(last->_previewImage->sprite->name, last->config()->capture);
+
+    ScrollTo(last);
+    EXPECT_TRUE(last->pictureDrawn());
+    EXPECT_TRUE(shows(last, PopupLinks::LevelPicture(last->config()->capture)));
+    EXPECT_TRUE(first->pictureDrawn()) << "a drawn picture stays";
 }
 
 TEST_F(HomeTest, TheScrollPositionIsKeptAndTheNextVisitGlidesBackToIt) {

@@ -73,12 +73,24 @@ const LevelSO* PopupLinks::LevelFromData(const std::any& data) {
     return nullptr;
 }
 
-std::shared_ptr<engine::Sprite> PopupLinks::LevelPicture(const std::string& pictureName) {
+namespace {
+engine::ShapeSpec LevelPictureSpec(const std::string& pictureName) {
     engine::ShapeSpec spec;
     spec.kind = engine::ShapeKind::RoundedRectangle;
     spec.size = {3, 3};
     spec.color = engine::Color(0.93f, 0.89f, 0.78f, 1);
     spec.label = pictureName;
     spec.name = pictureName;
+    return spec;
+}
+}  // namespace
+
+std::shared_ptr<engine::Sprite> PopupLinks::LevelPicture(const std::string& pictureName) {
+    return engine::MakeShapeSprite(LevelPictureSpec(pictureName));
+}
+
+std::shared_ptr<engine::Sprite> PopupLinks::BlankLevelPicture(const std::string& pictureName) {
+    engine::ShapeSpec spec = LevelPictureSpec(pictureName);
+    spec.label.clear();
     return engine::MakeShapeSprite(spec);
 }

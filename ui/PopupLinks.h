@@ -33,4 +33,6 @@ struct PopupLinks {
     static const LevelSO* LevelFromData(const std::any& data);
     // The picture of a level's capture or hint name: a placeholder card until the art exists.
     static std::shared_ptr<engine::Sprite> LevelPicture(const std::string& pictureName);
+    // The same picture's card without its label, one drawing for all, until the picture is drawn.
+    static std::shared_ptr<engine::Sprite> BlankLevelPicture(const std::string& pictureName);
 };

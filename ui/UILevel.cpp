@@ -20,13 +20,25 @@ void UILevel::Init(int level, const LevelSO* config) {
 
 void UILevel::Fill(const std::string& levelText, const LevelSO* config) {
     _config = config;
-    if (_previewImage && config) _previewImage->sprite = PopupLinks::LevelPicture(config->capture);
+    _pictureDrawn = false;
+    if (_previewImage && config) {
+        if (_pictureWhenShown)
+            _previewImage->sprite = PopupLinks::BlankLevelPicture(config->capture);
+        else
+            DrawPicture();
+    }
     if (_levelText) _levelText->text = levelText;
     int star = 0;
     if (DataManager::Instance()->IsLevelUnlocked(config, star))
         OnUnlocked(star);
     else
         OnLocked();
+}
+
+void UILevel::DrawPicture() {
+    if (_pictureDrawn || !_previewImage || !_config) return;
+    _previewImage->sprite = PopupLinks::LevelPicture(_config->capture);
+    _pictureDrawn = true;
 }
 
 void UILevel::OnUnlocked(int star) {

@@ -30,6 +30,12 @@ public:
     const LevelSO* config() const { return _config; }
     bool isUnlocked() const { return _isUnlocked; }
 
+    // Drawing a level's picture is the dear part of a card: a list that makes many cards can ask for a
+    // blank one first (before Init) and draw the picture when the card comes into view.
+    bool _pictureWhenShown = false;
+    bool pictureDrawn() const { return _pictureDrawn; }
+    void DrawPicture();
+
 protected:
     // The picture, the text and the open or locked look; the text is the caller's format.
     void Fill(const std::string& levelText, const LevelSO* config);
@@ -37,4 +43,5 @@ protected:
 
     const LevelSO* _config = nullptr;
     bool _isUnlocked = false;
+    bool _pictureDrawn = false;
 };

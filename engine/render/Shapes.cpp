@@ -2,6 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <list>
+#include <mutex>
+#include <unordered_map>
 
 #include "engine/core/GameObject.h"
 #include "engine/render/Font.h"
@@ -82,9 +86,15 @@ void StampLabel(Texture2D& tex, const std::string& label, Color colour) {
         }
 }
 
-}  // namespace
+// What a drawn shape gives every sprite made from it; the texture is shared and never written again.
+struct DrawnShape {
+    std::shared_ptr<Texture2D> texture;
+    Vector2 pivot;
+    float pixelsPerUnit;
+    std::vector<Vector2> outline;
+};
 
-std::shared_ptr<Sprite> MakeShapeSprite(const ShapeSpec& spec) {
+DrawnShape Draw(const ShapeSpec& spec) {
     const float ppu = spec.pixelsPerUnit > 0 ? spec.pixelsPerUnit : 100.0f;
     Vector2 size = spec.size;
     Vector2 pivot = spec.pivot;
@@ -136,11 +146,107 @@ std::shared_ptr<Sprite> MakeShapeSprite(const ShapeSpec& spec) {
     }
     if (!spec.label.empty()) StampLabel(*tex, spec.label, spec.labelColor);
     tex->SetName(spec.name);
-    auto sprite =
-        Sprite::Create(tex, Rect(0, 0, static_cast<float>(w), static_cast<float>(h)), pivot, ppu, spec.name);
+    DrawnShape out{tex, pivot, ppu, {}};
     Vector2 origin{pivot.x * w, pivot.y * h};
-    for (auto p : outlinePx) sprite->outline.push_back((p - origin) / ppu);
+    for (auto p : outlinePx) out.outline.push_back((p - origin) / ppu);
+    return out;
+}
+
+// Everything that changes the drawing, as bytes (the name does not).
+std::string CacheKey(const ShapeSpec& spec) {
+    std::string key;
+    auto put = [&key](const auto& v) { key.append(reinterpret_cast<const char*>(&v), sizeof v); };
+    put(spec.kind);
+    put(spec.size.x), put(spec.size.y);
+    put(spec.color.r), put(spec.color.g), put(spec.color.b), put(spec.color.a);
+    put(spec.cornerRadius);
+    put(spec.labelColor.r), put(spec.labelColor.g), put(spec.labelColor.b), put(spec.labelColor.a);
+    put(spec.pixelsPerUnit);
+    put(spec.pivot.x), put(spec.pivot.y);
+    put(spec.points.size());
+    for (auto p : spec.points) put(p.x), put(p.y);
+    key += spec.label;
+    return key;
+}
+
+// Drawn shapes by what they draw, most recently used first. Scenes and Home visits ask for the same
+// looks again and again; beyond the budget the least recently used are let go (their users keep them).
+class ShapeCache {
+public:
+    static constexpr size_t kBudgetBytes = 16u << 20;
+
+    const DrawnShape& Get(const ShapeSpec& spec) {
+        std::string key = CacheKey(spec);
+        auto found = _index.find(key);
+        if (found != _index.end()) {
+            auto entry = found->second;
+            if (entry->shape.texture->alive()) {
+                _entries.splice(_entries.begin(), _entries, entry);
+                return entry->shape;
+            }
+            Forget(entry);
+        }
+        _entries.push_front({key, Draw(spec)});
+        auto entry = _entries.begin();
+        _index.emplace(std::move(key), entry);
+        _bytes += Bytes(entry->shape);
+        while (_bytes > kBudgetBytes && _entries.size() > 1) Forget(std::prev(_entries.end()));
+        return entry->shape;
+    }
+
+    void Clear() {
+        _entries.clear();
+        _index.clear();
+        _bytes = 0;
+    }
+
+private:
+    struct Entry {
+        std::string key;
+        DrawnShape shape;
+    };
+    using Iterator = std::list<Entry>::iterator;
+
+    static size_t Bytes(const DrawnShape& s) {
+        return static_cast<size_t>(s.texture->width()) * s.texture->height() * sizeof(Color32);
+    }
+    void Forget(Iterator entry) {
+        _bytes -= Bytes(entry->shape);
+        _index.erase(entry->key);
+        _entries.erase(entry);
+    }
+
+    std::list<Entry> _entries;
+    std::unordered_map<std::string, Iterator> _index;
+    size_t _bytes = 0;
+};
+
+ShapeCache& Cache() {
+    static ShapeCache cache;
+    return cache;
+}
+
+std::mutex& CacheMutex() {
+    static std::mutex m;
+    return m;
+}
+
+}  // namespace
+
+std::shared_ptr<Sprite> MakeShapeSprite(const ShapeSpec& spec) {
+    std::lock_guard lock(CacheMutex());
+    const DrawnShape& shape = Cache().Get(spec);
+    const auto& tex = shape.texture;
+    // Each caller gets a sprite of its own, so changing its outline or collision shapes stays its own.
+    auto sprite = Sprite::Create(tex, Rect(0, 0, static_cast<float>(tex->width()), static_cast<float>(tex->height())),
+                                 shape.pivot, shape.pixelsPerUnit, spec.name);
+    sprite->outline = shape.outline;
     return sprite;
+}
+
+void ClearShapeCache() {
+    std::lock_guard lock(CacheMutex());
+    Cache().Clear();
 }
 
 

@@ -1,5 +1,5 @@
 #pragma once
-// Placeholder art: sprites drawn as a coloured shape with an optional label, rasterised once when made.
+// Placeholder art: sprites drawn as a coloured shape with an optional label, rasterised once per look.
 #include <memory>
 #include <string>
 #include <vector>
@@ -26,7 +26,10 @@ struct ShapeSpec {
     std::string name{};                 // the sprite's name
 };
 
-// A new sprite drawn from `spec`.
+// A new sprite drawn from `spec`. Equal specs (all but the name) share one texture, drawn once: treat it
+// as read-only. The sprite itself is the caller's own to change.
 std::shared_ptr<Sprite> MakeShapeSprite(const ShapeSpec& spec);
+// Lets go of every shared drawing (sprites already made keep theirs).
+void ClearShapeCache();
 
 }  // namespace engine

@@ -376,7 +376,13 @@ bool SaveStore::Write(std::string_view key, SaveType type, Cell value) {
         row.text = std::get<std::string_view>(value);
     }
     _pending.insert_or_assign(std::string(key), std::move(row));
-    return Flush();
+    return _batchDepth > 0 || Flush();
+}
+
+bool SaveStore::Batch::Commit() {
+    if (!_store) return true;
+    SaveStore* store = std::exchange(_store, nullptr);
+    return --store->_batchDepth > 0 || store->Flush();
 }
 
 // Commits every pending write in one transaction. Another program holding the file keeps them pending

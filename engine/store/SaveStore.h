@@ -59,7 +59,8 @@ public:
     bool DeleteKey(std::string_view key);                  // removes a key; false when the write failed
     bool DeleteAll();                                      // removes every key; false when the write failed
 
-    // Each set is one committed transaction; false (with a warning) when the write failed.
+    // Each set is one committed transaction (inside a Batch, one for the whole batch); false (with a
+    // warning) when the write failed.
     bool SetBool(std::string_view key, bool value);                // a bool
     bool SetInt(std::string_view key, std::int32_t value);         // a 32-bit integer
     bool SetLong(std::string_view key, std::int64_t value);        // a 64-bit integer
@@ -95,6 +96,22 @@ public:
         std::optional<std::string> text = GetJson(key);
         return text && Json::Read(*text, record, key);
     }
+
+    // Many sets as one transaction: while a batch is open, sets are held in memory (and read back from
+    // there) and the outermost batch commits them all when it ends, as one set would have.
+    class Batch {
+    public:
+        explicit Batch(SaveStore& store) : _store(&store) { ++_store->_batchDepth; }
+        ~Batch() { Commit(); }
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+        // Ends the batch now; false when the commit failed (the writes are then held or dropped as a
+        // failed set's would be). Later calls do nothing and give true.
+        bool Commit();
+
+    private:
+        SaveStore* _store;
+    };
 
     // The text forms of date-times, for tests and logs.
     static std::string FormatDateTime(TimePoint t);  // the stored text of a date-time
@@ -137,6 +154,7 @@ private:
     bool _onDisk = false;
     bool _recovering = false;
     bool _warnedBusy = false;
+    int _batchDepth = 0;  // open Batch scopes
     std::string _fault;
     std::map<std::string, Row, std::less<>> _pending;
 };

@@ -735,3 +735,77 @@ TEST_F(SaveStoreTest, HundredsOfKilledWritersLoseNoCommit) {
 }
 
 }  // namespace
+
+namespace {
+
+// Rows another program sees committed in the file.
+int CommittedRows(const std::string& file) {
+    sqlite3* db = nullptr;
+    if (sqlite3_open(file.c_str(), &db) != SQLITE_OK) return -1;
+    sqlite3_stmt* st = nullptr;
+    int rows = -1;
+    if (sqlite3_prepare_v2(db, "SELECT count(*) FROM kv", -1, &st, nullptr) == SQLITE_OK &&
+        sqlite3_step(st) == SQLITE_ROW)
+        rows = sqlite3_column_int(st, 0);
+    sqlite3_finalize(st);
+    sqlite3_close(db);
+    return rows;
+}
+
+TEST_F(SaveStoreTest, ABatchIsReadableInsideAndCommittedOnceAtItsEnd) {
+    SaveStore s(file);
+    {
+        SaveStore::Batch batch(s);
+        for (int i = 0; i < 45; ++i) EXPECT_TRUE(s.SetInt(Key(i), i));
+        s.SetString("name", "Ann");
+        s.SetString("name", "Bea");
+        EXPECT_EQ(s.GetInt(Key(44)), 44) << "readable inside the batch";
+        EXPECT_EQ(s.GetString("name"), "Bea");
+        EXPECT_EQ(CommittedRows(file), 0) << "nothing is committed before the batch ends";
+    }
+    EXPECT_EQ(s.pendingWrites(), 0u);
+    EXPECT_EQ(CommittedRows(file), 46);
+    SaveStore reopened(file);
+    EXPECT_EQ(reopened.GetInt(Key(7)), 7);
+    EXPECT_EQ(reopened.GetString("name"), "Bea");
+}
+
+TEST_F(SaveStoreTest, OnlyTheOutermostBatchCommitsAndWritesAfterItGoStraightThrough) {
+    SaveStore s(file);
+    {
+        SaveStore::Batch outer(s);
+        s.SetBool("a", true);
+        {
+            SaveStore::Batch inner(s);
+            s.SetBool("b", true);
+        }
+        EXPECT_EQ(CommittedRows(file), 0) << "an inner batch ends inside the outer one";
+        EXPECT_TRUE(outer.Commit());
+        EXPECT_EQ(CommittedRows(file), 2);
+        EXPECT_TRUE(outer.Commit()) << "a second commit does nothing";
+        s.SetBool("c", true);
+        EXPECT_EQ(CommittedRows(file), 3) << "after the commit a set is written through again";
+    }
+    EXPECT_EQ(CommittedRows(file), 3);
+}
+
+TEST_F(SaveStoreTest, ABatchEndingWhileAnotherProgramWritesIsHeldAndSavedLater) {
+    SaveStore s(file);
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    {
+        SaveStore::Batch batch(s);
+        s.SetInt("x", 1);
+        s.SetInt("y", 2);
+        EXPECT_FALSE(batch.Commit());
+    }
+    EXPECT_EQ(s.pendingWrites(), 2u);
+    EXPECT_EQ(s.GetInt("y"), 2) << "held back writes read from memory";
+    sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    EXPECT_TRUE(s.Flush());
+    EXPECT_EQ(CommittedRows(file), 2);
+}
+
+}  // namespace
