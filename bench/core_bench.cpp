@@ -37,6 +37,11 @@ public:
         transform()->SetLocalPosition(transform()->localPosition() + Vector3(0.001f, 0, 0));
     }
 };
+// Moves itself in world space: reads and sets its world position, as a drag or a follow does.
+class WorldMover : public Component {
+public:
+    void Update() override { transform()->SetPosition(transform()->position() + Vector3(0.001f, 0, 0)); }
+};
 class Counter : public Component {
 public:
     int n = 0;
@@ -96,6 +101,31 @@ void BM_UpdateBehavioursNested(benchmark::State& state) {
     });
 }
 BENCHMARK(BM_UpdateBehavioursNested)->Unit(benchmark::kMillisecond);
+
+// 2,000 objects moving in world space, each four levels deep under its own still chain of parents
+// (a parent turned and scaled, so the world pose is not a plain offset); the flat case beside it.
+void BM_MoveNestedInWorldSpace(benchmark::State& state) {
+    RunFrames(state, [] {
+        for (int i = 0; i < 2000; ++i) {
+            Transform* parent = nullptr;
+            for (int depth = 0; depth < 3; ++depth) {
+                parent = GameObject::Create("Parent", parent)->transform();
+                parent->SetLocalPosition({1, 2, 0});
+                parent->SetLocalEulerAngles({0, 0, 10});
+                parent->SetLocalScale({1.1f, 1.1f, 1});
+            }
+            GameObject::Create("Object", parent)->AddComponent<WorldMover>();
+        }
+    });
+}
+BENCHMARK(BM_MoveNestedInWorldSpace)->Unit(benchmark::kMicrosecond);
+
+void BM_MoveFlatInWorldSpace(benchmark::State& state) {
+    RunFrames(state, [] {
+        for (int i = 0; i < 2000; ++i) GameObject::Create("Object")->AddComponent<WorldMover>();
+    });
+}
+BENCHMARK(BM_MoveFlatInWorldSpace)->Unit(benchmark::kMicrosecond);
 
 void BM_RoutinesNextFrame(benchmark::State& state) {
     RunFrames(state, [] {

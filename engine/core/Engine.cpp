@@ -399,6 +399,7 @@ void Engine::DestroyNow(Object* o) {
             auto& siblings = g->transform()->parent()->_children;
             std::erase(siblings, g->transform());
             g->transform()->_parent = nullptr;
+            g->transform()->MarkWorldDirty(true);
         } else {
             DetachRoot(g);
         }
@@ -471,7 +472,11 @@ void Engine::Sweep() {
         }
         for (Transform* p : parents)
             std::erase_if(p->_children, [&](Transform* t) { return seen.count(t->gameObject()) != 0; });
-        for (GameObject* g : roots) g->transform()->_parent = nullptr;
+        for (GameObject* g : roots) {
+            if (!g->transform()->_parent) continue;
+            g->transform()->_parent = nullptr;
+            g->transform()->MarkWorldDirty(true);
+        }
         if (!sceneRoots.empty()) {
             std::unordered_set<Scene*> scenes;
             for (GameObject* g : sceneRoots) scenes.insert(g->_scene);
@@ -597,6 +602,7 @@ GameObject* Engine::BuildTemplate(const Template& t, Transform* parent) {
     for (GameObject* g : roots) {
         if (parent && g == root) {
             g->transform()->_parent = parent;
+            g->transform()->MarkWorldDirty(true);
             parent->_children.push_back(g->transform());
             OnHierarchyChanged();
         } else {

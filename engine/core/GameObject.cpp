@@ -72,6 +72,7 @@ GameObject* GameObject::Create(std::string name, Transform* parent) {
     auto* go = new GameObject(std::move(name));
     if (parent) {
         go->_transform->_parent = parent;
+        go->_transform->MarkWorldDirty(true);
         parent->_children.push_back(go->_transform);
         EngineInternal::OnHierarchyChanged(e);
     } else {

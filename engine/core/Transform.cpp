@@ -20,22 +20,41 @@ void Transform::SetLocalScale(const Vector3& s) {
     Touch();
 }
 
-Matrix4x4 Transform::localToWorldMatrix() const {
+void Transform::MarkWorldDirty(bool force) {
+    if (_worldDirty && !force) return;
+    _worldDirty = true;
+    for (Transform* c : _children) c->MarkWorldDirty(force);
+}
+
+void Transform::UpdateWorld() const {
     Matrix4x4 local = Matrix4x4::TRS(_localPosition, _localRotation, _localScale);
-    return _parent ? _parent->localToWorldMatrix() * local : local;
+    if (_parent) {
+        _world = _parent->World() * local;
+        _worldRotation = _parent->rotation() * _localRotation;
+    } else {
+        _world = local;
+        _worldRotation = _localRotation;
+    }
+    _worldDirty = false;
+    _inverseDirty = true;
+}
+
+Matrix4x4 Transform::localToWorldMatrix() const {
+    return World();
 }
 
 Vector3 Transform::position() const {
-    return _parent ? _parent->localToWorldMatrix().MultiplyPoint(_localPosition) : _localPosition;
+    return _parent ? _parent->World().MultiplyPoint(_localPosition) : _localPosition;
 }
 
 void Transform::SetPosition(const Vector3& p) {
-    _localPosition = _parent ? _parent->worldToLocalMatrix().MultiplyPoint(p) : p;
+    _localPosition = _parent ? _parent->WorldInverse().MultiplyPoint(p) : p;
     Touch();
 }
 
 Quaternion Transform::rotation() const {
-    return _parent ? _parent->rotation() * _localRotation : _localRotation;
+    if (_worldDirty) UpdateWorld();
+    return _worldRotation;
 }
 
 void Transform::SetRotation(const Quaternion& q) {
@@ -191,6 +210,7 @@ void Transform::TakeOver(Transform& old) {
     old._children.clear();
     if (_parent) std::replace(_parent->_children.begin(), _parent->_children.end(), &old, this);
     for (Transform* c : _children) c->_parent = this;
+    MarkWorldDirty(true);
 }
 
 }  // namespace engine

@@ -38,7 +38,7 @@ public:
 
     Matrix4x4 localToWorldMatrix() const;  // local space to world space
     // World space to local space.
-    Matrix4x4 worldToLocalMatrix() const { return localToWorldMatrix().inverse(); }
+    Matrix4x4 worldToLocalMatrix() const { return WorldInverse(); }
     // A local point in world space.
     Vector3 TransformPoint(const Vector3& p) const { return localToWorldMatrix().MultiplyPoint(p); }
     // A world point in local space.
@@ -90,7 +90,24 @@ private:
     void Touch() {
         ++_version;
         ++s_globalVersion;
+        MarkWorldDirty();
         OnTransformChanged();
+    }
+    // A clean transform always has clean ancestors, so a dirty one already has a dirty subtree and the
+    // walk stops there; `force` walks anyway, for a subtree that was just moved under another parent.
+    void MarkWorldDirty(bool force = false);
+    void UpdateWorld() const;  // brings the cached world pose up to date, ancestors first
+    const Matrix4x4& World() const {
+        if (_worldDirty) UpdateWorld();
+        return _world;
+    }
+    const Matrix4x4& WorldInverse() const {
+        if (_worldDirty) UpdateWorld();
+        if (_inverseDirty) {
+            _worldInverse = _world.inverse();
+            _inverseDirty = false;
+        }
+        return _worldInverse;
     }
     Vector3 _localPosition;
     Quaternion _localRotation;
@@ -98,6 +115,12 @@ private:
     Transform* _parent = nullptr;
     std::vector<Transform*> _children;
     unsigned _version = 0;
+    // The world pose, derived from the local one and the parent's; rebuilt on the first read after a change.
+    mutable Matrix4x4 _world;
+    mutable Quaternion _worldRotation;
+    mutable Matrix4x4 _worldInverse;  // made on demand: most transforms never need it
+    mutable bool _worldDirty = true;
+    mutable bool _inverseDirty = true;
     inline static unsigned long long s_globalVersion = 0;
 };
 

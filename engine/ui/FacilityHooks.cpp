@@ -18,7 +18,8 @@ void InstallFacilityHooks() {
     EventSystem::SetPointerSource([](std::vector<PointerSample>& out) {
         for (const Touch& t : Input::touches()) out.push_back({t.fingerId, t.position, !t.up()});
     });
-    Input::SetUIHitTest([](int, Vector2 screen) { return IsPointerOverUI(screen); });
+    Input::SetUIHitTest(
+        [](int fingerId, Vector2 screen) { return UISystem::Get().RaycastPointer(fingerId, screen) != nullptr; });
 
     Physics2D::SetDrawOrderProvider([](const GameObject* g) {
         DrawOrderKey key;

@@ -120,7 +120,10 @@ UISystem& UISystem::Get() {
 }
 
 void UISystem::OnPhase(FramePhase phase) {
-    if (phase == FramePhase::PollInput) {
+    if (phase == FramePhase::DrainQueue) {
+        _hits.clear();
+        _inFrame = true;
+    } else if (phase == FramePhase::PollInput) {
         _samples.clear();
         // The input facility's fingers, plus pointers handed in directly.
         if (Source()) Source()(_samples);
@@ -131,6 +134,8 @@ void UISystem::OnPhase(FramePhase phase) {
         _pendingRelease.clear();
     } else if (phase == FramePhase::Layout) {
         RebuildLayouts();
+        _hits.clear();
+        _inFrame = false;
     }
 }
 
@@ -192,6 +197,25 @@ GameObject* UISystem::Raycast(Vector2 screen) {
     return nullptr;
 }
 
+GameObject* UISystem::RaycastPointer(int pointerId, Vector2 screen) {
+    if (!_inFrame) return Raycast(screen);
+    for (CachedHit& c : _hits) {
+        if (c.pointerId != pointerId) continue;
+        // A hit destroyed or hidden since is no answer: what lies beneath may take the pointer now.
+        bool stillThere = !c.any || (c.hit && c.hit->activeInHierarchy());
+        for (Transform* t = c.hit ? c.hit->transform() : nullptr; t && stillThere; t = t->parent())
+            stillThere = !t->gameObject()->destroyPending();
+        if (c.screen == screen && stillThere) return c.hit.get();
+        c.screen = screen;
+        c.hit = Raycast(screen);
+        c.any = c.hit.get() != nullptr;
+        return c.hit.get();
+    }
+    GameObject* hit = Raycast(screen);
+    _hits.push_back({pointerId, screen, hit, hit != nullptr});
+    return hit;
+}
+
 // ---------------------------------------------------------------------------------------------------------
 // Pointers
 
@@ -248,7 +272,7 @@ void UISystem::Press(Pointer& p) {
     e.delta = {};
     e.dragging = false;
     e.eligibleForClick = true;
-    GameObject* hit = Raycast(e.position);
+    GameObject* hit = RaycastPointer(e.pointerId, e.position);
     UpdateHover(p, hit);
     GameObject* down = HandlerObject<IPointerDownHandler>(hit);
     GameObject* press = down ? down : HandlerObject<IPointerClickHandler>(hit);
@@ -262,7 +286,7 @@ void UISystem::Move(Pointer& p, Vector2 pos) {
     e.delta = pos - e.position;
     e.position = pos;
     bool moved = e.delta.x != 0 || e.delta.y != 0;
-    if (moved) UpdateHover(p, Raycast(pos));
+    if (moved) UpdateHover(p, RaycastPointer(e.pointerId, pos));
     GameObject* drag = e.pointerDrag.get();
     if (drag && !e.dragging && (pos - e.pressPosition).magnitude() >= EventSystem::dragThreshold) {
         Execute<IBeginDragHandler>(drag, [&](IBeginDragHandler* h) { h->OnBeginDrag(e); });
@@ -282,7 +306,7 @@ void UISystem::Release(Pointer& p, Vector2 pos) {
     PointerEventData& e = p.data;
     e.delta = pos - e.position;
     e.position = pos;
-    GameObject* hit = Raycast(pos);
+    GameObject* hit = RaycastPointer(e.pointerId, pos);
     GameObject* press = e.pointerPress.get();
     Execute<IPointerUpHandler>(press, [&](IPointerUpHandler* h) { h->OnPointerUp(e); });
     if (press && e.eligibleForClick && press == HandlerObject<IPointerClickHandler>(hit))

@@ -24,6 +24,9 @@ public:
     // Canvases that draw on their own (roots and nested canvases with their own sorting), back to front.
     const std::vector<Canvas*>& SortedCanvases();
     GameObject* Raycast(Vector2 screen);
+    // The hit under a pointer, tested at most once a frame per pointer and place: the pointer events and
+    // the input's over-the-UI question share it. Outside a frame it is always tested afresh.
+    GameObject* RaycastPointer(int pointerId, Vector2 screen);
 
     // Processes this frame's pointers (the input phase does this with the pointer source's samples).
     void Process(const std::vector<PointerSample>& samples);
@@ -41,6 +44,15 @@ private:
     void UpdateHover(Pointer& p, GameObject* hit);
     void Draw(Framebuffer& fb);
     void RebuildLayouts();
+
+    struct CachedHit {
+        int pointerId;
+        Vector2 screen;
+        Ref<GameObject> hit;
+        bool any;  // whether it hit something (the handle reads null once that is destroyed)
+    };
+    std::vector<CachedHit> _hits;  // this frame's; emptied at the start and the end of every frame
+    bool _inFrame = false;
 
     std::map<int, Pointer> _pointers;
     std::map<int, PointerSample> _submitted;
