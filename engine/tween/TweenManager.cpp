@@ -454,6 +454,36 @@ void TweenManager::Compact() {
     }
 }
 
+namespace {
+// The curves most tweens use, without a call (the same arithmetic as Ease); the others through it.
+inline float QuickEase(const TweenCore* c, float t) {
+    if (c->customEase || c->easeParams) return c->EaseAt(t);
+    switch (c->ease) {
+        case EaseType::Linear:
+            return t;
+        case EaseType::InQuad:
+            return t * t;
+        case EaseType::OutQuad:
+            return -t * (t - 2);
+        case EaseType::InOutQuad:
+            return t < 0.5f ? 2 * t * t : -1 + (4 - 2 * t) * t;
+        default:
+            return Ease(c->ease, t);
+    }
+}
+
+// The parts of a core a plain step reads, fetched ahead of the walk: they lie far apart in the core.
+inline void PrefetchStep(const TweenCore* c) {
+    __builtin_prefetch(c);
+    __builtin_prefetch(&c->loops);
+    __builtin_prefetch(&c->onUpdate);
+    __builtin_prefetch(&c->targetLife);
+    __builtin_prefetch(&c->fullPosition);
+    __builtin_prefetch(c->storage);
+    __builtin_prefetch(&c->plugin);
+}
+}  // namespace
+
 void TweenManager::OnPhase(FramePhase phase) {
     if (phase != FramePhase::Tweens) return;
     Engine& e = Engine::Get();
@@ -466,8 +496,10 @@ void TweenManager::OnPhase(FramePhase phase) {
     auto walk = [this](size_t n, bool ofUnscaled, float dt, size_t& others) {
         size_t kept = 0;
         others = 0;
+        constexpr size_t kAhead = 6;
         for (size_t i = 0; i < n; ++i) {
             TweenCore* c = _list[i];
+            if (i + kAhead < n) PrefetchStep(_list[i + kAhead]);
             if (c->unscaled == ofUnscaled)
                 Update(c, dt);
             else
@@ -512,13 +544,13 @@ void TweenManager::Update(TweenCore* c, float dt) {
         const float position = full - c->delay;
         const bool ends = c->loops >= 0 && position >= d * static_cast<float>(c->loops);
         if (!ends) {
-            const int loop = static_cast<int>(std::floor(position / d));
+            const int loop = static_cast<int>(position / d);  // position >= 0: the floor
             if (loop == c->completedLoops) {
                 const float progress =
                     std::clamp((position - static_cast<float>(loop) * d) / d, 0.0f, 1.0f);
                 const bool back = c->loopType == LoopType::Yoyo && (loop % 2) == 1;
                 c->fullPosition = full;
-                c->plugin->Apply(*c, c->EaseAt(back ? 1 - progress : progress),
+                c->plugin->Apply(*c, QuickEase(c, back ? 1 - progress : progress),
                                  c->loopType == LoopType::Incremental ? loop : 0);
                 // Goto sets these after the values; a setter that kills the tween leaves them be.
                 if (c->alive) c->position = position;
