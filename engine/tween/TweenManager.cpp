@@ -472,15 +472,14 @@ inline float QuickEase(const TweenCore* c, float t) {
     }
 }
 
-// The parts of a core a plain step reads, fetched ahead of the walk: they lie far apart in the core.
+// What a plain step reads (the head of the core, where its hot fields and the usual plugin are), fetched
+// ahead of the walk.
 inline void PrefetchStep(const TweenCore* c) {
-    __builtin_prefetch(c);
-    __builtin_prefetch(&c->loops);
-    __builtin_prefetch(&c->onUpdate);
-    __builtin_prefetch(&c->targetLife);
-    __builtin_prefetch(&c->fullPosition);
-    __builtin_prefetch(c->storage);
-    __builtin_prefetch(&c->plugin);
+    const char* head = reinterpret_cast<const char*>(c);
+    __builtin_prefetch(head);
+    __builtin_prefetch(head + 64);
+    __builtin_prefetch(head + 128);
+    __builtin_prefetch(head + 192);
 }
 }  // namespace
 
