@@ -65,62 +65,64 @@ struct TweenCore {
     TweenCore& operator=(const TweenCore&) = delete;
     ~TweenCore() { DestroyPlugin(); }
 
+    // What every step reads comes first, together, so that a frame's walk touches few cache lines.
     // Identity: a handle matches while `generation` is the one it was made with.
     uint32_t generation = 1;
     bool alive = false;
     bool isSequence = false;
-    TweenCore* parent = nullptr;  // the sequence that owns it
-
-    // Options.
-    float duration = 0;
-    float delay = 0;
-    EaseType ease = kDefaultEase;
-    bool easeParams = false;
-    float overshoot = kDefaultOvershoot;
-    float period = 0;
-    std::function<float(float)> customEase;
-    int loops = 1;  // -1: endless
-    LoopType loopType = LoopType::Restart;
-    bool relative = false;
-    bool unscaled = false;
-    bool speedBased = false;
-    bool autoKill = true;
-
-    // Callbacks.
-    std::function<void()> action;  // a delayed call's own action, at each loop end
-    std::function<void()> onStart, onUpdate, onStepComplete, onComplete, onKill;
-    std::function<void(int)> onWaypoint;
-
-    // The object it animates; the tween dies silently with it.
-    Object* target = nullptr;
-    std::shared_ptr<Object::Life> targetLife;
-    // The manager's list of the tweens on the same target, and the creation order they are killed in.
-    TweenCore* prevOnTarget = nullptr;
-    TweenCore* nextOnTarget = nullptr;
-    uint64_t serial = 0;
-
-    // State.
     bool playing = true;
     bool started = false;  // start values read
     bool startFired = false;
     bool completed = false;
+    bool unscaled = false;
+    bool easeParams = false;
+    EaseType ease = kDefaultEase;
+    LoopType loopType = LoopType::Restart;
+    int loops = 1;  // -1: endless
+    int completedLoops = 0;
+    float duration = 0;
+    float delay = 0;
+    float fullPosition = 0;  // time since its first update, delay included
+    float position = 0;      // time after the delay, loops included
+    TweenCore* parent = nullptr;  // the sequence that owns it
+    // The object it animates; the tween dies silently with it.
+    std::shared_ptr<Object::Life> targetLife;
+    std::function<float(float)> customEase;
+    std::function<void()> onUpdate;
+    // The plugin, built in place.
+    static constexpr size_t kPluginSize = 160;
+    TweenPlugin* plugin = nullptr;
+    std::unique_ptr<TweenPlugin> bigPlugin;  // the rare plugin that does not fit
+    alignas(std::max_align_t) unsigned char storage[kPluginSize];
+
+    // Options.
+    float overshoot = kDefaultOvershoot;
+    float period = 0;
+    bool relative = false;
+    bool speedBased = false;
+    bool autoKill = true;
+
+    // State.
     bool completing = false;  // inside its own OnComplete
     bool inGraveyard = false;
     bool inList = false;
-    float fullPosition = 0;  // time since its first update, delay included
-    float position = 0;      // time after the delay, loops included
-    int completedLoops = 0;
+
+    // Callbacks.
+    std::function<void()> action;  // a delayed call's own action, at each loop end
+    std::function<void()> onStart, onStepComplete, onComplete, onKill;
+    std::function<void(int)> onWaypoint;
+
+    Object* target = nullptr;
+    // The manager's list of the tweens on the same target, and the creation order they are killed in.
+    TweenCore* prevOnTarget = nullptr;
+    TweenCore* nextOnTarget = nullptr;
+    uint64_t serial = 0;
 
     // Sequences.
     std::vector<SequenceItem> items;
     float sequenceDuration = 0;
     float lastAt = 0;  // where the last member, callback or interval went (Join uses it)
 
-    // The plugin, built in place.
-    static constexpr size_t kPluginSize = 160;
-    alignas(std::max_align_t) unsigned char storage[kPluginSize];
-    TweenPlugin* plugin = nullptr;
-    std::unique_ptr<TweenPlugin> bigPlugin;  // the rare plugin that does not fit
 
     template <typename P, typename... A>
     P* EmplacePlugin(A&&... args) {

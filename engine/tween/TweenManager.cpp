@@ -419,18 +419,33 @@ void TweenManager::Bury(TweenCore* c) {
     _graveyard.push_back(c);
 }
 
+namespace {
+bool LeavesList(TweenCore* c) {
+    if (c->alive && !c->parent) return false;
+    c->inList = false;
+    return true;
+}
+}  // namespace
+
 void TweenManager::Compact() {
     if (_updating) return;
-    std::erase_if(_list, [](TweenCore* c) {
-        if (c->alive && !c->parent) return false;
-        c->inList = false;
-        return true;
-    });
+    // The tween phase sweeps the list as it walks it; a tween killed behind that walk (or outside the
+    // phase, when the manager goes) is still listed, and must leave before its core goes back to the pool,
+    // or a new tween taking that core would be listed twice.
+    for (TweenCore* c : _graveyard)
+        if (c->inList) {
+            std::erase_if(_list, LeavesList);
+            break;
+        }
     // Releasing a callback can run destructors that kill more tweens: take the graveyard in turns.
     auto& pool = ThePool();
     while (!_graveyard.empty()) {
         _releasing.swap(_graveyard);
         for (TweenCore* c : _releasing) {
+            if (c->inList) {
+                std::erase(_list, c);
+                c->inList = false;
+            }
             Retarget(c, nullptr);
             ResetCore(c);
             pool.Give(c);
@@ -439,18 +454,75 @@ void TweenManager::Compact() {
     }
 }
 
+namespace {
+// The curves most tweens use, without a call (the same arithmetic as Ease); the others through it.
+inline float QuickEase(const TweenCore* c, float t) {
+    if (c->customEase || c->easeParams) return c->EaseAt(t);
+    switch (c->ease) {
+        case EaseType::Linear:
+            return t;
+        case EaseType::InQuad:
+            return t * t;
+        case EaseType::OutQuad:
+            return -t * (t - 2);
+        case EaseType::InOutQuad:
+            return t < 0.5f ? 2 * t * t : -1 + (4 - 2 * t) * t;
+        default:
+            return Ease(c->ease, t);
+    }
+}
+
+// What a plain step reads (the head of the core, where its hot fields and the usual plugin are), fetched
+// ahead of the walk.
+inline void PrefetchStep(const TweenCore* c) {
+    const char* head = reinterpret_cast<const char*>(c);
+    __builtin_prefetch(head);
+    __builtin_prefetch(head + 64);
+    __builtin_prefetch(head + 128);
+    __builtin_prefetch(head + 192);
+}
+}  // namespace
+
 void TweenManager::OnPhase(FramePhase phase) {
     if (phase != FramePhase::Tweens) return;
     Engine& e = Engine::Get();
     const float scaled = e.deltaTime();
     const float unscaled = e.unscaledDeltaTime();
+    // Updates the first `n` listed tweens of one clock and sweeps the dead out of the list in the same
+    // walk. Swapping (not copying) keeps every core listed once, so that a callback walking the list
+    // mid-sweep sees each tween once. Returns how many of the `n` stay listed; `others` counts the tweens
+    // of the other clock it met.
+    auto walk = [this](size_t n, bool ofUnscaled, float dt, size_t& others) {
+        size_t kept = 0;
+        others = 0;
+        constexpr size_t kAhead = 6;
+        for (size_t i = 0; i < n; ++i) {
+            TweenCore* c = _list[i];
+            if (i + kAhead < n) PrefetchStep(_list[i + kAhead]);
+            if (c->unscaled == ofUnscaled)
+                Update(c, dt);
+            else
+                ++others;
+            if (LeavesList(c)) continue;
+            if (kept != i) std::swap(_list[kept], _list[i]);
+            ++kept;
+        }
+        const size_t stay = kept;
+        // Tweens made during the walk keep their place after the survivors, in creation order.
+        for (size_t i = n; i < _list.size(); ++i) {
+            if (LeavesList(_list[i])) continue;
+            std::swap(_list[kept], _list[i]);
+            ++kept;
+        }
+        _list.resize(kept);
+        return stay;
+    };
     // Tweens made inside this phase's callbacks get their first update next frame.
-    const size_t n = _list.size();
     _updating = true;
-    for (size_t i = 0; i < n; ++i)
-        if (!_list[i]->unscaled) Update(_list[i], scaled);
-    for (size_t i = 0; i < n; ++i)
-        if (_list[i]->unscaled) Update(_list[i], unscaled);
+    size_t others = 0;
+    const size_t n = walk(_list.size(), false, scaled, others);
+    // The unscaled clock gets a walk of its own only when there are unscaled tweens.
+    if (others > 0) walk(n, true, unscaled, others);
     _updating = false;
     Compact();
 }
@@ -463,7 +535,29 @@ void TweenManager::Update(TweenCore* c, float dt) {
         return;
     }
     if (dt <= 0) return;  // a frozen clock holds the tween where it is
-    Goto(c, c->fullPosition + dt, false);
+    const float full = c->fullPosition + dt;
+    // The usual step: a started tween moving on inside the loop it is in, with nothing to fire. The same
+    // arithmetic as the full path below, without its checks.
+    if (!c->isSequence && c->started && c->startFired && !c->onUpdate && c->duration > 0 && full >= c->delay && c->plugin) {
+        const float d = c->duration;
+        const float position = full - c->delay;
+        const bool ends = c->loops >= 0 && position >= d * static_cast<float>(c->loops);
+        if (!ends) {
+            const int loop = static_cast<int>(position / d);  // position >= 0: the floor
+            if (loop == c->completedLoops) {
+                const float progress =
+                    std::clamp((position - static_cast<float>(loop) * d) / d, 0.0f, 1.0f);
+                const bool back = c->loopType == LoopType::Yoyo && (loop % 2) == 1;
+                c->fullPosition = full;
+                c->plugin->Apply(*c, QuickEase(c, back ? 1 - progress : progress),
+                                 c->loopType == LoopType::Incremental ? loop : 0);
+                // Goto sets these after the values; a setter that kills the tween leaves them be.
+                if (c->alive) c->position = position;
+                return;
+            }
+        }
+    }
+    Goto(c, full, false);
 }
 
 void TweenManager::StartCore(TweenCore* c) {
