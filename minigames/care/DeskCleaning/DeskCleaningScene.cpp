@@ -3,11 +3,10 @@
 
 #include "content/LevelScene.h"
 #include "content/LevelScenes.h"
-#include "engine/input/FingerSelectable.h"
 #include "engine/placeholder/Placeholder.h"
-#include "kit/DragTranslate.h"
 #include "kit/Item.h"
 #include "kit/ItemBox.h"
+#include "kit/ItemBuilder.h"
 #include "minigames/care/DeskCleaning/DeskCleaningController.h"
 
 namespace Games::DeskCleaning {
@@ -16,12 +15,10 @@ namespace {
 
 using engine::Color;
 using engine::GameObject;
-using engine::ShapeCollider;
 using engine::Vector2;
 using engine::Vector3;
 using Games::Common::Item;
 using Games::Common::ItemBox;
-using Games::Common::SlotData;
 
 constexpr float kCorner = 0.1f;
 
@@ -48,17 +45,13 @@ struct Thing {
 };
 
 ItemBox* MakePlace(const Place& p) {
-    GameObject* go = engine::CreateShapeObject(p.name, nullptr,
-                                               {.position = p.position,
-                                                .size = p.size,
-                                                .color = p.color,
-                                                .order = 1,
-                                                .cornerRadius = kCorner,
-                                                .collider = ShapeCollider::Box})
-                         ->gameObject();
-    auto* box = go->AddComponent<ItemBox>();
-    box->id = p.id;
-    for (const Vector3& s : p.slots) box->_slots.push_back(SlotData(s, Vector3::zero(), Vector3::one(), 0));
+    ItemBox* box = Common::CreateItemBox(
+        p.name, nullptr,
+        {.look =
+             {.position = p.position, .size = p.size, .color = p.color, .order = 1, .cornerRadius = kCorner},
+         .id = p.id,
+         .slots = p.slots});
+    GameObject* go = box->gameObject();
     // Its name just under it, where the items it takes never cover it.
     engine::CreateShapeObject(std::string(p.name) + "Label", go->transform(),
                               {.position = {0, -p.size.y / 2 - 0.45f, 0},
@@ -71,22 +64,15 @@ ItemBox* MakePlace(const Place& p) {
 }
 
 Item* MakeLoose(const Thing& t) {
-    GameObject* go = engine::CreateShapeObject(t.name, nullptr,
-                                               {.position = t.position,
-                                                .angle = t.angle,
-                                                .size = t.size,
-                                                .color = t.color,
-                                                .label = t.name,
-                                                .layer = "DeselectedItem",
-                                                .cornerRadius = kCorner,
-                                                .collider = ShapeCollider::Box})
-                         ->gameObject();
-    go->AddComponent<engine::FingerSelectable>();
-    go->AddComponent<Games::Common::DragTranslate>();
-    auto* item = go->AddComponent<Item>();
-    item->_boxId = t.boxId;
-    item->_indexSlots = t.slots;
-    return item;
+    return Common::CreateItem(t.name, nullptr,
+                              {.look = {.position = t.position,
+                                        .angle = t.angle,
+                                        .size = t.size,
+                                        .color = t.color,
+                                        .label = t.name,
+                                        .cornerRadius = kCorner},
+                               .boxId = t.boxId,
+                               .slots = t.slots});
 }
 
 void BuildDeskCleaningScene() {

@@ -3,11 +3,10 @@
 
 #include "content/LevelScene.h"
 #include "content/LevelScenes.h"
-#include "engine/input/FingerSelectable.h"
 #include "engine/placeholder/Placeholder.h"
-#include "kit/DragTranslate.h"
 #include "kit/Item.h"
 #include "kit/ItemBox.h"
+#include "kit/ItemBuilder.h"
 #include "minigames/care/OfficeCleaning/OfficeCleaningController.h"
 
 namespace Games::OfficeCleaning {
@@ -16,12 +15,10 @@ namespace {
 
 using engine::Color;
 using engine::GameObject;
-using engine::ShapeCollider;
 using engine::Vector2;
 using engine::Vector3;
 using Games::Common::Item;
 using Games::Common::ItemBox;
-using Games::Common::SlotData;
 
 constexpr float kCorner = 0.1f;
 
@@ -53,18 +50,12 @@ struct Thing {
 const Color kBookColors[] = {Palette::kRed, Palette::kYellow, Palette::kBlue};
 
 ItemBox* MakePlace(const Place& p) {
-    GameObject* go = engine::CreateShapeObject(p.name, nullptr,
-                                               {.position = p.position,
-                                                .size = p.size,
-                                                .color = p.color,
-                                                .order = 1,
-                                                .cornerRadius = kCorner,
-                                                .collider = ShapeCollider::Box})
-                         ->gameObject();
-    auto* box = go->AddComponent<ItemBox>();
-    box->id = p.id;
-    for (const Vector3& s : p.slots) box->_slots.push_back(SlotData(s, Vector3::zero(), Vector3::one(), 0));
-    return box;
+    return Common::CreateItemBox(
+        p.name, nullptr,
+        {.look =
+             {.position = p.position, .size = p.size, .color = p.color, .order = 1, .cornerRadius = kCorner},
+         .id = p.id,
+         .slots = p.slots});
 }
 
 // The mark of an empty book slot: the colour and number of the book it wants, faint under the book.
@@ -84,22 +75,15 @@ void MarkBookSlots(ItemBox* box, const Place& p) {
 }
 
 Item* MakeLoose(const Thing& t) {
-    GameObject* go = engine::CreateShapeObject(t.name, nullptr,
-                                               {.position = t.position,
-                                                .angle = t.angle,
-                                                .size = t.size,
-                                                .color = t.color,
-                                                .label = t.label,
-                                                .layer = "DeselectedItem",
-                                                .cornerRadius = kCorner,
-                                                .collider = ShapeCollider::Box})
-                         ->gameObject();
-    go->AddComponent<engine::FingerSelectable>();
-    go->AddComponent<Games::Common::DragTranslate>();
-    auto* item = go->AddComponent<Item>();
-    item->_boxId = t.boxId;
-    item->_indexSlots = t.slots;
-    return item;
+    return Common::CreateItem(t.name, nullptr,
+                              {.look = {.position = t.position,
+                                        .angle = t.angle,
+                                        .size = t.size,
+                                        .color = t.color,
+                                        .label = t.label,
+                                        .cornerRadius = kCorner},
+                               .boxId = t.boxId,
+                               .slots = t.slots});
 }
 
 void BuildOfficeCleaningScene() {
@@ -116,10 +100,20 @@ void BuildOfficeCleaningScene() {
     // The standing books on the shelf, the lying ones stacked in the rack, the pen in its cup, the mug on
     // its coaster. Every book may take any slot of its row: the order is the player's to get right.
     const Place places[] = {
-        {"Shelf", "Shelf", {0, 5.4f, 0}, {5.2f, 3.0f}, Palette::kBrown,
-         {{-1.6f, 0, 0}, {0, 0, 0}, {1.6f, 0, 0}}, {1.2f, 2.5f}},
-        {"Rack", "Rack", {-2.7f, 1.4f, 0}, {3.6f, 3.0f}, Palette::kShadowBrown,
-         {{0, -0.9f, 0}, {0, 0, 0}, {0, 0.9f, 0}}, {3.0f, 0.75f}},
+        {"Shelf",
+         "Shelf",
+         {0, 5.4f, 0},
+         {5.2f, 3.0f},
+         Palette::kBrown,
+         {{-1.6f, 0, 0}, {0, 0, 0}, {1.6f, 0, 0}},
+         {1.2f, 2.5f}},
+        {"Rack",
+         "Rack",
+         {-2.7f, 1.4f, 0},
+         {3.6f, 3.0f},
+         Palette::kShadowBrown,
+         {{0, -0.9f, 0}, {0, 0, 0}, {0, 0.9f, 0}},
+         {3.0f, 0.75f}},
         {"PenCup", "Cup", {1.3f, 1.4f, 0}, {1.4f, 2.4f}, Palette::kSlate, {{0, 0.3f, 0}}, {0.3f, 2.2f}},
         {"Coaster", "Coaster", {3.6f, 1.0f, 0}, {1.9f, 1.9f}, Palette::kSand, {{0, 0, 0}}, {1.3f, 1.3f}},
     };
@@ -129,7 +123,16 @@ void BuildOfficeCleaningScene() {
         {"LyingBook2", "2", "Rack", anyOfThree, {2.2f, -7.4f, 0}, -10, {3.0f, 0.75f}, kBookColors[1], 1, 1},
         {"LyingBook3", "3", "Rack", anyOfThree, {-2.0f, -5.4f, 0}, -25, {3.0f, 0.75f}, kBookColors[2], 1, 2},
         {"StandingBook1", "1", "Shelf", anyOfThree, {3.4f, -4.4f, 0}, 75, {1.2f, 2.5f}, kBookColors[0], 2, 0},
-        {"StandingBook2", "2", "Shelf", anyOfThree, {-3.6f, -7.0f, 0}, -70, {1.2f, 2.5f}, kBookColors[1], 2, 1},
+        {"StandingBook2",
+         "2",
+         "Shelf",
+         anyOfThree,
+         {-3.6f, -7.0f, 0},
+         -70,
+         {1.2f, 2.5f},
+         kBookColors[1],
+         2,
+         1},
         {"StandingBook3", "3", "Shelf", anyOfThree, {1.0f, -2.2f, 0}, 15, {1.2f, 2.5f}, kBookColors[2], 2, 2},
         {"Pen", "Pen", "Cup", {0}, {0.4f, -5.6f, 0}, 60, {0.3f, 2.2f}, Palette::kIndigo, 0, 0},
         {"Mug", "Mug", "Coaster", {0}, {-0.6f, -7.6f, 0}, 0, {1.3f, 1.3f}, Palette::kWhite, 0, 0},
