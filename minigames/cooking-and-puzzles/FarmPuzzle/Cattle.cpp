@@ -42,9 +42,8 @@ void Cattle::OnDeselected(TouchController* select) {
     // Every collider under the animal counts: a carton sitting in a cage puts its nest over the cage's own
     // collider, and either may be the one this animal belongs in.
     Vector3 p = transform()->position();
-    static std::vector<Collider2D*> hits;
-    Physics2D::OverlapPointAll({p.x, p.y}, _cageLayer, hits);
-    for (Collider2D* hit : hits) {
+    Physics2D::OverlapPointAll({p.x, p.y}, _cageLayer, _hits);
+    for (Collider2D* hit : _hits) {
         if (hit->gameObject()->name() != cageName) continue;
         OnHold(hit->transform());
         return;

@@ -4,6 +4,7 @@
 // shrinks back to its size where it lies and can be picked up again.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/SortingOrderController.h"
 #include "engine/anim/SkeletonAnimation.h"
@@ -43,6 +44,7 @@ private:
     engine::Ref<engine::Collider2D> _collider;
     engine::Sequence _sequence;
     bool _isHolded = false;
+    std::vector<engine::Collider2D*> _hits;  // scratch for the release's probe, kept to avoid reallocating
 };
 
 }  // namespace Games::FarmPuzzle

@@ -44,9 +44,8 @@ void Bottle::Show(SpriteRenderer* r, const std::vector<std::shared_ptr<Sprite>>&
 
 void Bottle::Blend() {
     Common::ItemBox* box = _box.get();
-    static std::vector<Common::Item*> fruit;
-    if (!box || !box->TryGetItem(fruit)) return;
-    for (Common::Item* item : fruit)
+    if (!box || !box->TryGetItem(_fruit)) return;
+    for (Common::Item* item : _fruit)
         if (SpriteRenderer* r = item->Renderer()) DOFade(r, 0.0f, kBlendFade);
     if (SpriteRenderer* juice = _blendedJuiceSR.get()) DOFade(juice, 1.0f, kBlendFade);
     _blendCO = StartCoroutine(IEBlend());

@@ -61,6 +61,7 @@ private:
     engine::Ref<Games::Common::ItemBox> _box;
     engine::Vector3 _startPos;
     engine::Coroutine _blendCO;
+    std::vector<Games::Common::Item*> _fruit;  // scratch for the blend, kept to avoid reallocating
     engine::Sequence _sequence;
     bool _isSelected = false;
     bool _isFilled = false, _isBlended = false, _isPoured = false;

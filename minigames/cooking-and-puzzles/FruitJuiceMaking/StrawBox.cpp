@@ -40,9 +40,8 @@ void StrawBox::OnDeselected(TouchController* select) {
     if (!straw) return;
     if (SpriteRenderer* r = _renderer.get()) r->SetSortingLayerName("Default");
     const Vector3 p = straw->transform()->position();
-    static std::vector<Collider2D*> hits;
-    Physics2D::OverlapPointAll({p.x, p.y}, _layerMask, hits);
-    for (Collider2D* hit : hits) {
+    Physics2D::OverlapPointAll({p.x, p.y}, _layerMask, _hits);
+    for (Collider2D* hit : _hits) {
         auto* box = hit->GetComponent<Common::ItemBox>();
         Common::SlotData* slot = nullptr;
         if (!box || !box->enabled() || !box->TryAddItem(straw, slot)) continue;

@@ -2,9 +2,11 @@
 // The straw dispenser: picked up, it draws a straw; let go with the straw over a box that takes it, the
 // straw goes in and the dispenser is done; anywhere else the straw slides back in.
 #include <memory>
+#include <vector>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/input/FingerSelectable.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/render/Renderer.h"
 #include "engine/tween/Tween.h"
 #include "kit/Item.h"
@@ -25,6 +27,7 @@ public:
 private:
     engine::Ref<engine::SpriteRenderer> _renderer;
     engine::Sequence _sequence;
+    std::vector<engine::Collider2D*> _hits;  // scratch for the release's probe, kept to avoid reallocating
 };
 
 }  // namespace Games::FruitJuiceMaking
