@@ -1,7 +1,9 @@
 // Every playable level as a player meets it: its load from Home (the longest frame of the load, which
 // builds the scene), a frame while a finger drags across it (median and 99th percentile, without drawing),
 // and a frame with drawing. Levels are found from their records, so a new room joins by registering its
-// scene. Figures are in milliseconds; `--benchmark_filter=Level12` picks one.
+// scene. "Startup" gives the longest frame of the program's cold start to Home, of a visit back to Home and
+// of Home scrolled by a finger with drawing. Figures are in milliseconds; `--benchmark_filter=Level12`
+// picks one.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -51,7 +53,7 @@ public:
         engine::InstallFacilityHooks();
         _fakes = std::make_unique<engine::platform::FakeServices>();
         Startup::Begin(*_engine);
-        StepUntil([] { return AtHome(); }, 900);
+        _coldStart = StepUntil([] { return AtHome(); }, 900);
     }
     ~Run() {
         _fakes.reset();
@@ -91,12 +93,15 @@ public:
         longest = std::max(longest, Frame());  // the new scene's Start pass
         return longest;
     }
-    void Home() {
+    // Goes back to Home; returns the longest frame of the visit.
+    double Home() {
         SceneLoaderManager::Instance()->LoadScene(Scenes::kHomeScene);
-        StepUntil([] { return AtHome(); }, 900);
+        return std::max(StepUntil([] { return AtHome(); }, 900), Frame());
     }
+    double coldStart() const { return _coldStart; }  // the longest frame from the program's start to Home
 
 private:
+    double _coldStart = 0;
     std::string _dataDir;
     std::unique_ptr<engine::Engine> _engine;
     std::unique_ptr<engine::platform::FakeServices> _fakes;
@@ -141,12 +146,40 @@ void BM_Level(benchmark::State& state, const LevelSO* level) {
     state.counters["drawn_p50_ms"] = Percentile(drawn, 0.5);
 }
 
+// Home as the player meets it after a level, then scrolled through its cards by a finger, drawn.
+void BM_Startup(benchmark::State& state) {
+    std::vector<double> visits, scrolls;
+    for (auto _ : state) {
+        visits.push_back(g_run->Home());
+        engine::Vector2 size{static_cast<float>(engine::Screen::width()),
+                             static_cast<float>(engine::Screen::height())};
+        double longest = 0;
+        for (int pass = 0; pass < 2; ++pass) {  // down the list and back up
+            float from = pass == 0 ? 0.8f : 0.2f, to = pass == 0 ? 0.2f : 0.8f;
+            engine::Input::FeedPointerDown(0, {size.x * 0.5f, size.y * from});
+            longest = std::max(longest, g_run->Frame(true));
+            for (int i = 1; i <= 40; ++i) {
+                float t = static_cast<float>(i) / 40.0f;
+                engine::Input::FeedPointerMove(0, {size.x * 0.5f, size.y * (from + (to - from) * t)});
+                longest = std::max(longest, g_run->Frame(true));
+            }
+            engine::Input::FeedPointerUp(0, {size.x * 0.5f, size.y * to});
+            for (int i = 0; i < 60; ++i) longest = std::max(longest, g_run->Frame(true));
+        }
+        scrolls.push_back(longest);
+    }
+    state.counters["cold_start_longest_ms"] = g_run->coldStart();
+    state.counters["home_visit_longest_ms"] = Percentile(visits, 0.5);
+    state.counters["home_scroll_longest_ms"] = Percentile(scrolls, 0.5);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     Run run;
     g_run = &run;
+    benchmark::RegisterBenchmark("Startup", BM_Startup)->Iterations(3)->Unit(benchmark::kMillisecond);
     for (const auto& level : DataManager::Instance()->LevelConfigs()) {
         if (!LevelScenes::Has(level->nameSpace)) continue;
         benchmark::RegisterBenchmark(("Level" + std::to_string(level->id) + "_" + level->nameSpace).c_str(),
