@@ -10,6 +10,7 @@ struct AppOptions {
     std::string screenshot;
     std::string dataDir;
     bool offline = false;  // the outside services behave as with no network
+    bool softwareDraw = false;  // the window shows the software rasteriser's frame even with an accelerated renderer
     bool help = false;
 };
 

@@ -61,6 +61,31 @@ UV Rim(float turn) {
     return {0.5f + s * reach, 0.5f + c * reach};
 }
 
+// Rows [y0, y1) of `tex` with every clear texel given the colour of a visible neighbour (its alpha stays
+// 0): smooth sampling then fades a shape's edge into its own colour instead of into the black of the
+// clear texels around it. Nothing visible changes.
+void Bleed(const Texture2D& tex, int y0, int y1, std::vector<Color32>& out) {
+    const int w = tex.width(), h = tex.height();
+    const Color32* px = tex.GetPixels32().data();
+    out.resize(static_cast<size_t>(y1 - y0) * w);
+    Color32* dst = out.data();
+    for (int y = y0; y < y1; ++y) {
+        const Color32* row = px + static_cast<size_t>(y) * w;
+        for (int x = 0; x < w; ++x, ++dst) {
+            Color32 c = row[x];
+            if (c.a == 0) {
+                const Color32* n = nullptr;
+                if (x > 0 && row[x - 1].a) n = &row[x - 1];
+                else if (x + 1 < w && row[x + 1].a) n = &row[x + 1];
+                else if (y > 0 && row[x - w].a) n = &row[x - w];
+                else if (y + 1 < h && row[x + w].a) n = &row[x + w];
+                if (n) c = {n->r, n->g, n->b, 0};
+            }
+            *dst = c;
+        }
+    }
+}
+
 uint8_t Channel(float c) {
     return static_cast<uint8_t>(Mathf::Clamp01(c) * 255.0f + 0.5f);
 }
@@ -98,8 +123,11 @@ SDL_Texture* AcceleratedRenderer::TextureFor(const Texture2D& tex) {
         int y0 = 0, y1 = h;
         if (held.version == 0 || !tex.ChangedRowsSince(held.version, y0, y1)) y0 = 0, y1 = h;
         if (y1 > y0) {
+            // The rows beside a change take colour from it.
+            y0 = std::max(0, y0 - 1), y1 = std::min(h, y1 + 1);
+            Bleed(tex, y0, y1, _upload);
             SDL_Rect rows{0, y0, w, y1 - y0};
-            SDL_UpdateTexture(held.texture, &rows, tex.GetPixels32().data() + static_cast<size_t>(y0) * w, w * 4);
+            SDL_UpdateTexture(held.texture, &rows, _upload.data(), w * 4);
             _rowsUploaded += y1 - y0;
         }
         held.version = tex.version();

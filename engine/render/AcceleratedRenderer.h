@@ -52,6 +52,7 @@ private:
     // The batch being built: consecutive commands with one texture and one clip.
     std::vector<SDL_Vertex> _vertices;
     std::vector<int> _indices;
+    std::vector<Color32> _upload;  // rows on their way to a texture
     SDL_Texture* _batchTexture = nullptr;
     SDL_Rect _clip{0, 0, 0, 0};
     bool _clipSet = false;

@@ -227,27 +227,28 @@ TEST_F(AcceleratedRendererTest, AChangedTextureIsUploadedAgainRowsOnlyWhenKnown)
     Both(acc, list);
     EXPECT_EQ(acc.rowsUploaded(), 72);
 
-    // A paint stroke across ten rows: those rows go up again, and the window shows the stroke.
+    // A paint stroke across ten rows: those rows (and one either side, whose clear texels take colour
+    // from them) go up again, and the window shows the stroke.
     for (int y = 20; y < 30; ++y)
         for (int x = 10; x < 80; ++x) tex->SetPixel32(x, y, {255, 255, 255, 255});
     tex->ApplyRows(20, 30);
     Framebuffer fb = Both(acc, list);
-    EXPECT_EQ(acc.rowsUploaded(), 82);
+    EXPECT_EQ(acc.rowsUploaded(), 84);
     EXPECT_LT(Compare(target, fb).share, 0.01);
     EXPECT_EQ(target.At(75, 41), (Color32{255, 255, 255, 255}));
 
     // Nothing changed: nothing is sent.
     Both(acc, list);
-    EXPECT_EQ(acc.rowsUploaded(), 82);
+    EXPECT_EQ(acc.rowsUploaded(), 84);
 
     // More changes than are remembered, or a change of the whole image, send it all.
     for (int i = 0; i < 20; ++i) tex->ApplyRows(0, 1);
     Both(acc, list);
-    EXPECT_EQ(acc.rowsUploaded(), 154);
+    EXPECT_EQ(acc.rowsUploaded(), 156);
     tex->Fill({0, 0, 255, 255});
     tex->Apply();
     fb = Both(acc, list);
-    EXPECT_EQ(acc.rowsUploaded(), 226);
+    EXPECT_EQ(acc.rowsUploaded(), 228);
     EXPECT_EQ(target.At(75, 41), (Color32{0, 0, 255, 255}));
 }
 
