@@ -157,8 +157,8 @@ void AcceleratedRenderer::AddQuad(const DrawCommand& cmd, const DrawList& list) 
     if (std::fabs(e1.x * e2.y - e1.y * e2.x) < 1e-6f) return;  // seen edge-on
     // Rows are painted up to the last one whose centre lies under the surface: cut at that row's top.
     float surface = std::numeric_limits<float>::infinity();
-    if (paint.belowY != std::numeric_limits<float>::infinity()) {
-        if (!std::isfinite(paint.belowY)) return;
+    if (paint.belowY < surface) {  // (not a number: no surface, as in the software frame)
+        if (paint.belowY == -surface) return;
         surface = std::floor(paint.belowY - 0.5f) + 1;
     }
 
