@@ -88,7 +88,9 @@ int main(int argc, char** argv) {
     engine::InstallFacilityHooks();
     if (windowed && window.accelerated())
         // The window draws each frame's list itself, in the render phase while the list is good.
-        engine::RenderSystem::Get().drawListHandler = [&window](const engine::DrawList& list) { window.Draw(list); };
+        engine::RenderSystem::Get().drawListHandler = [&window](const engine::DrawList& list) {
+            window.Draw(list);
+        };
     else
         engine::RenderSystem::Get().drawEveryFrame = windowed;
     Startup::Begin(engine);

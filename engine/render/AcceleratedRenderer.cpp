@@ -75,10 +75,14 @@ void Bleed(const Texture2D& tex, int y0, int y1, std::vector<Color32>& out) {
             Color32 c = row[x];
             if (c.a == 0) {
                 const Color32* n = nullptr;
-                if (x > 0 && row[x - 1].a) n = &row[x - 1];
-                else if (x + 1 < w && row[x + 1].a) n = &row[x + 1];
-                else if (y > 0 && row[x - w].a) n = &row[x - w];
-                else if (y + 1 < h && row[x + w].a) n = &row[x + w];
+                if (x > 0 && row[x - 1].a)
+                    n = &row[x - 1];
+                else if (x + 1 < w && row[x + 1].a)
+                    n = &row[x + 1];
+                else if (y > 0 && row[x - w].a)
+                    n = &row[x - w];
+                else if (y + 1 < h && row[x + w].a)
+                    n = &row[x + w];
                 if (n) c = {n->r, n->g, n->b, 0};
             }
             *dst = c;
@@ -178,7 +182,8 @@ void AcceleratedRenderer::AddQuad(const DrawCommand& cmd, const DrawList& list) 
     if (clip.empty()) return;
     // The list's rows run bottom to top, the renderer's top to bottom.
     SDL_Rect rect{clip.x0, frameHeight - clip.y1, clip.x1 - clip.x0, clip.y1 - clip.y0};
-    bool sameClip = _clipSet && rect.x == _clip.x && rect.y == _clip.y && rect.w == _clip.w && rect.h == _clip.h;
+    bool sameClip =
+        _clipSet && rect.x == _clip.x && rect.y == _clip.y && rect.w == _clip.w && rect.h == _clip.h;
     if (texture != _batchTexture || !sameClip) {
         Flush();
         _batchTexture = texture;
@@ -202,7 +207,8 @@ void AcceleratedRenderer::AddQuad(const DrawCommand& cmd, const DrawList& list) 
                                  tint,
                                  {(sx + tu * sw) / tw, (sy + tv * sh) / th}});
         }
-        for (int i = 1; i + 1 < poly.n; ++i) _indices.insert(_indices.end(), {first, first + i, first + i + 1});
+        for (int i = 1; i + 1 < poly.n; ++i)
+            _indices.insert(_indices.end(), {first, first + i, first + i + 1});
     };
     // Cuts a piece by the surface, then along the seams where a scrolled texture wraps, and emits it.
     auto finish = [&](Polygon poly) {

@@ -93,8 +93,9 @@ std::shared_ptr<Texture2D> Blocks() {
         for (int x = 0; x < 96; ++x) {
             int bx = x / 24, by = y / 24;
             uint8_t a = by == 1 ? 128 : (bx + by) % 3 == 2 ? 0 : 255;
-            tex->SetPixel32(x, y, {static_cast<uint8_t>(40 + bx * 60), static_cast<uint8_t>(220 - by * 80),
-                                   static_cast<uint8_t>((bx * 97 + by * 51) % 256), a});
+            tex->SetPixel32(x, y,
+                            {static_cast<uint8_t>(40 + bx * 60), static_cast<uint8_t>(220 - by * 80),
+                             static_cast<uint8_t>((bx * 97 + by * 51) % 256), a});
         }
     tex->Apply();
     return tex;

@@ -18,9 +18,9 @@ struct DrawCommand {
 
 // A frame as a list of draws over a background.
 struct DrawList {
-    int width = 1, height = 1;             // the frame in pixels (at least 1×1)
-    Color32 background{0, 0, 0, 255};      // what the frame is cleared to
-    std::vector<DrawCommand> commands;     // back to front
+    int width = 1, height = 1;          // the frame in pixels (at least 1×1)
+    Color32 background{0, 0, 0, 255};   // what the frame is cleared to
+    std::vector<DrawCommand> commands;  // back to front
 
     // Empties the list for a new frame (keeping its memory).
     void Reset(int w, int h, Color32 clearTo) {

@@ -52,7 +52,8 @@ bool Window::Open(const char* title, int screenWidth, int screenHeight, bool sof
         _accelerated = std::make_unique<AcceleratedRenderer>(_renderer, true);
         Debug::Log(std::string("Drawing through the accelerated renderer (") + name + ")");
     } else {
-        Debug::Log(std::string("Drawing through the software rasteriser (shown by the ") + name + " renderer)");
+        Debug::Log(std::string("Drawing through the software rasteriser (shown by the ") + name +
+                   " renderer)");
     }
     return true;
 }

@@ -22,7 +22,7 @@ struct DrawList;
 class Window {
 public:
     Window();
-    ~Window();    // closes it
+    ~Window();     // closes it
     void Close();  // closes the window
     // Opens a window for a screen of `screenWidth` × `screenHeight` pixels, shrunk to fit the display. It
     // draws through an accelerated renderer when SDL has one, unless `softwareDraw`; the log says which.
