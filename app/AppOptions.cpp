@@ -9,12 +9,14 @@
 namespace app {
 
 const char* Usage() {
-    return "usage: game [--headless] [--frames N] [--screenshot FILE.png] [--data-dir DIR] [--offline] [--help]\n"
+    return "usage: game [--headless] [--frames N] [--screenshot FILE.png] [--data-dir DIR] [--offline]\n"
+           "            [--software-draw] [--help]\n"
            "  --headless         run without a window on the software renderer (also when there is no display)\n"
            "  --frames N         stop after N frames (headless default: 600)\n"
            "  --screenshot FILE  write the last frame as a PNG\n"
            "  --data-dir DIR     where saved data lives (default: $XDG_DATA_HOME/minigames)\n"
            "  --offline          run the outside services as with no network\n"
+           "  --software-draw    draw the window with the software rasteriser, not the accelerated renderer\n"
            "  --help, -h         print this text\n";
 }
 
@@ -45,6 +47,8 @@ bool ParseOptions(int argc, char** argv, AppOptions& out, std::string& error) {
             if (!value(out.dataDir)) return false;
         } else if (a == "--offline") {
             out.offline = true;
+        } else if (a == "--software-draw") {
+            out.softwareDraw = true;
         } else if (a == "--help" || a == "-h") {
             out.help = true;
         } else {

@@ -9,7 +9,8 @@ struct AppOptions {
     long long frames = 0;  // 0: until closed (headless defaults to 600)
     std::string screenshot;
     std::string dataDir;
-    bool offline = false;  // the outside services behave as with no network
+    bool offline = false;       // the outside services behave as with no network
+    bool softwareDraw = false;  // the window shows the software frame even with an accelerated renderer
     bool help = false;
 };
 

@@ -18,13 +18,15 @@ TEST(AppOptions, ReadsEveryOption) {
     app::AppOptions o;
     std::string err;
     ASSERT_TRUE(
-        Parse({"--headless", "--frames", "12", "--screenshot", "a.png", "--data-dir", "/tmp/d", "--offline"},
+        Parse({"--headless", "--frames", "12", "--screenshot", "a.png", "--data-dir", "/tmp/d", "--offline",
+               "--software-draw"},
               o, err));
     EXPECT_TRUE(o.headless);
     EXPECT_EQ(o.frames, 12);
     EXPECT_EQ(o.screenshot, "a.png");
     EXPECT_EQ(o.dataDir, "/tmp/d");
     EXPECT_TRUE(o.offline);
+    EXPECT_TRUE(o.softwareDraw);
 }
 
 TEST(AppOptions, HeadlessRunsAFixedNumberOfFramesByDefault) {

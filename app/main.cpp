@@ -1,5 +1,6 @@
-// The desktop program: a 720x1280 portrait window (scaled to fit) with the mouse as the finger, or the
-// same frame loop headless (--headless) on the software renderer.
+// The desktop program: a 720x1280 portrait window (scaled to fit) with the mouse as the finger, drawn
+// through an accelerated renderer where there is one, or the same frame loop headless (--headless) on the
+// software renderer.
 #include <SDL.h>
 
 #include <chrono>
@@ -70,7 +71,7 @@ int main(int argc, char** argv) {
         windowed = false;
     } else if (windowed) {
         // SDL falls back to a windowless driver rather than fail when it finds no display.
-        windowed = window.Open("Mini Games", kScreenWidth, kScreenHeight) &&
+        windowed = window.Open("Mini Games", kScreenWidth, kScreenHeight, options.softwareDraw) &&
                    app::HasDisplay(std::getenv("DISPLAY"), std::getenv("WAYLAND_DISPLAY"),
                                    SDL_GetCurrentVideoDriver());
         if (!windowed) window.Close();
@@ -85,7 +86,13 @@ int main(int argc, char** argv) {
 
     engine::Engine engine;
     engine::InstallFacilityHooks();
-    engine::RenderSystem::Get().drawEveryFrame = windowed;
+    if (windowed && window.accelerated())
+        // The window draws each frame's list itself, in the render phase while the list is good.
+        engine::RenderSystem::Get().drawListHandler = [&window](const engine::DrawList& list) {
+            window.Draw(list);
+        };
+    else
+        engine::RenderSystem::Get().drawEveryFrame = windowed;
     Startup::Begin(engine);
 
     using clock = std::chrono::steady_clock;
@@ -119,7 +126,10 @@ int main(int argc, char** argv) {
         engine.Frame(dt);
         ++frames;
         if (windowed) {
-            window.Present(engine::RenderSystem::Get().DrawnFrame());
+            if (window.accelerated())
+                window.PresentDrawn();
+            else
+                window.Present(engine::RenderSystem::Get().DrawnFrame());
             int target = engine::Application::targetFrameRate;
             auto frameEnd = last + std::chrono::duration<double>(1.0 / (target > 0 ? target : 60));
             std::this_thread::sleep_until(frameEnd);

@@ -232,7 +232,7 @@ bool PaintableTexture::Stamp(const TexelStamp& stamp, Color32 color, BlendMode m
         }
     }
     if (changed) {
-        layer.Apply();
+        layer.ApplyRows(y0, y1 + 1);  // only the stamp's rows need uploading again
         for (ChangeCounter* c : _watchers) c->MarkUpdated();
     }
     return changed;
@@ -282,7 +282,7 @@ void PaintableTexture::PaintRows(int x0, int x1, int y0, int y1, Color32 color, 
         limit -= last - x0 + 1;
     }
     if (changed) {
-        layer.Apply();
+        layer.ApplyRows(y0, y1 + 1);
         for (ChangeCounter* c : _watchers) c->MarkUpdated();
     }
 }

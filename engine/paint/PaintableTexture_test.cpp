@@ -174,6 +174,35 @@ TEST_F(PaintableTextureTest, ScriptedPaintCoversARectOrAnExactFraction) {
     EXPECT_EQ(CountWhere(layer, kRed), 0);
 }
 
+TEST_F(PaintableTextureTest, StrokesMarkOnlyTheRowsTheyTouchedSoTheWindowUploadsJustThose) {
+    PaintableTexture* layer = MakeLayer("Layer", Color::clear());
+    Texture2D& tex = *layer->texture();
+    auto rowsSince = [&](unsigned v) {
+        int y0 = -1, y1 = -1;
+        EXPECT_TRUE(tex.ChangedRowsSince(v, y0, y1));
+        return std::pair(y0, y1);
+    };
+    unsigned v = tex.version();
+    ASSERT_TRUE(layer->Stamp({{20.3f, 40.7f}, 6.5f, 3.2f}, kRed, BlendMode::Paint));
+    auto [y0, y1] = rowsSince(v);
+    // Every changed texel lies in the rows marked, and the rows marked are the stamp's.
+    EXPECT_LE(y0, 38);
+    EXPECT_GE(y1, 44);
+    EXPECT_GE(y0, 37);
+    EXPECT_LE(y1, 45);
+
+    unsigned afterStamp = tex.version();
+    layer->PaintRect(Rect(0, 0.5f, 1, 0.25f), Color::green());
+    EXPECT_EQ(rowsSince(afterStamp), std::pair(32, 48));
+    EXPECT_EQ(rowsSince(v), std::pair(32, 48));  // both changes together
+    EXPECT_EQ(rowsSince(tex.version()), std::pair(0, 0));
+
+    // A fill or a swap of the whole image marks all of it.
+    unsigned beforeFill = tex.version();
+    layer->Fill(Color::blue());
+    EXPECT_EQ(rowsSince(beforeFill), std::pair(0, 64));
+}
+
 // The layer is drawn over its object's sprite, tinted by the material colour, until it is destroyed.
 class PaintOverlayTest : public PaintFixture {
 protected:

@@ -54,7 +54,7 @@ void LineRenderer::Draw(DrawContext& ctx) {
                           ctx.WorldToScreen(p1 + side * w1), ctx.WorldToScreen(p0 + side * w0)}};
             QuadPaint paint;
             paint.tint = Color::Lerp(startColor, endColor, (f0 + f1) * 0.5f) * tint;
-            DrawQuad(ctx.frame, q, paint, ctx.clip);
+            ctx.list.Add(q, paint, ctx.clip);
         }
         run += len;
     }

@@ -63,7 +63,7 @@ void ParticleSystem::Draw(DrawContext& ctx) {
         QuadPaint paint;
         float fade = 1 - p.age / p.lifetime;
         paint.tint = startColor.WithAlpha(startColor.a * fade);
-        DrawQuad(ctx.frame, QuadOfRect(c.x - half, c.y - half, half * 2, half * 2), paint, ctx.clip);
+        ctx.list.Add(QuadOfRect(c.x - half, c.y - half, half * 2, half * 2), paint, ctx.clip);
     }
 }
 

@@ -19,7 +19,13 @@ RenderSystem& RenderSystem::Get() {
 }
 
 void RenderSystem::OnPhase(FramePhase phase) {
-    if (phase == FramePhase::Render && drawEveryFrame) DrawnFrame();
+    if (phase != FramePhase::Render) return;
+    if (drawListHandler) {
+        Record();
+        drawListHandler(_list);
+    } else if (drawEveryFrame) {
+        DrawnFrame();
+    }
 }
 
 int RenderSystem::AddPass(int order, Pass pass) {
@@ -57,21 +63,26 @@ const std::vector<Renderer*>& RenderSystem::SortedRenderers() {
     return _sorted;
 }
 
-void RenderSystem::Rasterise() {
-    ++_framesDrawn;
-    _frame.Resize(Screen::width(), Screen::height());
+void RenderSystem::Record() {
     const Camera* cam = Camera::main();
     Color bg = cam ? cam->backgroundColor : Color::black();
-    _frame.Clear(Color32::From(Color(Mathf::Clamp01(bg.r), Mathf::Clamp01(bg.g), Mathf::Clamp01(bg.b), 1)));
+    _list.Reset(Screen::width(), Screen::height(),
+                Color32::From(Color(Mathf::Clamp01(bg.r), Mathf::Clamp01(bg.g), Mathf::Clamp01(bg.b), 1)));
     if (cam) {
-        DrawContext ctx{_frame, cam, ClipRect::Of(_frame)};
+        DrawContext ctx{_list, cam, _list.frame()};
         for (Renderer* r : SortedRenderers()) r->Draw(ctx);
     }
     // A pass may add or remove passes; index loop over a stable list.
     for (size_t i = 0; i < _passes.size(); ++i) {
         Pass p = _passes[i].pass;
-        p(_frame);
+        p(_list);
     }
+}
+
+void RenderSystem::Rasterise() {
+    ++_framesDrawn;
+    Record();
+    RasteriseDrawList(_list, _frame);
 }
 
 std::shared_ptr<Texture2D> ScreenCapture::CaptureSquare(int w, float centreY) {

@@ -1,7 +1,9 @@
 #pragma once
 // Draws the frame: the world through the main camera, sprites in draw order, then the passes laid over it
-// (the UI canvases). Headless, a frame is only rasterised when something reads it (a capture or a
-// screenshot); the window backend asks for every frame.
+// (the UI canvases). Everything drawn is first recorded into one draw list; the software rasteriser blends
+// that list into a frame, and a window with an accelerated renderer draws the same list itself. Headless,
+// a frame is only recorded and rasterised when something reads it (a capture or a screenshot); the
+// window backend asks for every frame.
 #include <functional>
 #include <memory>
 #include <string>
@@ -9,6 +11,7 @@
 #include <vector>
 
 #include "engine/core/System.h"
+#include "engine/render/DrawList.h"
 #include "engine/render/Rasterizer.h"
 #include "engine/render/Sorting.h"
 
@@ -27,11 +30,14 @@ public:
     const Framebuffer& DrawnFrame();
     // Set by the window backend: rasterise in the render phase of every frame.
     bool drawEveryFrame = false;
+    // Set by a window that draws the list itself: called in the render phase of every frame with that
+    // frame's draws, which are only good during the call. The frame is then rasterised only when read.
+    std::function<void(const DrawList&)> drawListHandler;
     // Frames rasterised so far.
     long long framesDrawn() const { return _framesDrawn; }
 
     // Passes drawn over the world in ascending `order`; returns a token for RemovePass.
-    using Pass = std::function<void(Framebuffer&)>;
+    using Pass = std::function<void(DrawList&)>;
     int AddPass(int order, Pass pass);
     void RemovePass(int token);  // drops a pass
 
@@ -39,8 +45,10 @@ public:
     const std::vector<Renderer*>& SortedRenderers();
 
 private:
+    void Record();
     void Rasterise();
 
+    DrawList _list;  // scratch, reused every frame
     Framebuffer _frame;
     long long _drawnAt = -1;
     long long _framesDrawn = 0;

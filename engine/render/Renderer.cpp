@@ -103,14 +103,14 @@ void DrawSprite(DrawContext& ctx, const Transform& t, const Sprite& sprite, Colo
             paint.belowY = LevelSurfaceY(q, Mathf::Clamp01(share));
         }
     }
-    DrawQuad(ctx.frame, q, paint, ctx.clip);
+    ctx.list.Add(q, paint, ctx.clip);
     if (!overlays) return;
     for (const SpriteOverlay& o : *overlays) {
         if (!o.texture || !o.texture->alive() || o.texture->width() == 0) continue;
         QuadPaint op;
         op.texture = o.texture.get();
         op.tint = o.tint.WithAlpha(o.tint.a * Mathf::Clamp01(tint.a));
-        DrawQuad(ctx.frame, q, op, ctx.clip);
+        ctx.list.Add(q, op, ctx.clip);
     }
 }
 

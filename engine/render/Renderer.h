@@ -7,6 +7,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/render/DrawList.h"
 #include "engine/render/Material.h"
 #include "engine/render/Rasterizer.h"
 #include "engine/render/Sorting.h"
@@ -17,9 +18,9 @@ namespace engine {
 class Camera;
 class Transform;
 
-// What a renderer draws into: the frame and the camera that projects the world onto it.
+// What a renderer draws into: the frame's draw list and the camera that projects the world onto it.
 struct DrawContext {
-    Framebuffer& frame;              // the pixels drawn into
+    DrawList& list;                  // the frame's draws, added to in order
     const Camera* camera = nullptr;  // the projecting camera, or null
     ClipRect clip;                   // where drawing may land
 
@@ -45,7 +46,7 @@ public:
 
     // World-space bounds of what it draws.
     virtual Bounds bounds() const;
-    virtual void Draw(DrawContext&) {}  // draws itself into the frame
+    virtual void Draw(DrawContext&) {}  // adds its draws to the frame's list
 
     void OnEnable() override;   // joins the drawn renderers
     void OnDisable() override;  // leaves them

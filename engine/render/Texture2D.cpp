@@ -38,6 +38,25 @@ void Texture2D::SetPixels32(const std::vector<Color32>& pixels) {
     _pixels = pixels;
 }
 
+void Texture2D::ApplyRows(int y0, int y1) {
+    ++_version;
+    _changes[_version % kChanges] = {_version, std::clamp(y0, 0, _height), std::clamp(y1, 0, _height)};
+}
+
+bool Texture2D::ChangedRowsSince(unsigned version, int& y0, int& y1) const {
+    y0 = y1 = 0;
+    if (version == _version) return true;
+    if (version > _version || _version - version > kChanges) return false;
+    int lo = _height, hi = 0;
+    for (unsigned v = version + 1; v <= _version; ++v) {
+        const RowChange& c = _changes[v % kChanges];
+        if (c.version != v) return false;
+        if (c.y1 > c.y0) lo = std::min(lo, c.y0), hi = std::max(hi, c.y1);
+    }
+    if (hi > lo) y0 = lo, y1 = hi;
+    return true;
+}
+
 void Texture2D::Fill(Color32 c) {
     std::fill(_pixels.begin(), _pixels.end(), c);
 }
@@ -57,7 +76,7 @@ void Texture2D::OnDestroyRequested() {
     _pixels.clear();
     _pixels.shrink_to_fit();
     _width = _height = 0;
-    ++_version;
+    Apply();
 }
 
 void Texture2D::ReadPixels(const Rect& source, int destX, int destY) {

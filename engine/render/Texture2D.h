@@ -36,8 +36,13 @@ public:
     void SetPixels32(const std::vector<Color32>& pixels);
     void Fill(Color32 c);  // sets every pixel to `c`
     // Marks the pixels changed for whoever draws them.
-    void Apply() { ++_version; }
-    unsigned version() const { return _version; }  // bumped by Apply
+    void Apply() { ApplyRows(0, _height); }
+    // Marks only rows [y0, y1) changed, so a renderer that keeps a copy can refresh just those.
+    void ApplyRows(int y0, int y1);
+    unsigned version() const { return _version; }  // bumped by Apply and ApplyRows
+    // The rows changed since `version` as [y0, y1) (empty when nothing changed); false when that is no
+    // longer known (too many changes since), and then all of it may have changed.
+    bool ChangedRowsSince(unsigned version, int& y0, int& y1) const;
 
     // Copies a rectangle of this frame's drawn screen (pixels, origin bottom left) to (destX, destY).
     // Parts of the rectangle outside the screen read transparent black; nothing is read out of bounds.
@@ -54,6 +59,13 @@ private:
     int _width, _height;
     std::vector<Color32> _pixels;  // row-major, row 0 at the bottom
     unsigned _version = 1;
+    // The rows of the last few changes, by version (slot version % kChanges).
+    static constexpr unsigned kChanges = 8;
+    struct RowChange {
+        unsigned version = 0;
+        int y0 = 0, y1 = 0;
+    };
+    RowChange _changes[kChanges];
 };
 
 // A region of a texture with a pivot and a scale from pixels to world units.

@@ -3,17 +3,24 @@
 #include <SDL.h>
 
 #include "engine/core/Log.h"
+#include "engine/render/AcceleratedRenderer.h"
 
 namespace engine {
 
+Window::Window() = default;
+Window::~Window() {
+    Close();
+}
+
 void Window::Close() {
+    _accelerated.reset();  // its textures go before the renderer that made them
     if (_texture) SDL_DestroyTexture(_texture);
     if (_renderer) SDL_DestroyRenderer(_renderer);
     if (_window) SDL_DestroyWindow(_window);
     _texture = nullptr, _renderer = nullptr, _window = nullptr;
 }
 
-bool Window::Open(const char* title, int screenWidth, int screenHeight) {
+bool Window::Open(const char* title, int screenWidth, int screenHeight, bool softwareDraw) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         Debug::LogWarning(std::string("No display: ") + SDL_GetError());
         return false;
@@ -36,7 +43,19 @@ bool Window::Open(const char* title, int screenWidth, int screenHeight) {
     SDL_RenderSetLogicalSize(_renderer, screenWidth, screenHeight);
     _texture = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, screenWidth,
                                  screenHeight);
-    return _texture != nullptr;
+    if (!_texture) return false;
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(_renderer, &info);
+    const char* name = info.name ? info.name : "unnamed";
+    if (!softwareDraw && (info.flags & SDL_RENDERER_ACCELERATED)) {
+        // Scaled to fit the display: sampled smoothly, as the software frame is when it is stretched.
+        _accelerated = std::make_unique<AcceleratedRenderer>(_renderer, true);
+        Debug::Log(std::string("Drawing through the accelerated renderer (") + name + ")");
+    } else {
+        Debug::Log(std::string("Drawing through the software rasteriser (shown by the ") + name +
+                   " renderer)");
+    }
+    return true;
 }
 
 Vector2 Window::ToScreen(int x, int y) const {
@@ -80,6 +99,21 @@ bool Window::PumpEvents(const PointerHandler& onPointer, const WheelHandler& onW
         }
     }
     return open;
+}
+
+void Window::Draw(const DrawList& list) {
+    if (!_renderer || !_accelerated) return;
+    SDL_RenderSetClipRect(_renderer, nullptr);
+    SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
+    SDL_RenderClear(_renderer);  // the letterbox bars
+    _accelerated->Draw(list);
+    _drawn = true;
+}
+
+void Window::PresentDrawn() {
+    if (!_renderer || !_drawn) return;
+    SDL_RenderPresent(_renderer);
+    _drawn = false;
 }
 
 void Window::Present(const Framebuffer& frame) {

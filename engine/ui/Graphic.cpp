@@ -41,7 +41,7 @@ void Image::DrawGraphic(UIDrawContext& ctx) {
                 break;
         }
     }
-    DrawQuad(ctx.frame, ScreenQuadOf(*rt, ctx.canvas), paint, ctx.clip);
+    ctx.list.Add(ScreenQuadOf(*rt, ctx.canvas), paint, ctx.clip);
 }
 
 void RawImage::DrawGraphic(UIDrawContext& ctx) {
@@ -52,7 +52,7 @@ void RawImage::DrawGraphic(UIDrawContext& ctx) {
     paint.source = Rect(uvRect.x * texture->width(), uvRect.y * texture->height(),
                         uvRect.width * texture->width(), uvRect.height * texture->height());
     paint.tint = Faded(color, ctx.alpha);
-    DrawQuad(ctx.frame, ScreenQuadOf(*rt, ctx.canvas), paint, ctx.clip);
+    ctx.list.Add(ScreenQuadOf(*rt, ctx.canvas), paint, ctx.clip);
 }
 
 void Text::DrawGraphic(UIDrawContext& ctx) {
@@ -84,7 +84,7 @@ void Text::DrawGraphic(UIDrawContext& ctx) {
     QuadPaint paint;
     paint.texture = _glyphs.get();
     paint.tint = Faded(color, ctx.alpha);
-    DrawQuad(ctx.frame, g, paint, ctx.clip);
+    ctx.list.Add(g, paint, ctx.clip);
 }
 
 }  // namespace engine

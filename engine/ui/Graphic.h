@@ -5,15 +5,15 @@
 #include <string>
 
 #include "engine/core/Component.h"
-#include "engine/render/Rasterizer.h"
+#include "engine/render/DrawList.h"
 #include "engine/render/Texture2D.h"
 #include "engine/ui/Canvas.h"
 
 namespace engine {
 
-// What a graphic draws into: the frame, its canvas and the clip of the masks above it.
+// What a graphic draws into: the frame's draw list, its canvas and the clip of the masks above it.
 struct UIDrawContext {
-    Framebuffer& frame;    // the pixels drawn into
+    DrawList& list;        // the frame's draws, added to in order
     const Canvas& canvas;  // the canvas it is drawn on
     ClipRect clip;         // where drawing may land
     float alpha = 1;       // canvas groups above

@@ -110,7 +110,7 @@ GameObject* RaycastUI(Vector2 screen) {
 }
 
 UISystem::UISystem() {
-    _pass = RenderSystem::Get().AddPass(100, [this](Framebuffer& fb) { Draw(fb); });
+    _pass = RenderSystem::Get().AddPass(100, [this](DrawList& list) { Draw(list); });
 }
 
 UISystem::~UISystem() = default;
@@ -164,11 +164,11 @@ const std::vector<Canvas*>& UISystem::SortedCanvases() {
     return _sorted;
 }
 
-void UISystem::Draw(Framebuffer& fb) {
+void UISystem::Draw(DrawList& list) {
     for (Canvas* c : Canvas::Enabled()) c->Refresh();
     for (Canvas* c : SortedCanvases()) {
         auto visit = [&](Graphic* g, const WalkState& st) {
-            UIDrawContext ctx{fb, *c, st.clip, st.alpha};
+            UIDrawContext ctx{list, *c, st.clip, st.alpha};
             if (st.alpha > 0) g->DrawGraphic(ctx);
         };
         Walk(c->transform(), *c, StartState(*c), true, visit);

@@ -11,7 +11,7 @@ namespace engine {
 
 class Canvas;
 class Graphic;
-struct Framebuffer;
+struct DrawList;
 
 class UISystem : public EngineSystem {
 public:
@@ -42,7 +42,7 @@ private:
     void Move(Pointer& p, Vector2 pos);
     void Release(Pointer& p, Vector2 pos);
     void UpdateHover(Pointer& p, GameObject* hit);
-    void Draw(Framebuffer& fb);
+    void Draw(DrawList& list);
     void RebuildLayouts();
 
     struct CachedHit {
