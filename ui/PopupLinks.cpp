@@ -80,7 +80,8 @@ engine::ShapeSpec LevelPictureSpec(const std::string& pictureName, engine::Vecto
     engine::ShapeSpec spec;
     spec.kind = engine::ShapeKind::RoundedRectangle;
     // One texel per unit of `size`; the corners keep their share of the picture at every size.
-    spec.size = {static_cast<float>(std::max(1, size.x)) / 100, static_cast<float>(std::max(1, size.y)) / 100};
+    spec.size = {static_cast<float>(std::max(1, size.x)) / 100,
+                 static_cast<float>(std::max(1, size.y)) / 100};
     spec.cornerRadius = 0.05f * std::min(spec.size.x, spec.size.y);
     spec.color = engine::Color(0.93f, 0.89f, 0.78f, 1);
     spec.label = pictureName;

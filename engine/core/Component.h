@@ -133,7 +133,8 @@ private:
         std::ptrdiff_t step = 0;
     };
     static std::size_t Hash(const std::type_info* type) {
-        return static_cast<std::size_t>((reinterpret_cast<std::uintptr_t>(type) >> 3) * 0x9E3779B97F4A7C15ull >> 32);
+        const auto bits = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(type) >> 3);
+        return static_cast<std::size_t>(bits * 0x9E3779B97F4A7C15ull >> 32);
     }
     std::vector<Slot> _slots;  // open addressing, a power of two long, at most half full
     std::size_t _count = 0;
@@ -160,7 +161,8 @@ T* ComponentCast(Component* c) {
             step = t ? reinterpret_cast<char*>(t) - reinterpret_cast<char*>(c) : detail::CastTable::kNone;
             table.Add(type, step);
         }
-        return step == detail::CastTable::kNone ? nullptr : reinterpret_cast<U*>(reinterpret_cast<char*>(c) + step);
+        if (step == detail::CastTable::kNone) return nullptr;
+        return reinterpret_cast<U*>(reinterpret_cast<char*>(c) + step);
     }
 }
 template <typename T>
