@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <new>
+#include <vector>
 
 #include "engine/core/Core.h"
 
@@ -169,5 +170,51 @@ BENCHMARK(BM_DestroyAllInOneFrame)
     ->ArgName("objects")
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
+
+// A component lookup on each of 2,000 objects of four components, as per-frame code and the UI walks make
+// them: one found last on its object and one absent; beside it the same walk with dynamic_cast.
+struct IAbsent {
+    virtual ~IAbsent() = default;
+};
+template <typename T>
+T* FindByDynamicCast(GameObject* g) {
+    for (auto& c : g->components())
+        if (auto* t = dynamic_cast<T*>(c.get())) return t;
+    return nullptr;
+}
+template <bool kDynamicCast>
+void Lookups(benchmark::State& state) {
+    Debug::SetStderrEnabled(false);
+    Engine engine;
+    std::vector<GameObject*> objects;
+    for (int i = 0; i < 2000; ++i) {
+        auto* g = GameObject::Create("Object");
+        g->AddComponent<Counter>();
+        g->AddComponent<Spinner>();
+        g->AddComponent<Waiter>();
+        objects.push_back(g);
+    }
+    for (auto _ : state)
+        for (GameObject* g : objects) {
+            if constexpr (kDynamicCast) {
+                benchmark::DoNotOptimize(FindByDynamicCast<Waiter>(g));
+                benchmark::DoNotOptimize(FindByDynamicCast<IAbsent>(g));
+            } else {
+                benchmark::DoNotOptimize(g->GetComponent<Waiter>());
+                benchmark::DoNotOptimize(g->GetComponent<IAbsent>());
+            }
+        }
+    state.counters["per_lookup"] = benchmark::Counter(static_cast<double>(2 * objects.size()),
+                                                      benchmark::Counter::kIsIterationInvariantRate |
+                                                          benchmark::Counter::kInvert);
+}
+void BM_GetComponent(benchmark::State& state) {
+    Lookups<false>(state);
+}
+BENCHMARK(BM_GetComponent)->Unit(benchmark::kMicrosecond);
+void BM_GetComponentByDynamicCast(benchmark::State& state) {
+    Lookups<true>(state);
+}
+BENCHMARK(BM_GetComponentByDynamicCast)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -79,7 +79,7 @@ void DragTranslate::TranslateFree(Vector2 screenDelta) {
     if (!IsMoving(screenDelta)) return;
     engine::Transform* t = transform();
     Vector2 move = screenDelta * sensitivity;
-    auto* canvas = dynamic_cast<engine::RectTransform*>(t) ? GetComponentInParent<engine::Canvas>() : nullptr;
+    auto* canvas = t->isRectTransform() ? GetComponentInParent<engine::Canvas>() : nullptr;
     if (canvas) {
         // A UI element moves within its canvas plane.
         Vector2 screen = canvas->WorldToScreen(t->position()) + move;

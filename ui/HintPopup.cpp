@@ -12,7 +12,8 @@ void HintPopup::Start() {
 void HintPopup::Activate() {
     BasePopup::Activate();
     const LevelSO* level = DataManager::Instance()->CurrentGame();
-    if (_hintImage && level) _hintImage->sprite = PopupLinks::LevelPicture(level->hintCapture);
+    if (_hintImage && level)
+        _hintImage->sprite = PopupLinks::LevelPicture(level->hintCapture, PopupLinks::kPopupPictureSize);
     GameManager::Instance()->UpdateState(GameState::Pausing);
 }
 

@@ -152,7 +152,7 @@ void HomePanel::LateUpdate() {
 // it, so the next rows are ready before they scroll in; the rest stay blank until then.
 void HomePanel::DrawPicturesInView() {
     if (_picturesDrawn >= _levels.size() || !_scrollRect) return;
-    auto* view = dynamic_cast<engine::RectTransform*>(_scrollRect->transform());
+    auto* view = engine::RectTransform::Of(_scrollRect->transform());
     if (!view) return;
     engine::Vector3 v[4];
     view->GetWorldCorners(v);
@@ -166,7 +166,7 @@ void HomePanel::DrawPicturesInView() {
             ++drawn;
             continue;
         }
-        auto* rect = dynamic_cast<engine::RectTransform*>(card->transform());
+        auto* rect = engine::RectTransform::Of(card->transform());
         if (!rect) continue;
         engine::Vector3 c[4];
         rect->GetWorldCorners(c);

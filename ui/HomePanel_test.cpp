@@ -12,6 +12,7 @@
 #include <optional>
 
 #include "core/SceneLoaderManager.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/LayoutGroup.h"
 #include "ui/LevelCardWidgets.h"
 #include "ui/PopupLinks.h"
@@ -340,6 +341,34 @@ TEST_F(HomeTest, CardPicturesAreDrawnAsTheyComeIntoView) {
     EXPECT_TRUE(last->pictureDrawn());
     EXPECT_TRUE(shows(last, PopupLinks::LevelPicture(last->config()->capture)));
     EXPECT_TRUE(first->pictureDrawn()) << "a drawn picture stays";
+}
+
+TEST_F(HomeTest, ACardsPictureHasATexelForEachPixelItIsShownOnInTheGamesScreen) {
+    engine::Screen::SetSize(720, 1280);  // the program's screen, whatever the window
+    canvasRoot->GetComponent<engine::Canvas>()->Refresh();
+    data->CurrentPage = 1;  // the top
+    Build();
+    UILevelNew* first = Card(1);
+    UILevelNew* last = Card(65);
+    ASSERT_TRUE(first && last && first->pictureDrawn() && !last->pictureDrawn());
+    engine::Image* preview = first->_previewImage.get();
+    engine::Vector3 k[4];
+    preview->rectTransform()->GetWorldCorners(k);
+    auto* canvas = preview->gameObject()->GetComponentInParent<engine::Canvas>();
+    ASSERT_NE(canvas, nullptr);
+    const Vector2 low = canvas->WorldToScreen(k[0]), high = canvas->WorldToScreen(k[2]);
+    const float shownW = high.x - low.x, shownH = high.y - low.y;
+    ASSERT_GT(shownW, 100);
+    for (UILevelNew* card : {first, last}) {
+        const auto& texture = card->_previewImage->sprite->texture;
+        SCOPED_TRACE(card->config()->capture);
+        // Finer would only cost memory (65 cards); coarser would blur.
+        EXPECT_GE(texture->width(), std::floor(shownW));
+        EXPECT_LE(texture->width(), std::ceil(shownW) + 1);
+        EXPECT_GE(texture->height(), std::floor(shownH));
+        EXPECT_LE(texture->height(), std::ceil(shownH) + 1);
+    }
+    engine::Screen::Reset();
 }
 
 TEST_F(HomeTest, TheScrollPositionIsKeptAndTheNextVisitGlidesBackToIt) {

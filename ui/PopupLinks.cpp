@@ -1,5 +1,7 @@
 #include "ui/PopupLinks.h"
 
+#include <algorithm>
+
 #include "core/AudioController.h"
 #include "core/DataManager.h"
 #include "core/GameController.h"
@@ -74,10 +76,13 @@ const LevelSO* PopupLinks::LevelFromData(const std::any& data) {
 }
 
 namespace {
-engine::ShapeSpec LevelPictureSpec(const std::string& pictureName) {
+engine::ShapeSpec LevelPictureSpec(const std::string& pictureName, engine::Vector2Int size) {
     engine::ShapeSpec spec;
     spec.kind = engine::ShapeKind::RoundedRectangle;
-    spec.size = {3, 3};
+    // One texel per unit of `size`; the corners keep their share of the picture at every size.
+    spec.size = {static_cast<float>(std::max(1, size.x)) / 100,
+                 static_cast<float>(std::max(1, size.y)) / 100};
+    spec.cornerRadius = 0.05f * std::min(spec.size.x, spec.size.y);
     spec.color = engine::Color(0.93f, 0.89f, 0.78f, 1);
     spec.label = pictureName;
     spec.name = pictureName;
@@ -85,12 +90,14 @@ engine::ShapeSpec LevelPictureSpec(const std::string& pictureName) {
 }
 }  // namespace
 
-std::shared_ptr<engine::Sprite> PopupLinks::LevelPicture(const std::string& pictureName) {
-    return engine::MakeShapeSprite(LevelPictureSpec(pictureName));
+std::shared_ptr<engine::Sprite> PopupLinks::LevelPicture(const std::string& pictureName,
+                                                         engine::Vector2Int size) {
+    return engine::MakeShapeSprite(LevelPictureSpec(pictureName, size));
 }
 
-std::shared_ptr<engine::Sprite> PopupLinks::BlankLevelPicture(const std::string& pictureName) {
-    engine::ShapeSpec spec = LevelPictureSpec(pictureName);
+std::shared_ptr<engine::Sprite> PopupLinks::BlankLevelPicture(const std::string& pictureName,
+                                                              engine::Vector2Int size) {
+    engine::ShapeSpec spec = LevelPictureSpec(pictureName, size);
     spec.label.clear();
     return engine::MakeShapeSprite(spec);
 }

@@ -31,8 +31,14 @@ struct PopupLinks {
     static std::string GameName(const LevelSO* level);
     // The level a popup was opened with as its first data value, or null.
     static const LevelSO* LevelFromData(const std::any& data);
+    // The sizes, in texels, a level picture is drawn at: as a Home card shows it on the 720-wide screen
+    // (its 240×170 preview at the canvas's 2/3 scale), so the cards stay light; and as a popup shows it.
+    static constexpr engine::Vector2Int kCardPictureSize{160, 114};
+    static constexpr engine::Vector2Int kPopupPictureSize{300, 300};
     // The picture of a level's capture or hint name: a placeholder card until the art exists.
-    static std::shared_ptr<engine::Sprite> LevelPicture(const std::string& pictureName);
+    static std::shared_ptr<engine::Sprite> LevelPicture(const std::string& pictureName,
+                                                        engine::Vector2Int size = kCardPictureSize);
     // The same picture's card without its label, one drawing for all, until the picture is drawn.
-    static std::shared_ptr<engine::Sprite> BlankLevelPicture(const std::string& pictureName);
+    static std::shared_ptr<engine::Sprite> BlankLevelPicture(const std::string& pictureName,
+                                                             engine::Vector2Int size = kCardPictureSize);
 };

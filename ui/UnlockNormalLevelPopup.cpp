@@ -19,7 +19,8 @@ void UnlockNormalLevelPopup::Activate() {
     }
     BasePopup::Activate();
     const int number = DataManager::Instance()->GetLevel(_config);
-    if (_previewImage) _previewImage->sprite = PopupLinks::LevelPicture(_config->capture);
+    if (_previewImage)
+        _previewImage->sprite = PopupLinks::LevelPicture(_config->capture, PopupLinks::kPopupPictureSize);
     if (_levelText) _levelText->text = engine::Format("{0:00}", number);
     if (_descriptionText) _descriptionText->text = "Unlock by passing level " + std::to_string(number - 1);
     AdsManager::Instance()->ShowMRecAboveBanner();

@@ -6,6 +6,21 @@
 
 namespace engine {
 
+void detail::CastTable::Add(const std::type_info* type, std::ptrdiff_t step) {
+    if ((_count + 1) * 2 > _slots.size()) {
+        std::vector<Slot> old = std::move(_slots);
+        _slots.assign(old.empty() ? 16 : old.size() * 2, Slot{});
+        _count = 0;
+        for (const Slot& s : old)
+            if (s.type) Add(s.type, s.step);
+    }
+    const std::size_t mask = _slots.size() - 1;
+    std::size_t i = Hash(type) & mask;
+    while (_slots[i].type && _slots[i].type != type) i = (i + 1) & mask;
+    if (!_slots[i].type) ++_count;
+    _slots[i] = {type, step};
+}
+
 Component::~Component() {
     // Frames of routines still owned here go with the component.
     for (auto& s : _routines) {

@@ -1,7 +1,11 @@
 #pragma once
 // Components: the behaviours on game objects, with the lifecycle hooks the game overrides.
+#include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <string>
+#include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/Object.h"
@@ -99,5 +103,71 @@ private:
 
 using Behaviour = Component;  // the other names the game uses
 using MonoBehaviour = Component;
+
+namespace detail {
+// What dynamic_cast<T*> gave for each dynamic type met so far, as the step from the Component inside an
+// object to the T inside it. An object's layout is fixed by its dynamic type, so one real cast per type
+// answers every later one.
+class CastTable {
+public:
+    static constexpr std::ptrdiff_t kNone = PTRDIFF_MIN;  // the type is no T
+
+    // The step for `type`; false when the type has not been met.
+    bool Find(const std::type_info* type, std::ptrdiff_t& step) const {
+        if (_slots.empty()) return false;
+        const std::size_t mask = _slots.size() - 1;
+        for (std::size_t i = Hash(type) & mask;; i = (i + 1) & mask) {
+            const Slot& s = _slots[i];
+            if (s.type == type) {
+                step = s.step;
+                return true;
+            }
+            if (!s.type) return false;
+        }
+    }
+    void Add(const std::type_info* type, std::ptrdiff_t step);
+
+private:
+    struct Slot {
+        const std::type_info* type = nullptr;
+        std::ptrdiff_t step = 0;
+    };
+    static std::size_t Hash(const std::type_info* type) {
+        const auto bits = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(type) >> 3);
+        return static_cast<std::size_t>(bits * 0x9E3779B97F4A7C15ull >> 32);
+    }
+    std::vector<Slot> _slots;  // open addressing, a power of two long, at most half full
+    std::size_t _count = 0;
+};
+
+template <typename T>
+inline thread_local CastTable castTable;
+}  // namespace detail
+
+// dynamic_cast<T*>(component), without the cast after the first component of each type: lookups test
+// every component of every object they visit, and a cast that fails walks the whole class tree.
+template <typename T>
+T* ComponentCast(Component* c) {
+    using U = std::remove_cv_t<T>;
+    if constexpr (std::is_base_of_v<U, Component>) {
+        return c;
+    } else {
+        if (!c) return nullptr;
+        auto& table = detail::castTable<U>;
+        const std::type_info* type = &typeid(*c);
+        std::ptrdiff_t step;
+        if (!table.Find(type, step)) {
+            U* t = dynamic_cast<U*>(c);
+            step = t ? reinterpret_cast<char*>(t) - reinterpret_cast<char*>(c) : detail::CastTable::kNone;
+            table.Add(type, step);
+        }
+        if (step == detail::CastTable::kNone) return nullptr;
+        return reinterpret_cast<U*>(reinterpret_cast<char*>(c) + step);
+    }
+}
+template <typename T>
+const T* ComponentCast(const Component* c) {
+    return ComponentCast<T>(const_cast<Component*>(c));
+}
 
 }  // namespace engine

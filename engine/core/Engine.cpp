@@ -1,6 +1,7 @@
 #include "engine/core/Engine.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cassert>
 #include <span>
 #include <unordered_set>
@@ -11,6 +12,11 @@
 namespace engine {
 
 Engine* Engine::s_current = nullptr;
+
+std::size_t Engine::NextSystemSlot() {
+    static std::atomic<std::size_t> next{0};
+    return next++;
+}
 
 namespace {
 struct SceneEntry {
@@ -62,7 +68,7 @@ Engine::~Engine() {
     _active.reset();
     _persistent.reset();
     while (!_systems.empty()) _systems.pop_back();
-    _systemIndex.clear();
+    _systemSlots.clear();
     MainThread::Clear();
     s_current = nullptr;
 }

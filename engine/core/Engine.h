@@ -44,19 +44,20 @@ public:
     // Facilities: created on first use, updated in their frame phases in creation order.
     template <typename T>
     T& GetSystem() {
-        auto it = _systemIndex.find(typeid(T));
-        if (it != _systemIndex.end()) return *static_cast<T*>(it->second);
-        auto s = std::make_unique<T>();
+        const std::size_t slot = SystemSlot<T>();
+        if (slot < _systemSlots.size() && _systemSlots[slot]) return *static_cast<T*>(_systemSlots[slot]);
+        auto s = std::make_unique<T>();  // may make the facilities it builds on first
         T* raw = s.get();
-        _systemIndex[typeid(T)] = raw;
+        if (slot >= _systemSlots.size()) _systemSlots.resize(slot + 1, nullptr);
+        _systemSlots[slot] = raw;
         _systems.push_back(std::move(s));
         return *raw;
     }
     // The facility of type T, or null when it was never made.
     template <typename T>
     T* FindSystem() {
-        auto it = _systemIndex.find(typeid(T));
-        return it == _systemIndex.end() ? nullptr : static_cast<T*>(it->second);
+        const std::size_t slot = SystemSlot<T>();
+        return slot < _systemSlots.size() ? static_cast<T*>(_systemSlots[slot]) : nullptr;
     }
 
     // Clocks.
@@ -131,7 +132,14 @@ private:
     std::vector<Scene*> _building;  // scenes and template stages being built, innermost last
 
     std::vector<std::unique_ptr<EngineSystem>> _systems;
-    std::map<std::type_index, EngineSystem*> _systemIndex;
+    // Facilities by a number each facility type draws once: every frame asks for them many times.
+    std::vector<EngineSystem*> _systemSlots;
+    static std::size_t NextSystemSlot();
+    template <typename T>
+    static std::size_t SystemSlot() {
+        static const std::size_t slot = NextSystemSlot();
+        return slot;
+    }
 
     // Execution order: all components, pre-order over the scenes, sorted by priority.
     std::vector<Component*> _order;

@@ -74,7 +74,7 @@ public:
     T* GetComponent() const {
         for (auto& c : _components)
             if (!c->_destroyPending)
-                if (auto* t = dynamic_cast<T*>(c.get())) return t;
+                if (auto* t = ComponentCast<T>(c.get())) return t;
         return nullptr;
     }
     // GetComponent into `out`; whether one was found.
@@ -89,7 +89,7 @@ public:
         std::vector<T*> out;
         for (auto& c : _components)
             if (!c->_destroyPending)
-                if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+                if (auto* t = ComponentCast<T>(c.get())) out.push_back(t);
         return out;
     }
     // Pre-order over the hierarchy, this object first; inactive objects only when asked.
@@ -145,7 +145,7 @@ private:
         if (!includeInactive && !activeInHierarchy()) return;
         for (auto& c : _components)
             if (!c->_destroyPending)
-                if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+                if (auto* t = ComponentCast<T>(c.get())) out.push_back(t);
         for (Transform* child : _transform->children())
             child->gameObject()->CollectInChildren(out, includeInactive);
     }

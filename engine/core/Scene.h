@@ -109,7 +109,7 @@ std::vector<Component*> FindAllComponents(bool includeInactive = false);
 template <typename T>
 T* FindObjectOfType(bool includeInactive = false) {
     for (Component* c : FindAllComponents(includeInactive))
-        if (auto* t = dynamic_cast<T*>(c)) return t;
+        if (auto* t = ComponentCast<T>(c)) return t;
     return nullptr;
 }
 // Every component of type T, in FindAllComponents' order.
@@ -117,7 +117,7 @@ template <typename T>
 std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
     std::vector<T*> out;
     for (Component* c : FindAllComponents(includeInactive))
-        if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
+        if (auto* t = ComponentCast<T>(c)) out.push_back(t);
     return out;
 }
 // An active object by name, or null.

@@ -77,8 +77,12 @@ public:
     unsigned version() const { return _version; }
     // Bumped on every local change of any transform: lets a facility skip its sync when nothing moved.
     static unsigned long long globalVersion() { return s_globalVersion; }
+    // Whether it is a RectTransform: UI walks ask of every object, so it is known without a cast.
+    bool isRectTransform() const { return _isRect; }
 
 protected:
+    struct RectKind {};
+    explicit Transform(RectKind) : _isRect(true) {}  // the RectTransform's
     // RectTransform and others copy pose and hierarchy when they replace a plain transform.
     void TakeOver(Transform& old);
     virtual void OnTransformChanged() {}  // after any change of the local pose
@@ -121,6 +125,7 @@ private:
     mutable Matrix4x4 _worldInverse;  // made on demand: most transforms never need it
     mutable bool _worldDirty = true;
     mutable bool _inverseDirty = true;
+    bool _isRect = false;
     inline static unsigned long long s_globalVersion = 0;
 };
 

@@ -67,7 +67,7 @@ bool Painter::PaintStroke(const Vector3& from, const Vector3& to, bool includeFr
         for (size_t ci = 0; ci < go->components().size(); ++ci) {
             Component* comp = go->components()[ci].get();
             if (!comp->isActiveAndEnabled()) continue;
-            if (auto* r = dynamic_cast<IHitPoint*>(comp))
+            if (auto* r = ComponentCast<IHitPoint>(comp))
                 r->HandleHitPoint(false, 0, 1.0f, static_cast<int>(Time::frameCount()), to, rot);
         }
     }

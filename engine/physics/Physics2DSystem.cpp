@@ -362,7 +362,7 @@ void Physics2DSystem::SyncCollider(Collider2D* c) {
         Rigidbody2D* rb = nullptr;
         for (Transform* x = t; x && !rb; x = x->parent())
             for (auto& comp : x->gameObject()->components())
-                if (auto* r = dynamic_cast<Rigidbody2D*>(comp.get()); r && r->_registered) {
+                if (auto* r = ComponentCast<Rigidbody2D>(comp.get()); r && r->_registered) {
                     rb = r;
                     break;
                 }

@@ -60,7 +60,7 @@ RectTransform* CreateAnchored(const std::string& name, Transform* parent, Vector
 }
 
 RectTransform* Place(Component* widget, Vector2 anchoredPosition) {
-    auto* rt = dynamic_cast<RectTransform*>(widget->transform());
+    auto* rt = RectTransform::Of(widget->transform());
     if (rt) rt->SetAnchoredPosition(anchoredPosition);
     return rt;
 }

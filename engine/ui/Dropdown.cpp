@@ -54,7 +54,7 @@ void Dropdown::OnDisable() {
 
 void Dropdown::Show() {
     if (isExpanded() || options.empty()) return;
-    auto* self = dynamic_cast<RectTransform*>(transform());
+    auto* self = RectTransform::Of(transform());
     Canvas* canvas = gameObject()->GetComponentInParent<Canvas>();
     if (!self || !canvas) return;
     Transform* root = canvas->rootCanvas()->transform();

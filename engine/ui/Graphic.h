@@ -26,7 +26,7 @@ public:
     bool raycastTarget = true;     // takes pointer hits
 
     // Its rect (null on a plain transform).
-    RectTransform* rectTransform() const { return dynamic_cast<RectTransform*>(transform()); }
+    RectTransform* rectTransform() const { return RectTransform::Of(transform()); }
     virtual void DrawGraphic(UIDrawContext& ctx) = 0;  // draws itself
 };
 

@@ -25,7 +25,7 @@ void Mix(size_t& h, float v) {
 std::vector<RectTransform*> LaidOut(const Transform* t) {
     std::vector<RectTransform*> out;
     for (Transform* c : t->children())
-        if (auto* rt = dynamic_cast<RectTransform*>(c); rt && c->gameObject()->activeSelf())
+        if (auto* rt = RectTransform::Of(c); rt && c->gameObject()->activeSelf())
             out.push_back(rt);
     return out;
 }
@@ -33,7 +33,7 @@ std::vector<RectTransform*> LaidOut(const Transform* t) {
 // What the layout depends on: settings, the group's size and each laid-out child's identity and size.
 size_t Signature(const VerticalLayoutGroup& g) {
     size_t h = 0;
-    auto* self = dynamic_cast<RectTransform*>(g.transform());
+    auto* self = RectTransform::Of(g.transform());
     if (!self) return 0;
     Mix(h, g.padding.left), Mix(h, g.padding.right), Mix(h, g.padding.top), Mix(h, g.padding.bottom);
     Mix(h, g.spacing);
@@ -65,7 +65,7 @@ float VerticalLayoutGroup::preferredHeight() const {
 }
 
 void VerticalLayoutGroup::Rebuild() {
-    auto* self = dynamic_cast<RectTransform*>(transform());
+    auto* self = RectTransform::Of(transform());
     if (!self) return;
     Rect r = self->rect();
     float innerW = r.width - padding.left - padding.right;
@@ -97,7 +97,7 @@ void VerticalLayoutGroup::OnDisable() {
 }
 
 void ContentSizeFitter::Rebuild() {
-    auto* self = dynamic_cast<RectTransform*>(transform());
+    auto* self = RectTransform::Of(transform());
     auto* group = GetComponent<VerticalLayoutGroup>();
     if (!self || !group || verticalFit != FitMode::PreferredSize) return;
     self->SetSizeWithCurrentAnchors(RectTransform::Axis::Vertical, group->preferredHeight());

@@ -26,7 +26,7 @@ void PagedScrollView::LayoutPages() {
     float w = view->rect().width;
     int n = 0;
     for (Transform* c : content->children()) {
-        auto* rt = dynamic_cast<RectTransform*>(c);
+        auto* rt = RectTransform::Of(c);
         if (!rt || !c->gameObject()->activeSelf()) continue;
         rt->SetAnchors({0, 0}, {0, 1});
         rt->SetPivot({0, 0.5f});

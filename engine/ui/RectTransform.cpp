@@ -5,7 +5,7 @@
 namespace engine {
 
 Rect RectTransform::parentRect() const {
-    auto* p = dynamic_cast<const RectTransform*>(parent());
+    const RectTransform* p = Of(parent());
     return p ? p->rect() : Rect();
 }
 
@@ -35,7 +35,7 @@ void RectTransform::SetAnchoredPosition(Vector2 p) {
 
 void RectTransform::SaveSubtree(std::vector<Saved>& out) const {
     for (Transform* c : children())
-        if (auto* rt = dynamic_cast<RectTransform*>(c)) {
+        if (RectTransform* rt = Of(c)) {
             out.push_back({rt, rt->anchoredPosition()});
             // Only a stretched child's rect follows ours, and with it its own children.
             if (rt->_anchorMin.x != rt->_anchorMax.x || rt->_anchorMin.y != rt->_anchorMax.y)

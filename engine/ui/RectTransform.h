@@ -14,6 +14,15 @@ class RectTransform : public Transform {
 public:
     enum class Axis { Horizontal, Vertical };  // for SetSizeWithCurrentAnchors
 
+    RectTransform() : Transform(RectKind{}) {}
+    // `t` as a rect transform, or null: dynamic_cast without the cast.
+    static RectTransform* Of(Transform* t) {
+        return t && t->isRectTransform() ? static_cast<RectTransform*>(t) : nullptr;
+    }
+    static const RectTransform* Of(const Transform* t) {
+        return t && t->isRectTransform() ? static_cast<const RectTransform*>(t) : nullptr;
+    }
+
     // Lower-left anchor, normalised in the parent rect.
     Vector2 anchorMin() const { return _anchorMin; }
     // Upper-right anchor, normalised in the parent rect.

@@ -41,7 +41,7 @@ void Slider::UpdateVisuals() {
 }
 
 void Slider::FollowPointer(const PointerEventData& e) {
-    auto* rt = dynamic_cast<RectTransform*>(transform());
+    auto* rt = RectTransform::Of(transform());
     Vector2 local;
     if (!rt || !ScreenPointToLocalPointInRectangle(*rt, e.position, local)) return;
     Rect r = rt->rect();

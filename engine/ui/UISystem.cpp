@@ -44,16 +44,16 @@ void Walk(Transform* t, const Canvas& canvas, WalkState st, bool isRoot, Visit& 
         if (auto* nested = go->GetComponent<Canvas>(); nested && nested->enabled() && nested->overrideSorting)
             return;
     for (auto& c : go->components()) {
-        if (auto* g = dynamic_cast<CanvasGroup*>(c.get()); g && g->enabled()) {
+        if (auto* g = ComponentCast<CanvasGroup>(c.get()); g && g->enabled()) {
             st.alpha = g->ignoreParentGroups ? g->alpha : st.alpha * g->alpha;
             st.blocks = g->ignoreParentGroups ? g->blocksRaycasts : st.blocks && g->blocksRaycasts;
-        } else if (auto* m = dynamic_cast<RectMask2D*>(c.get()); m && m->enabled()) {
-            if (auto* rt = dynamic_cast<RectTransform*>(t))
+        } else if (auto* m = ComponentCast<RectMask2D>(c.get()); m && m->enabled()) {
+            if (auto* rt = RectTransform::Of(t))
                 st.clip = st.clip.Intersect(ClipOf(ScreenQuadOf(*rt, canvas)));
         }
     }
     for (auto& c : go->components())
-        if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->enabled() && g->alive()) visit(g, st);
+        if (auto* g = ComponentCast<Graphic>(c.get()); g && g->enabled() && g->alive()) visit(g, st);
     for (Transform* child : t->children()) Walk(child, canvas, st, false, visit);
 }
 
@@ -68,7 +68,7 @@ template <typename I>
 GameObject* HandlerObject(GameObject* go) {
     for (; go; go = go->transform()->parent() ? go->transform()->parent()->gameObject() : nullptr)
         for (auto& c : go->components())
-            if (c->alive() && c->isActiveAndEnabled() && dynamic_cast<I*>(c.get())) return go;
+            if (c->alive() && c->isActiveAndEnabled() && ComponentCast<I>(c.get())) return go;
     return nullptr;
 }
 
@@ -78,10 +78,10 @@ void Execute(GameObject* go, F&& call) {
     // A handler may add components; call over a copy.
     std::vector<Ref<Component>> handlers;
     for (auto& c : go->components())
-        if (c->alive() && c->isActiveAndEnabled() && dynamic_cast<I*>(c.get()))
+        if (c->alive() && c->isActiveAndEnabled() && ComponentCast<I>(c.get()))
             handlers.emplace_back(c.get());
     for (auto& h : handlers)
-        if (h && h->isActiveAndEnabled()) call(dynamic_cast<I*>(h.get()));
+        if (h && h->isActiveAndEnabled()) call(ComponentCast<I>(h.get()));
 }
 
 }  // namespace

@@ -132,6 +132,32 @@ TEST_F(UITest, RectsFollowTheirAnchorsWhenTheParentChangesSize) {
     EXPECT_NEAR(after[1].y - before[1].y, 100 * canvas->rectTransform()->localScale().y, 1e-4);
 }
 
+TEST_F(UITest, RectTransformsAreToldFromPlainTransformsAsACastWould) {
+    GameObject* plain = GameObject::Create("Plain", canvas->transform());
+    EXPECT_FALSE(plain->transform()->isRectTransform());
+    EXPECT_EQ(RectTransform::Of(plain->transform()), nullptr);
+    EXPECT_EQ(RectTransform::Of(static_cast<Transform*>(nullptr)), nullptr);
+    EXPECT_EQ(plain->AddComponent<Image>()->rectTransform(), nullptr);
+    // A rect under a plain transform has no parent rect to stretch over.
+    RectTransform* fill = CreateUIObject("Fill", plain->transform());
+    fill->SetAnchors({0, 0}, {1, 1});
+    fill->SetSizeDelta({30, 40});
+    EXPECT_EQ(fill->rect().width, 30);
+    EXPECT_EQ(fill->rect().height, 40);
+    // A plain transform replaced by a rect one is a rect from then on, for its children too.
+    GameObject* late = GameObject::Create("Late", canvas->transform());
+    auto* rt = late->AddComponent<RectTransform>();
+    rt->SetSizeDelta({200, 100});
+    EXPECT_TRUE(late->transform()->isRectTransform());
+    EXPECT_EQ(RectTransform::Of(late->transform()), rt);
+    EXPECT_EQ(late->AddComponent<Image>()->rectTransform(), rt);
+    RectTransform* child = CreateUIObject("Child", rt);
+    child->SetAnchors({0, 0}, {1, 1});
+    child->SetSizeDelta({});
+    EXPECT_EQ(child->rect().width, 200);
+    EXPECT_EQ(child->rect().height, 100);
+}
+
 TEST_F(UITest, ButtonsClickOnReleaseOverTheSameButtonWhenInteractable) {
     struct Case {
         const char* what;
