@@ -4,6 +4,8 @@
 
 #include "engine/core/Core.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Font.h"
+#include "engine/render/Rasterizer.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
@@ -91,5 +93,94 @@ void BM_HeadlessFrameNobodyReads(benchmark::State& state) {
     Screen::Reset();
 }
 BENCHMARK(BM_HeadlessFrameNobodyReads)->Unit(benchmark::kMicrosecond);
+
+// The full frame's kinds of fill, straight into a portrait frame: what each kind of fill costs on its own.
+enum class Fill { Clear, TranslucentBackdrop, OpaqueButtons, UprightSprites, TurnedSprites, FadedSprites, Labels };
+
+void BM_DrawFill(benchmark::State& state) {
+    const auto fill = static_cast<Fill>(state.range(0));
+    Debug::SetStderrEnabled(false);
+    Framebuffer fb;
+    fb.Resize(720, 1280);
+    fb.Clear({40, 60, 80, 255});
+    const ClipRect all = ClipRect::Of(fb);
+    // The full frame's placeholder shapes: 80 texels wide, seen at 102.4 pixels.
+    std::vector<std::shared_ptr<Sprite>> sprites;
+    const ShapeKind kinds[] = {ShapeKind::Rectangle, ShapeKind::RoundedRectangle, ShapeKind::Ellipse};
+    for (int i = 0; i < 12; ++i) {
+        ShapeSpec s;
+        s.kind = kinds[i % 3];
+        s.size = {0.8f, 0.8f};
+        s.color = Color(0.1f * i, 0.5f, 1 - 0.05f * i, 1);
+        s.label = i % 2 ? "Item" : "";
+        sprites.push_back(MakeShapeSprite(s));
+    }
+    std::vector<std::shared_ptr<Texture2D>> labels;
+    for (int i = 0; i < 20; ++i) labels.push_back(Fonts::RenderText(Format("Lv. {0}", i + 1), 36));
+    RandomStream rng(7);
+    struct Item {
+        ScreenQuad quad;
+        QuadPaint paint;
+    };
+    std::vector<Item> items;
+    auto sprite = [&](int i, float angle, Color tint) {
+        const float size = 102.4f;
+        float ang = angle * Mathf::Deg2Rad;
+        Vector2 c{rng.Range(0.0f, 720.0f), rng.Range(0.0f, 1280.0f)};
+        Vector2 ax{std::cos(ang) * size / 2, std::sin(ang) * size / 2}, ay{-ax.y, ax.x};
+        Item it{{{c - ax - ay, c + ax - ay, c + ax + ay, c - ax + ay}}, {}};
+        it.paint.texture = sprites[i % sprites.size()]->texture.get();
+        it.paint.source = sprites[i % sprites.size()]->rect;
+        it.paint.tint = tint;
+        items.push_back(it);
+    };
+    switch (fill) {
+        case Fill::Clear:
+            break;
+        case Fill::TranslucentBackdrop: {
+            Item it{QuadOfRect(0, 0, 720, 1280), {}};
+            it.paint.tint = Color(0, 0, 0, 0.3f);
+            items.push_back(it);
+            break;
+        }
+        case Fill::OpaqueButtons:
+            for (int i = 0; i < 20; ++i) {
+                Item it{QuadOfRect(i % 2 ? 370.0f : 10.0f, 1180 - 61.0f * i, 340, 102), {}};
+                it.paint.tint = Color(1, 0.8f, 0.2f, 1);
+                items.push_back(it);
+            }
+            break;
+        case Fill::UprightSprites:
+            for (int i = 0; i < 225; ++i) sprite(i, 0, Color::white());
+            break;
+        case Fill::TurnedSprites:
+            for (int i = 0; i < 75; ++i) sprite(i, rng.Range(0.0f, 360.0f), Color::white());
+            break;
+        case Fill::FadedSprites:
+            for (int i = 0; i < 75; ++i) sprite(i, 0, Color(1, 0.5f, 0.8f, i % 2 ? 1.0f : 0.5f));
+            break;
+        case Fill::Labels:
+            for (int i = 0; i < 20; ++i) {
+                const Texture2D& t = *labels[i];
+                Item it{QuadOfRect(i % 2 ? 480.0f : 120.0f, 1200 - 61.0f * i, t.width() * 1.0f, t.height() * 1.0f),
+                        {}};
+                it.paint.texture = &t;
+                it.paint.tint = Color::black();
+                items.push_back(it);
+            }
+            break;
+    }
+    for (auto _ : state) {
+        if (fill == Fill::Clear) fb.Clear({40, 60, 80, 255});
+        for (const Item& it : items) DrawQuad(fb, it.quad, it.paint, all);
+        benchmark::DoNotOptimize(fb.pixels.data());
+        benchmark::ClobberMemory();
+    }
+    ClearShapeCache();
+}
+BENCHMARK(BM_DrawFill)
+    ->ArgName("fill")
+    ->DenseRange(0, static_cast<int>(Fill::Labels))
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
