@@ -1,0 +1,83 @@
+// The rasteriser's fills against frames drawn before they were made faster: every combination of
+// sampling (texel for pixel, magnified, minified, mirrored, turned) with every kind of tint (none, colour,
+// colour and alpha, alpha alone), over a frame that is not one colour, so a blend that rounds differently
+// or a span that starts a pixel late changes the hash.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+
+#include "engine/core/Core.h"
+#include "engine/render/Rasterizer.h"
+
+namespace {
+
+using namespace engine;
+
+uint64_t Fnv1a(const Framebuffer& fb) {
+    uint64_t h = 0xcbf29ce484222325ull;
+    auto mix = [&](uint8_t b) { h = (h ^ b) * 0x100000001b3ull; };
+    for (const Color32& c : fb.pixels) mix(c.r), mix(c.g), mix(c.b), mix(c.a);
+    return h;
+}
+
+// Rows of long opaque and clear runs (as a drawn shape has), and rows of mixed and half-covered texels.
+std::shared_ptr<Texture2D> MixedTexture(RandomStream& rng) {
+    auto tex = Texture2D::Create(23, 19);
+    for (int y = 0; y < tex->height(); ++y)
+        for (int x = 0; x < tex->width(); ++x) {
+            uint32_t r = rng.NextU32();
+            uint8_t a = y % 3 == 0   ? (x < 4 || x > 18 ? 0 : 255)
+                        : y % 3 == 1 ? (x % 6 == 0 ? 0 : x % 6 == 1 ? static_cast<uint8_t>(r >> 24) : 255)
+                                     : static_cast<uint8_t>(r >> 24);
+            tex->SetPixel32(x, y, {static_cast<uint8_t>(r), static_cast<uint8_t>(r >> 8),
+                                   static_cast<uint8_t>(r >> 16), a});
+        }
+    tex->Apply();
+    return tex;
+}
+
+Framebuffer SampledAndTintedFrame() {
+    Framebuffer fb;
+    fb.Resize(203, 157);
+    RandomStream rng(23);
+    for (Color32& c : fb.pixels) {
+        uint32_t r = rng.NextU32();
+        c = {static_cast<uint8_t>(r), static_cast<uint8_t>(r >> 8), static_cast<uint8_t>(r >> 16),
+             static_cast<uint8_t>(r >> 24)};
+    }
+    auto tex = MixedTexture(rng);
+    const float scales[] = {1, 1.28f, 2.5f, 0.6f, -1, -1.7f};
+    const float angles[] = {0, 0.5f};
+    const Color tints[] = {Color::white(), Color(0.9f, 0.4f, 0.2f, 1), Color(0.3f, 0.7f, 1, 0.45f),
+                           Color(1, 1, 1, 0.8f)};
+    const ClipRect all = ClipRect::Of(fb), inner{17, 11, 180, 140};
+    int n = 0;
+    for (float scale : scales)
+        for (float angle : angles)
+            for (const Color& tint : tints) {
+                float w = 23 * scale, h = 19 * std::fabs(scale);
+                Vector2 c{rng.Range(-5.0f, 208.0f), rng.Range(-5.0f, 162.0f)};
+                if (n % 2) c = {std::round(c.x) + 0.5f * (n % 4 == 1), std::round(c.y)};  // on the pixel grid
+                Vector2 ax{std::cos(angle) * w / 2, std::sin(angle) * w / 2},
+                    ay{-std::sin(angle) * h / 2, std::cos(angle) * h / 2};
+                QuadPaint p;
+                p.texture = tex.get();
+                p.tint = tint;
+                DrawQuad(fb, {{c - ax - ay, c + ax - ay, c + ax + ay, c - ax + ay}}, p, n % 3 == 2 ? inner : all);
+                ++n;
+            }
+    // Solid fills at every alpha kind, on widths that leave every remainder of four.
+    for (int i = 0; i < 8; ++i) {
+        QuadPaint p;
+        p.tint = Color(0.1f * i, 0.6f, 0.9f - 0.1f * i, i % 2 ? 1.0f : 0.15f * i);
+        DrawQuad(fb, QuadOfRect(3.5f + 9 * i, 2.0f + 17 * i, 61.0f + i, 23.0f), p, i % 3 == 2 ? inner : all);
+    }
+    return fb;
+}
+
+TEST(Rasterizer, SampledAndTintedQuadsDrawAsBefore) {
+    EXPECT_EQ(Fnv1a(SampledAndTintedFrame()), 0xec5b65cf574103c1ull);
+}
+
+}  // namespace
