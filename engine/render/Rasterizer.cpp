@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <cstring>
-#include <type_traits>
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -118,53 +117,60 @@ void SpanLoop(Color32* dst, int n, const Texels& t, Span s, uint32_t tr, uint32_
 }
 
 #if defined(__SSE2__)
-// Four pixels at a time for the common case (an untinted, unrotated sprite); returns how many it drew.
-// `fetch(k, p)` reads the texel of the span's k-th pixel into p.
-template <typename Fetch>
-int Blend4(Color32* dst, int n, Fetch&& fetch) {
-    const __m128i zero = _mm_setzero_si128(), one = _mm_set1_epi16(1),
-                  opaque = _mm_set1_epi32(static_cast<int>(0xff000000u));
-    const __m128i full = _mm_set1_epi16(255);
-    int i = 0;
-    for (; i + 4 <= n; i += 4) {
-        __m128i src;
-        if constexpr (std::is_invocable_r_v<__m128i, Fetch, int>) {
-            // Texels side by side: one load, and the alphas checked together.
-            src = fetch(i);
-            int alpha = _mm_movemask_epi8(_mm_cmpeq_epi8(_mm_and_si128(src, opaque), opaque)) & 0x8888;
-            if (alpha == 0x8888) {
-                _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), src);
-                continue;
-            }
-            if ((_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_and_si128(src, opaque), zero)) & 0x8888) == 0x8888)
-                continue;
-        } else {
-            uint32_t p[4];
-            for (int k = 0; k < 4; ++k) fetch(i + k, p[k]);
-            uint32_t all = p[0] & p[1] & p[2] & p[3], any = p[0] | p[1] | p[2] | p[3];
-            if ((any >> 24) == 0) continue;
-            src = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-            if ((all >> 24) == 255) {
-                _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), src);
-                continue;
-            }
+inline __m128i Load1(const Color32* p) {
+    int v;
+    std::memcpy(&v, static_cast<const void*>(p), 4);
+    return _mm_cvtsi32_si128(v);
+}
+// Four texels from anywhere, side by side in a register. Built in registers: a wide load of four narrow
+// stores would wait for them.
+inline __m128i Gather4(const Color32* a, const Color32* b, const Color32* c, const Color32* d) {
+    return _mm_unpacklo_epi64(_mm_unpacklo_epi32(Load1(a), Load1(b)), _mm_unpacklo_epi32(Load1(c), Load1(d)));
+}
+
+// The four texels at the indices in the lanes of `k` (none negative).
+inline __m128i Gather4(const Color32* base, __m128i k) {
+    auto at = [&](__m128i lane) { return base + static_cast<uint32_t>(_mm_cvtsi128_si32(lane)); };
+    return Gather4(at(k), at(_mm_shuffle_epi32(k, 1)), at(_mm_shuffle_epi32(k, 2)), at(_mm_shuffle_epi32(k, 3)));
+}
+
+// Div255 in every 16-bit lane (x up to 255 * 255): (x + 1 + (x >> 8)) >> 8 is ((x + 1) * 257) >> 16 over
+// that whole range, one add and one high multiply.
+inline __m128i Div255x8(__m128i x) {
+    return _mm_mulhi_epu16(_mm_add_epi16(x, _mm_set1_epi16(1)), _mm_set1_epi16(257));
+}
+
+// The tint as 16-bit lanes (r, g, b, a, twice), for Put4.
+inline __m128i Tint16(uint32_t tr, uint32_t tg, uint32_t tb, uint32_t ta) {
+    auto l = [](uint32_t v) { return static_cast<short>(v); };
+    return _mm_set_epi16(l(ta), l(tb), l(tg), l(tr), l(ta), l(tb), l(tg), l(tr));
+}
+
+// Four texels over four frame pixels, each at its own alpha, rounded as Blend rounds (which gives the
+// texel itself at alpha 255 and the frame untouched at 0, so no pixel needs a branch). Unless kPlain,
+// every channel of the texel, alpha too, is first scaled by the tint as the one-pixel path does.
+template <bool kPlain>
+inline void Put4(Color32* dst, __m128i src, __m128i tint) {
+    const __m128i zero = _mm_setzero_si128(), opaque = _mm_set1_epi32(static_cast<int>(0xff000000u));
+    const __m128i alpha = _mm_and_si128(src, opaque);
+    if (_mm_movemask_epi8(_mm_cmpeq_epi32(alpha, zero)) == 0xffff) return;  // four clear texels
+    if constexpr (kPlain) {
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(alpha, opaque)) == 0xffff) {
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(dst), src);
+            return;
         }
-        __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + i));
-        __m128i s1 = _mm_or_si128(src, opaque);  // alpha channel blends towards 255
-        auto half = [&](__m128i sp, __m128i dp, __m128i sa) {
-            __m128i a = _mm_shufflehi_epi16(_mm_shufflelo_epi16(sa, _MM_SHUFFLE(3, 3, 3, 3)),
-                                            _MM_SHUFFLE(3, 3, 3, 3));
-            __m128i ia = _mm_sub_epi16(full, a);
-            __m128i x = _mm_add_epi16(_mm_mullo_epi16(sp, a), _mm_mullo_epi16(dp, ia));
-            return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(x, one), _mm_srli_epi16(x, 8)), 8);
-        };
-        __m128i lo =
-            half(_mm_unpacklo_epi8(s1, zero), _mm_unpacklo_epi8(d, zero), _mm_unpacklo_epi8(src, zero));
-        __m128i hi =
-            half(_mm_unpackhi_epi8(s1, zero), _mm_unpackhi_epi8(d, zero), _mm_unpackhi_epi8(src, zero));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), _mm_packus_epi16(lo, hi));
     }
-    return i;
+    const __m128i full = _mm_set1_epi16(255), alphaLanes = _mm_set_epi16(255, 0, 0, 0, 255, 0, 0, 0);
+    auto half = [&](__m128i sp, __m128i dp) {
+        if constexpr (!kPlain) sp = Div255x8(_mm_mullo_epi16(sp, tint));
+        __m128i a = _mm_shufflehi_epi16(_mm_shufflelo_epi16(sp, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
+        sp = _mm_or_si128(sp, alphaLanes);  // the alpha channel blends towards 255
+        return Div255x8(_mm_add_epi16(_mm_mullo_epi16(sp, a), _mm_mullo_epi16(dp, _mm_sub_epi16(full, a))));
+    };
+    const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst));
+    const __m128i lo = half(_mm_unpacklo_epi8(src, zero), _mm_unpacklo_epi8(d, zero));
+    const __m128i hi = half(_mm_unpackhi_epi8(src, zero), _mm_unpackhi_epi8(d, zero));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(dst), _mm_packus_epi16(lo, hi));
 }
 #endif
 
@@ -172,15 +178,12 @@ int Blend4(Color32* dst, int n, Fetch&& fetch) {
 void BlendSolid(Color32* dst, int n, uint32_t src, uint32_t a) {
     int i = 0;
 #if defined(__SSE2__)
-    const __m128i zero = _mm_setzero_si128(), one = _mm_set1_epi16(1);
+    const __m128i zero = _mm_setzero_si128(), k257 = _mm_set1_epi16(257);
     const __m128i s = _mm_set1_epi32(static_cast<int>(src));
     const __m128i av = _mm_set1_epi16(static_cast<short>(a)), iav = _mm_set1_epi16(static_cast<short>(255 - a));
-    // The source's share is the same for every pixel: work it out once.
-    const __m128i sa = _mm_mullo_epi16(_mm_unpacklo_epi8(s, zero), av);
-    auto half = [&](__m128i dp) {
-        __m128i x = _mm_add_epi16(sa, _mm_mullo_epi16(dp, iav));
-        return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(x, one), _mm_srli_epi16(x, 8)), 8);
-    };
+    // The source's share (and Div255x8's one) is the same for every pixel: work it out once.
+    const __m128i sa1 = _mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(s, zero), av), _mm_set1_epi16(1));
+    auto half = [&](__m128i dp) { return _mm_mulhi_epu16(_mm_add_epi16(sa1, _mm_mullo_epi16(dp, iav)), k257); };
     for (; i + 4 <= n; i += 4) {
         __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + i));
         __m128i lo = half(_mm_unpacklo_epi8(d, zero)), hi = half(_mm_unpackhi_epi8(d, zero));
@@ -190,16 +193,166 @@ void BlendSolid(Color32* dst, int n, uint32_t src, uint32_t a) {
     for (; i < n; ++i) Blend(dst[i], src, a);
 }
 
-// A span whose every texel lies in the region.
+// Pixels [0, n) of an unrotated span over one texel row, texel f >> 16 for the first, stepping d: blended
+// four at a time, the last few one by one.
+template <bool kPlain>
+void BlendRow(Color32* dst, int n, const Color32* row, int32_t f, int32_t d, uint32_t tr, uint32_t tg,
+              uint32_t tb, uint32_t ta) {
+    int i = 0;
+#if defined(__SSE2__)
+    const __m128i tint = Tint16(tr, tg, tb, ta);
+    if (d == 65536) {
+        // Texel for pixel: the row is read straight along.
+        const Color32* from = row + (f >> 16);
+        for (; i + 4 <= n; i += 4)
+            Put4<kPlain>(dst + i, _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + i)), tint);
+    } else {
+        // The four texel columns stepped side by side.
+        __m128i fs = _mm_setr_epi32(f, f + d, f + 2 * d, f + 3 * d);
+        const __m128i step = _mm_set1_epi32(4 * d);
+        for (; i + 4 <= n; i += 4, fs = _mm_add_epi32(fs, step))
+            Put4<kPlain>(dst + i, Gather4(row, _mm_srai_epi32(fs, 16)), tint);
+    }
+    f += d * i;
+#endif
+    for (; i < n; ++i, f += d) {
+        uint32_t px;
+        std::memcpy(&px, static_cast<const void*>(row + (f >> 16)), 4);
+        uint32_t a = px >> 24;
+        if constexpr (kPlain) {
+            Blend(dst[i], px | 0xff000000u, a);
+        } else {
+            if (a == 0) continue;
+            Blend(dst[i], Div255((px & 0xff) * tr), Div255(((px >> 8) & 0xff) * tg),
+                  Div255(((px >> 16) & 0xff) * tb), Div255(a * ta));
+        }
+    }
+}
+
+inline uint32_t AlphaOf(const Color32* p) {
+    return p->a;
+}
+
+// The first texel from p (before end) whose alpha is not a (0 or 255), end when there is none.
+inline int RunEnd(const Color32* row, int p, int end, uint32_t a) {
+#if defined(__SSE2__)
+    const __m128i mask = _mm_set1_epi32(static_cast<int>(0xff000000u)), want = _mm_set1_epi32(static_cast<int>(a << 24));
+    for (; p + 4 <= end; p += 4) {
+        __m128i v = _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(row + p)), mask);
+        int same = _mm_movemask_epi8(_mm_cmpeq_epi32(v, want));
+        if (same != 0xffff) return p + __builtin_ctz(~same) / 4;
+    }
+#endif
+    while (p < end && AlphaOf(row + p) == a) ++p;
+    return p;
+}
+
+// An untinted, unrotated span read left to right (d > 0), split where the texels it reads change from
+// opaque to clear to partly covered: the opaque runs are copied without blending (straight from the row
+// above when `above` holds the same pixels, i.e. the row before read the same texels), the clear runs
+// skipped, and only the rest blended. Runs shorter than four texels go with the blended rest.
+void DrawUprightRuns(Color32* dst, int n, const Color32* row, int32_t fx, int32_t d, const Color32* above) {
+    const int kEnd = ((fx + (n - 1) * d) >> 16) + 1;  // past the last texel read
+    // Whether an opaque or a clear run of four or more (or one reaching the end) starts at texel p.
+    auto longRun = [&](int p) {
+        uint32_t a = AlphaOf(row + p);
+        if (a != 0 && a != 255) return false;
+        int q = p + 1;
+        while (q < kEnd && q < p + 4 && AlphaOf(row + q) == a) ++q;
+        return q == p + 4 || q == kEnd;
+    };
+    for (int i = 0; i < n;) {
+        const int32_t f = fx + i * d;
+        const int k = f >> 16;
+        uint32_t a = AlphaOf(row + k);
+        int ke = k + 1;
+        if ((a == 255 || a == 0) && longRun(k)) {
+            ke = RunEnd(row, ke, kEnd, a);
+        } else {
+            a = 1;  // partly covered
+            while (ke < kEnd && !longRun(ke)) ++ke;
+        }
+        // The first pixel that reads texel ke or beyond.
+        const int e = ke >= kEnd ? n : static_cast<int>(((static_cast<int64_t>(ke) << 16) - fx + d - 1) / d);
+        const size_t len = static_cast<size_t>(e - i);
+        if (a == 255) {
+            if (above) {
+                std::memcpy(static_cast<void*>(dst + i), static_cast<const void*>(above + i), len * 4);
+            } else if (d == 65536) {
+                std::memcpy(static_cast<void*>(dst + i), static_cast<const void*>(row + k), len * 4);
+            } else if (d <= 32768) {
+                // Magnified: each texel fills a run of two or more pixels.
+                int32_t g = f;
+                for (int j = i; j < e;) {
+                    int ix = g >> 16, end = j + 1;
+                    for (g += d; end < e && (g >> 16) == ix; ++end) g += d;
+                    uint32_t px;
+                    std::memcpy(&px, static_cast<const void*>(row + ix), 4);
+                    FillWords(dst + j, static_cast<size_t>(end - j), px);
+                    j = end;
+                }
+            } else {
+                int32_t g = f;
+                Color32* out = dst + i;
+                size_t j = 0;
+                for (; j + 4 <= len; j += 4, g += 4 * d) {
+                    out[j] = row[g >> 16];
+                    out[j + 1] = row[(g + d) >> 16];
+                    out[j + 2] = row[(g + 2 * d) >> 16];
+                    out[j + 3] = row[(g + 3 * d) >> 16];
+                }
+                for (; j < len; ++j, g += d) out[j] = row[g >> 16];
+            }
+        } else if (a != 0) {
+            BlendRow<true>(dst + i, e - i, row, f, d, 255, 255, 255, 255);
+        }
+        i = e;
+    }
+}
+
+// A span whose every texel lies in the region. `above` is for DrawUprightRuns.
 template <bool kPlain>
 void DrawSafeSpan(Color32* dst, int n, const Texels& t, Span s, uint32_t tr, uint32_t tg, uint32_t tb,
-                  uint32_t ta);
+                  uint32_t ta, const Color32* above) {
+    if (s.dfy == 0) {
+        // Unrotated: one texel row for the whole span.
+        const Color32* row = t.data + static_cast<size_t>(s.fy >> 16) * t.width;
+        if constexpr (kPlain) {
+            if (s.dfx > 0) {
+                DrawUprightRuns(dst, n, row, s.fx, s.dfx, above);
+                return;
+            }
+        }
+        BlendRow<kPlain>(dst, n, row, s.fx, s.dfx, tr, tg, tb, ta);
+        return;
+    }
+    int i = 0;
+#if defined(__SSE2__)
+    // Turned: four texel positions stepped side by side, each column and row paired in one lane as
+    // 16-bit halves, so one multiply-add gives every lane's index (column + row * width).
+    if (t.width < 32768 && t.y1 < 32768) {
+        const __m128i tint = Tint16(tr, tg, tb, ta);
+        const int32_t dx = s.dfx, dy = s.dfy;
+        __m128i fx = _mm_setr_epi32(s.fx, s.fx + dx, s.fx + 2 * dx, s.fx + 3 * dx);
+        __m128i fy = _mm_setr_epi32(s.fy, s.fy + dy, s.fy + 2 * dy, s.fy + 3 * dy);
+        const __m128i stepX = _mm_set1_epi32(4 * dx), stepY = _mm_set1_epi32(4 * dy);
+        const __m128i rows = _mm_set1_epi32(static_cast<int>(0xffff0000u));
+        const __m128i pitch = _mm_set1_epi32(1 | t.width << 16);
+        for (; i + 4 <= n; i += 4, fx = _mm_add_epi32(fx, stepX), fy = _mm_add_epi32(fy, stepY)) {
+            __m128i cell = _mm_or_si128(_mm_srli_epi32(fx, 16), _mm_and_si128(fy, rows));
+            Put4<kPlain>(dst + i, Gather4(t.data, _mm_madd_epi16(cell, pitch)), tint);
+        }
+        s.fx += dx * i, s.fy += dy * i;
+    }
+#endif
+    SpanLoop<kPlain, false>(dst + i, n - i, t, s, tr, tg, tb, ta);
+}
 
 // Float drift can only push the ends of a span off the region (the texel steps are steady): the few end
 // pixels that stray are clamped one by one, the run between them goes the fast way.
 template <bool kPlain>
 void DrawSpan(Color32* dst, int n, const Texels& t, Span s, uint32_t tr, uint32_t tg, uint32_t tb,
-              uint32_t ta) {
+              uint32_t ta, const Color32* above) {
     auto inside = [&](int k) {
         return Inside(s.fx + s.dfx * k, t.x0, t.x1) && Inside(s.fy + s.dfy * k, t.y0, t.y1);
     };
@@ -210,90 +363,11 @@ void DrawSpan(Color32* dst, int n, const Texels& t, Span s, uint32_t tr, uint32_
     if (head > 0) SpanLoop<kPlain, true>(dst, head, t, s, tr, tg, tb, ta);
     if (tail > head) {
         Span mid{s.fx + s.dfx * head, s.dfx, s.fy + s.dfy * head, s.dfy};
-        DrawSafeSpan<kPlain>(dst + head, tail - head, t, mid, tr, tg, tb, ta);
+        DrawSafeSpan<kPlain>(dst + head, tail - head, t, mid, tr, tg, tb, ta, above ? above + head : nullptr);
     }
     if (tail < n) {
         Span end{s.fx + s.dfx * tail, s.dfx, s.fy + s.dfy * tail, s.dfy};
         SpanLoop<kPlain, true>(dst + tail, n - tail, t, end, tr, tg, tb, ta);
-    }
-}
-
-template <bool kPlain>
-void DrawSafeSpan(Color32* dst, int n, const Texels& t, Span s, uint32_t tr, uint32_t tg, uint32_t tb,
-                  uint32_t ta) {
-    if (s.dfy == 0) {
-        // Unrotated: one texel row for the whole span.
-        const Color32* row = t.data + static_cast<size_t>(s.fy >> 16) * t.width;
-        if constexpr (kPlain) {
-            if (s.dfx > 0 && s.dfx <= 32768) {
-                // Magnified (a coarse backdrop): each texel covers a run of two or more pixels, filled or
-                // blended as one.
-                for (int i = 0; i < n;) {
-                    int ix = s.fx >> 16, end = i + 1;
-                    for (s.fx += s.dfx; end < n && (s.fx >> 16) == ix; ++end) s.fx += s.dfx;
-                    uint32_t px;
-                    std::memcpy(&px, static_cast<const void*>(row + ix), 4);
-                    uint32_t a = px >> 24;
-                    if (a == 255)
-                        FillWords(dst + i, static_cast<size_t>(end - i), px);
-                    else if (a != 0)
-                        for (; i < end; ++i) Blend(dst[i], px | 0xff000000u, a);
-                    i = end;
-                }
-                return;
-            }
-        }
-        int i = 0;
-#if defined(__SSE2__)
-        if constexpr (kPlain) {
-            if (s.dfx == 65536) {
-                // Texel for pixel: the row is read straight along.
-                const Color32* from = row + (s.fx >> 16);
-                i = Blend4(dst, n, [&](int k) -> __m128i {
-                    return _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + k));
-                });
-                for (; i < n; ++i) {
-                    uint32_t px;
-                    std::memcpy(&px, static_cast<const void*>(from + i), 4);
-                    Blend(dst[i], px | 0xff000000u, px >> 24);
-                }
-                return;
-            }
-        }
-        if constexpr (kPlain) {
-            const int32_t fx0 = s.fx, dfx = s.dfx;
-            i = Blend4(dst, n, [&](int k, uint32_t& p) {
-                std::memcpy(&p, static_cast<const void*>(row + ((fx0 + k * dfx) >> 16)), 4);
-            });
-        }
-        s.fx += s.dfx * i;
-#endif
-        for (; i < n; ++i, s.fx += s.dfx) {
-            uint32_t px;
-            std::memcpy(&px, static_cast<const void*>(row + (s.fx >> 16)), 4);
-            uint32_t a = px >> 24;
-            if constexpr (kPlain) {
-                Blend(dst[i], px | 0xff000000u, a);
-            } else {
-                Blend(dst[i], Div255((px & 0xff) * tr), Div255(((px >> 8) & 0xff) * tg),
-                      Div255(((px >> 16) & 0xff) * tb), Div255(a * ta));
-            }
-        }
-    } else {
-        int i = 0;
-#if defined(__SSE2__)
-        if constexpr (kPlain) {
-            const Span s0 = s;
-            const Color32* texels = t.data;
-            const int w = t.width;
-            i = Blend4(dst, n, [&](int k, uint32_t& p) {
-                int ix = (s0.fx + k * s0.dfx) >> 16, iy = (s0.fy + k * s0.dfy) >> 16;
-                std::memcpy(&p, static_cast<const void*>(texels + static_cast<size_t>(iy) * w + ix), 4);
-            });
-            s.fx += s.dfx * i, s.fy += s.dfy * i;
-        }
-#endif
-        SpanLoop<kPlain, false>(dst + i, n - i, t, s, tr, tg, tb, ta);
     }
 }
 
@@ -343,6 +417,10 @@ void DrawQuad(Framebuffer& fb, const ScreenQuad& q, const QuadPaint& paint, cons
 
     const bool uSteady = duy == 0;
     float rowLo = 0, rowHi = 0;
+    struct {
+        int y, xs, xe;
+        int32_t fx, dfx, fy;
+    } last{-2, 0, 0, 0, 0, 0};
     for (int y = yStart; y < yEnd; ++y) {
         float cy = y + 0.5f;
         float uRow = dux * (0.5f - o.x) + duy * (cy - o.y);  // u at x = 0 (pixel centre 0.5)
@@ -377,10 +455,17 @@ void DrawQuad(Framebuffer& fb, const ScreenQuad& q, const QuadPaint& paint, cons
                 static_cast<int32_t>((sx + u * sw) * 65536.0f), static_cast<int32_t>(dux * sw * 65536.0f),
                 static_cast<int32_t>((sy + v * sh) * 65536.0f), static_cast<int32_t>(dvx * sh * 65536.0f)};
             Texels tx{texels, tw, sx0, sx1, sy0, sy1};
-            if (plain)
-                DrawSpan<true>(dst + xs, xe - xs, tx, span, tr, tg, tb, ta);
-            else
-                DrawSpan<false>(dst + xs, xe - xs, tx, span, tr, tg, tb, ta);
+            if (plain) {
+                // An unrotated row that reads what the row below it read, over the same pixels: its opaque
+                // texels can be copied from there.
+                const bool same = span.dfy == 0 && y == last.y + 1 && xs == last.xs && xe == last.xe &&
+                                  span.fx == last.fx && span.dfx == last.dfx && (span.fy >> 16) == (last.fy >> 16);
+                last = {y, xs, xe, span.fx, span.dfx, span.fy};
+                DrawSpan<true>(dst + xs, xe - xs, tx, span, tr, tg, tb, ta,
+                               same ? dst + xs - fb.width : nullptr);
+            } else {
+                DrawSpan<false>(dst + xs, xe - xs, tx, span, tr, tg, tb, ta, nullptr);
+            }
             continue;
         }
         for (int x = xs; x < xe; ++x, u += dux, v += dvx) {
