@@ -373,60 +373,88 @@ void DrawSpan(Color32* dst, int n, const Texels& t, Span s, uint32_t tr, uint32_
 
 }  // namespace
 
-void DrawQuad(Framebuffer& fb, const ScreenQuad& q, const QuadPaint& paint, const ClipRect& clipIn) {
-    ClipRect clip = clipIn.Intersect(ClipRect::Of(fb));
-    if (clip.empty()) return;
-    const uint32_t tr = Channel(paint.tint.r), tg = Channel(paint.tint.g), tb = Channel(paint.tint.b),
-                   ta = Channel(paint.tint.a);
-    if (ta == 0 || paint.radial <= 0) return;
-    float u0 = std::max(0.0f, paint.u0), u1 = std::min(1.0f, paint.u1);
-    float v0 = std::max(0.0f, paint.v0), v1 = std::min(1.0f, paint.v1);
-    if (u1 <= u0 || v1 <= v0) return;
+namespace {
 
-    Vector2 o = q.p[0], e1 = q.p[1] - q.p[0], e2 = q.p[3] - q.p[0];
-    float det = e1.x * e2.y - e1.y * e2.x;
-    if (std::fabs(det) < 1e-6f) return;  // seen edge-on
-    // u, v as linear functions of the pixel centre.
-    float dux = e2.y / det, duy = -e2.x / det;
-    float dvx = -e1.y / det, dvy = e1.x / det;
+// The first texel from p (before end) that is opaque, end when there is none.
+inline int NextOpaque(const Color32* row, int p, int end) {
+#if defined(__SSE2__)
+    const __m128i mask = _mm_set1_epi32(static_cast<int>(0xff000000u));
+    for (; p + 4 <= end; p += 4) {
+        __m128i v = _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(row + p)), mask);
+        int opaque = _mm_movemask_epi8(_mm_cmpeq_epi32(v, mask));
+        if (opaque != 0) return p + __builtin_ctz(opaque) / 4;
+    }
+#endif
+    while (p < end && AlphaOf(row + p) != 255) ++p;
+    return p;
+}
 
-    float minY = std::min({q.p[0].y, q.p[1].y, q.p[2].y, q.p[3].y});
-    float maxY = std::max({q.p[0].y, q.p[1].y, q.p[2].y, q.p[3].y});
-    float minX = std::min({q.p[0].x, q.p[1].x, q.p[2].x, q.p[3].x});
-    float maxX = std::max({q.p[0].x, q.p[1].x, q.p[2].x, q.p[3].x});
-    int yStart = std::max(clip.y0, static_cast<int>(std::floor(minY)));
-    int yEnd = std::min(clip.y1, static_cast<int>(std::ceil(maxY)) + 1);
-    if (paint.belowY < static_cast<float>(yEnd)) {
-        float last = std::floor(paint.belowY - 0.5f);  // the top row whose centre is under the surface
-        if (last < static_cast<float>(yStart)) return;
-        yEnd = static_cast<int>(last) + 1;
+// One quad's rows: where each row's span lies, what it draws there, and which of its pixels come out
+// opaque whatever was under them. DrawQuad draws whole rows; DrawQuads draws the parts left showing.
+class QuadRaster {
+public:
+    int yStart = 0, yEnd = 0;  // the rows it may draw
+
+    // False when nothing of the quad can show.
+    bool Begin(const Framebuffer& fb, const ScreenQuad& q, const QuadPaint& paint, const ClipRect& clipIn) {
+        clip = clipIn.Intersect(ClipRect::Of(fb));
+        if (clip.empty()) return false;
+        tr = Channel(paint.tint.r), tg = Channel(paint.tint.g), tb = Channel(paint.tint.b), ta = Channel(paint.tint.a);
+        if (ta == 0 || paint.radial <= 0) return false;
+        u0 = std::max(0.0f, paint.u0), u1 = std::min(1.0f, paint.u1);
+        v0 = std::max(0.0f, paint.v0), v1 = std::min(1.0f, paint.v1);
+        if (u1 <= u0 || v1 <= v0) return false;
+
+        o = q.p[0];
+        const Vector2 e1 = q.p[1] - q.p[0], e2 = q.p[3] - q.p[0];
+        const float det = e1.x * e2.y - e1.y * e2.x;
+        if (std::fabs(det) < 1e-6f) return false;  // seen edge-on
+        // u, v as linear functions of the pixel centre.
+        dux = e2.y / det, duy = -e2.x / det;
+        dvx = -e1.y / det, dvy = e1.x / det;
+
+        const float minY = std::min({q.p[0].y, q.p[1].y, q.p[2].y, q.p[3].y});
+        const float maxY = std::max({q.p[0].y, q.p[1].y, q.p[2].y, q.p[3].y});
+        minX = std::min({q.p[0].x, q.p[1].x, q.p[2].x, q.p[3].x});
+        maxX = std::max({q.p[0].x, q.p[1].x, q.p[2].x, q.p[3].x});
+        yStart = std::max(clip.y0, static_cast<int>(std::floor(minY)));
+        yEnd = std::min(clip.y1, static_cast<int>(std::ceil(maxY)) + 1);
+        if (paint.belowY < static_cast<float>(yEnd)) {
+            float last = std::floor(paint.belowY - 0.5f);  // the top row whose centre is under the surface
+            if (last < static_cast<float>(yStart)) return false;
+            yEnd = static_cast<int>(last) + 1;
+        }
+
+        const Texture2D* tex = paint.texture;
+        tw = tex ? tex->width() : 1;
+        const int th = tex ? tex->height() : 1;
+        texels = tex ? tex->GetPixels32().data() : nullptr;
+        sx = paint.source.x, sy = paint.source.y, sw = paint.source.width, sh = paint.source.height;
+        if (tex && (sw <= 0 || sh <= 0)) sx = 0, sy = 0, sw = static_cast<float>(tw), sh = static_cast<float>(th);
+        sx0 = std::clamp(static_cast<int>(std::floor(sx)), 0, tw - 1);
+        sy0 = std::clamp(static_cast<int>(std::floor(sy)), 0, th - 1);
+        sx1 = std::clamp(static_cast<int>(std::ceil(sx + sw)) - 1, sx0, tw - 1);
+        sy1 = std::clamp(static_cast<int>(std::ceil(sy + sh)) - 1, sy0, th - 1);
+        uvOffset = paint.uvOffset;
+        scrolled = uvOffset.x != 0 || uvOffset.y != 0;
+        radialShare = paint.radial;
+        radial = radialShare < 1;
+        plain = tr == 255 && tg == 255 && tb == 255 && ta == 255;
+        uSteady = duy == 0;
+        upright = uSteady && std::fabs(dvx) < 1e-12f;  // as Narrow tells a steady v
+        rowXs = 0, rowXe = -1;
+        last = {-2, 0, 0, 0, 0, 0};
+        opaqueKey = {-1, 0, 0, 0};
+        return true;
     }
 
-    const Texture2D* tex = paint.texture;
-    int tw = tex ? tex->width() : 1, th = tex ? tex->height() : 1;
-    const Color32* texels = tex ? tex->GetPixels32().data() : nullptr;
-    float sx = paint.source.x, sy = paint.source.y, sw = paint.source.width, sh = paint.source.height;
-    if (tex && (sw <= 0 || sh <= 0)) sx = 0, sy = 0, sw = static_cast<float>(tw), sh = static_cast<float>(th);
-    int sx0 = std::clamp(static_cast<int>(std::floor(sx)), 0, tw - 1);
-    int sy0 = std::clamp(static_cast<int>(std::floor(sy)), 0, th - 1);
-    int sx1 = std::clamp(static_cast<int>(std::ceil(sx + sw)) - 1, sx0, tw - 1);
-    int sy1 = std::clamp(static_cast<int>(std::ceil(sy + sh)) - 1, sy0, th - 1);
-    const bool scrolled = paint.uvOffset.x != 0 || paint.uvOffset.y != 0;
-    const bool radial = paint.radial < 1;
-    const bool plain = tr == 255 && tg == 255 && tb == 255 && ta == 255;
-
-    const bool uSteady = duy == 0;
-    float rowLo = 0, rowHi = 0;
-    struct {
-        int y, xs, xe;
-        int32_t fx, dfx, fy;
-    } last{-2, 0, 0, 0, 0, 0};
-    for (int y = yStart; y < yEnd; ++y) {
-        float cy = y + 0.5f;
-        float uRow = dux * (0.5f - o.x) + duy * (cy - o.y);  // u at x = 0 (pixel centre 0.5)
-        float vRow = dvx * (0.5f - o.x) + dvy * (cy - o.y);
-        // Solve for pixel index x: u = uRow + dux * x. When u does not change with the row (an upright
-        // quad), neither does that answer: it is worked out on the first row only.
+    // The pixels [xs, xe) of row y inside the quad; false when there are none. Asked row by row upwards
+    // from yStart (an upright quad's left and right ends are worked out on the first row only).
+    bool Row(int y, int& xs, int& xe) {
+        const float cy = y + 0.5f;
+        const float uRow = dux * (0.5f - o.x) + duy * (cy - o.y);  // u at x = 0 (pixel centre 0.5)
+        const float vRow = dvx * (0.5f - o.x) + dvy * (cy - o.y);
+        // Solve for pixel index x: u = uRow + dux * x.
         float lo = rowLo, hi = rowHi;
         if (!uSteady || y == yStart) {
             lo = std::max(static_cast<float>(clip.x0), std::floor(minX));
@@ -435,52 +463,69 @@ void DrawQuad(Framebuffer& fb, const ScreenQuad& q, const QuadPaint& paint, cons
             rowLo = lo, rowHi = hi;
         }
         Narrow(dvx, vRow, v0, v1, lo, hi);
-        if (hi <= lo) continue;
-        int xs = std::max(clip.x0, static_cast<int>(std::ceil(lo)));
-        int xe = std::min(clip.x1, static_cast<int>(std::ceil(hi)));
-        if (xe <= xs) continue;
+        if (hi <= lo) return false;
+        // Upright, v does not change along the row either, so a row is either cut away whole or spans what
+        // the first row spanned.
+        if (upright && rowXs <= rowXe) {
+            xs = rowXs, xe = rowXe;
+            return xe > xs;
+        }
+        xs = std::max(clip.x0, static_cast<int>(std::ceil(lo)));
+        xe = std::min(clip.x1, static_cast<int>(std::ceil(hi)));
+        if (upright) rowXs = xs, rowXe = xe;
+        return xe > xs;
+    }
+
+    // Whether drawing a part of a row puts down exactly the pixels the whole row would there. Radial and
+    // scrolled quads step u and v in floats along the row, so they are drawn whole.
+    bool DrawsParts() const { return !radial && !scrolled; }
+
+    // Draws [a, b) of row y's span [xs, xe).
+    void Draw(Framebuffer& fb, int y, int xs, int xe, int a, int b) {
+        const float cy = y + 0.5f;
+        const float uRow = dux * (0.5f - o.x) + duy * (cy - o.y), vRow = dvx * (0.5f - o.x) + dvy * (cy - o.y);
         float u = uRow + dux * xs, v = vRow + dvx * xs;
         Color32* dst = fb.pixels.data() + static_cast<size_t>(y) * fb.width;
         if (!texels && !radial) {
             // Solid fill.
             if (ta == 255)
-                FillWords(dst + xs, static_cast<size_t>(xe - xs), Pack(tr, tg, tb));
+                FillWords(dst + a, static_cast<size_t>(b - a), Pack(tr, tg, tb));
             else
-                BlendSolid(dst + xs, xe - xs, Pack(tr, tg, tb), ta);
-            continue;
+                BlendSolid(dst + a, b - a, Pack(tr, tg, tb), ta);
+            return;
         }
         if (texels && !radial && !scrolled) {
             // The common case: texel coordinates stepped in 16.16 fixed point.
-            Span span{
-                static_cast<int32_t>((sx + u * sw) * 65536.0f), static_cast<int32_t>(dux * sw * 65536.0f),
-                static_cast<int32_t>((sy + v * sh) * 65536.0f), static_cast<int32_t>(dvx * sh * 65536.0f)};
-            Texels tx{texels, tw, sx0, sx1, sy0, sy1};
+            const Span span = SpanAt(u, v);
+            const Texels tx{texels, tw, sx0, sx1, sy0, sy1};
+            const int k = a - xs;
+            const Span part{span.fx + span.dfx * k, span.dfx, span.fy + span.dfy * k, span.dfy};
             if (plain) {
-                // An unrotated row that reads what the row below it read, over the same pixels: its opaque
-                // texels can be copied from there.
-                const bool same = span.dfy == 0 && y == last.y + 1 && xs == last.xs && xe == last.xe &&
+                // An unrotated row drawn whole that reads what the row below it read, over the same
+                // pixels: its opaque texels can be copied from there.
+                const bool whole = a == xs && b == xe;
+                const bool same = whole && span.dfy == 0 && y == last.y + 1 && xs == last.xs && xe == last.xe &&
                                   span.fx == last.fx && span.dfx == last.dfx && (span.fy >> 16) == (last.fy >> 16);
-                last = {y, xs, xe, span.fx, span.dfx, span.fy};
-                DrawSpan<true>(dst + xs, xe - xs, tx, span, tr, tg, tb, ta,
-                               same ? dst + xs - fb.width : nullptr);
+                last = whole ? Last{y, xs, xe, span.fx, span.dfx, span.fy} : Last{-2, 0, 0, 0, 0, 0};
+                DrawSpan<true>(dst + a, b - a, tx, part, tr, tg, tb, ta, same ? dst + a - fb.width : nullptr);
             } else {
-                DrawSpan<false>(dst + xs, xe - xs, tx, span, tr, tg, tb, ta, nullptr);
+                DrawSpan<false>(dst + a, b - a, tx, part, tr, tg, tb, ta, nullptr);
             }
-            continue;
+            return;
         }
         for (int x = xs; x < xe; ++x, u += dux, v += dvx) {
             if (radial) {
                 // Clockwise from twelve o'clock.
                 float ang = std::atan2(u - 0.5f, v - 0.5f) / (2 * Mathf::PI);
                 if (ang < 0) ang += 1;
-                if (ang > paint.radial) continue;
+                if (ang > radialShare) continue;
             }
             if (!texels) {
                 Blend(dst[x], tr, tg, tb, ta);
                 continue;
             }
-            float su = scrolled ? Frac(u + paint.uvOffset.x) : u;
-            float sv = scrolled ? Frac(v + paint.uvOffset.y) : v;
+            float su = scrolled ? Frac(u + uvOffset.x) : u;
+            float sv = scrolled ? Frac(v + uvOffset.y) : v;
             int ix = std::clamp(static_cast<int>(sx + su * sw), sx0, sx1);
             int iy = std::clamp(static_cast<int>(sy + sv * sh), sy0, sy1);
             const Color32 t = texels[static_cast<size_t>(iy) * tw + ix];
@@ -490,6 +535,167 @@ void DrawQuad(Framebuffer& fb, const ScreenQuad& q, const QuadPaint& paint, cons
                 Blend(dst[x], Div255(t.r * tr), Div255(t.g * tg), Div255(t.b * tb), Div255(t.a * ta));
         }
     }
+
+    // Pixels [a, b) of row y's span [xs, xe) that come out opaque whatever was under them (a solid fill
+    // at full alpha, or the longest run of opaque texels of an upright sprite at full alpha); false when
+    // there are none worth knowing of. Turned and mirrored sprites are not looked into.
+    bool Opaque(int y, int xs, int xe, int& a, int& b) {
+        if (ta != 255 || radial) return false;
+        if (!texels) {
+            a = xs, b = xe;
+            return true;
+        }
+        if (scrolled) return false;
+        const float cy = y + 0.5f;
+        const float uRow = dux * (0.5f - o.x) + duy * (cy - o.y), vRow = dvx * (0.5f - o.x) + dvy * (cy - o.y);
+        const Span s = SpanAt(uRow + dux * xs, vRow + dvx * xs);
+        if (s.dfy != 0 || s.dfx <= 0) return false;
+        // Rows of a magnified sprite read the same texels as the row before them.
+        const Key key{xs, xe, s.fx, s.fy >> 16};
+        if (key == opaqueKey) {
+            a = opaqueA, b = opaqueB;
+            return b > a;
+        }
+        opaqueKey = key;
+        opaqueA = opaqueB = 0;
+        if (!OpaqueTexels(xs, xe, s, opaqueA, opaqueB)) opaqueA = opaqueB = 0;
+        a = opaqueA, b = opaqueB;
+        return b > a;
+    }
+
+private:
+    bool OpaqueTexels(int xs, int xe, const Span& s, int& a, int& b) const {
+        // Only the pixels DrawSpan reads without clamping.
+        const int n = xe - xs;
+        if (!Inside(s.fy, sy0, sy1)) return false;
+        int head = 0, tail = n;
+        while (head < n && !Inside(s.fx + s.dfx * head, sx0, sx1)) ++head;
+        while (tail > head && !Inside(s.fx + s.dfx * (tail - 1), sx0, sx1)) --tail;
+        if (tail - head < 4) return false;
+        const Color32* row = texels + static_cast<size_t>(s.fy >> 16) * tw;
+        const int32_t fx = s.fx, d = s.dfx;
+        const int kEnd = ((fx + (tail - 1) * d) >> 16) + 1;
+        int bestK = 0, bestEnd = 0;
+        for (int k = (fx + head * d) >> 16; (k = NextOpaque(row, k, kEnd)) < kEnd;) {
+            const int e = RunEnd(row, k, kEnd, 255);
+            if (e - k > bestEnd - bestK) bestK = k, bestEnd = e;
+            k = e;
+        }
+        if (bestEnd == bestK) return false;
+        // The pixels that read texels [bestK, bestEnd).
+        auto firstReading = [&](int k) {
+            return static_cast<int>(std::max<int64_t>(0, ((static_cast<int64_t>(k) << 16) - fx + d - 1) / d));
+        };
+        a = xs + std::max(head, firstReading(bestK));
+        b = xs + std::min(tail, bestEnd >= kEnd ? tail : firstReading(bestEnd));
+        return b > a;
+    }
+
+    Span SpanAt(float u, float v) const {
+        return {static_cast<int32_t>((sx + u * sw) * 65536.0f), static_cast<int32_t>(dux * sw * 65536.0f),
+                static_cast<int32_t>((sy + v * sh) * 65536.0f), static_cast<int32_t>(dvx * sh * 65536.0f)};
+    }
+
+    struct Last {
+        int y, xs, xe;
+        int32_t fx, dfx, fy;
+    };
+    ClipRect clip;
+    uint32_t tr = 0, tg = 0, tb = 0, ta = 0;
+    float u0 = 0, u1 = 0, v0 = 0, v1 = 0;
+    Vector2 o, uvOffset;
+    float dux = 0, duy = 0, dvx = 0, dvy = 0, minX = 0, maxX = 0;
+    const Color32* texels = nullptr;
+    int tw = 1, sx0 = 0, sy0 = 0, sx1 = 0, sy1 = 0;
+    float sx = 0, sy = 0, sw = 0, sh = 0, radialShare = 1;
+    bool scrolled = false, radial = false, plain = false, uSteady = false;
+    float rowLo = 0, rowHi = 0;
+    bool upright = false;
+    int rowXs = 0, rowXe = -1;  // an upright quad's span, once known
+    Last last{-2, 0, 0, 0, 0, 0};
+    struct Key {
+        int xs, xe, fx, texelRow;
+        bool operator==(const Key&) const = default;
+    };
+    Key opaqueKey{-1, 0, 0, 0};
+    int opaqueA = 0, opaqueB = 0;
+};
+
+}  // namespace
+
+void DrawQuad(Framebuffer& fb, const ScreenQuad& q, const QuadPaint& paint, const ClipRect& clip) {
+    QuadRaster r;
+    if (!r.Begin(fb, q, paint, clip)) return;
+    int xs, xe;
+    for (int y = r.yStart; y < r.yEnd; ++y)
+        if (r.Row(y, xs, xe)) r.Draw(fb, y, xs, xe, xs, xe);
+}
+
+void DrawQuads(Framebuffer& fb, const QuadDraw* draws, size_t count) {
+    // Scratch kept from frame to frame.
+    struct Part {
+        int y, xs, xe, a, b;
+    };
+    struct Interval {
+        int a, b;
+    };
+    thread_local std::vector<QuadRaster> rasters;
+    thread_local std::vector<Part> parts;
+    thread_local std::vector<size_t> partStart, partEnd;      // quad i's parts: [partStart[i], partEnd[i])
+    thread_local std::vector<std::vector<Interval>> covered;  // per row: what the quads above hide, sorted
+    rasters.resize(count);
+    partStart.assign(count, 0);
+    partEnd.assign(count, 0);
+    parts.clear();
+    if (covered.size() < static_cast<size_t>(fb.height)) covered.resize(static_cast<size_t>(fb.height));
+    for (int y = 0; y < fb.height; ++y) covered[static_cast<size_t>(y)].clear();
+
+    // From the top of the list down: each row's span less what the quads above it cover is what shows;
+    // then what this one covers is added.
+    for (size_t i = count; i-- > 0;) {
+        QuadRaster& r = rasters[i];
+        partStart[i] = parts.size();
+        if (r.Begin(fb, draws[i].quad, draws[i].paint, draws[i].clip)) {
+            const bool parted = r.DrawsParts();
+            int xs, xe;
+            for (int y = r.yStart; y < r.yEnd; ++y) {
+                if (!r.Row(y, xs, xe)) continue;
+                std::vector<Interval>& cov = covered[static_cast<size_t>(y)];
+                if (!parted) {
+                    parts.push_back({y, xs, xe, xs, xe});
+                } else {
+                    int x = xs;
+                    for (const Interval& c : cov) {
+                        if (c.b <= x) continue;
+                        if (c.a >= xe) break;
+                        if (c.a > x) parts.push_back({y, xs, xe, x, c.a});
+                        x = std::max(x, c.b);
+                        if (x >= xe) break;
+                    }
+                    if (x < xe) parts.push_back({y, xs, xe, x, xe});
+                }
+                int a, b;
+                if (!r.Opaque(y, xs, xe, a, b)) continue;
+                // Merge [a, b) into the row's sorted, disjoint intervals.
+                auto it = std::lower_bound(cov.begin(), cov.end(), a,
+                                           [](const Interval& c, int v) { return c.b < v; });
+                auto end = it;
+                while (end != cov.end() && end->a <= b) {
+                    a = std::min(a, end->a), b = std::max(b, end->b);
+                    ++end;
+                }
+                it = cov.erase(it, end);
+                cov.insert(it, {a, b});
+            }
+        }
+        partEnd[i] = parts.size();
+    }
+    // From the bottom of the list up, each quad's parts as DrawQuad would draw them.
+    for (size_t i = 0; i < count; ++i)
+        for (size_t p = partStart[i]; p < partEnd[i]; ++p) {
+            const Part& pt = parts[p];
+            rasters[i].Draw(fb, pt.y, pt.xs, pt.xe, pt.a, pt.b);
+        }
 }
 
 namespace {

@@ -6,6 +6,8 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstring>
+#include <vector>
 
 #include "engine/core/Core.h"
 #include "engine/render/Rasterizer.h"
@@ -78,6 +80,59 @@ Framebuffer SampledAndTintedFrame() {
 
 TEST(Rasterizer, SampledAndTintedQuadsDrawAsBefore) {
     EXPECT_EQ(Fnv1a(SampledAndTintedFrame()), 0xec5b65cf574103c1ull);
+}
+
+// A frame's list of every kind of quad, piled up so that most of them hide parts of others.
+std::vector<QuadDraw> PiledQuads(RandomStream& rng, const std::vector<std::shared_ptr<Texture2D>>& textures) {
+    std::vector<QuadDraw> list;
+    for (int i = 0; i < 160; ++i) {
+        const float w = rng.Range(2.0f, 120.0f), h = rng.Range(2.0f, 90.0f);
+        const Vector2 c{rng.Range(-20.0f, 220.0f), rng.Range(-20.0f, 175.0f)};
+        const int kind = rng.Range(0, 10);
+        const float angle = kind == 0 ? rng.Range(0.0f, 6.28f) : 0.0f;
+        const float flip = kind == 1 ? -1.0f : 1.0f;
+        Vector2 ax{std::cos(angle) * w / 2 * flip, std::sin(angle) * w / 2 * flip},
+            ay{-std::sin(angle) * h / 2, std::cos(angle) * h / 2};
+        QuadDraw d{{{c - ax - ay, c + ax - ay, c + ax + ay, c - ax + ay}}, {}, {}};
+        if (i % 5 != 4) d.paint.texture = textures[static_cast<size_t>(i) % textures.size()].get();
+        if (i % 4 == 1) d.paint.tint = Color(rng.Range(0.0f, 1.0f), rng.Range(0.0f, 1.0f), rng.Range(0.0f, 1.0f), 1);
+        if (i % 6 == 2) d.paint.tint.a = rng.Range(0.2f, 0.9f);
+        if (i % 13 == 3) d.paint.source = Rect(2, 3, 15, 11);
+        if (i % 11 == 5) d.paint.u0 = 0.2f, d.paint.v1 = 0.7f;
+        if (i % 17 == 6) d.paint.uvOffset = {0.25f, 0.5f};
+        if (i % 19 == 7) d.paint.radial = 0.6f;
+        if (i % 23 == 8) d.paint.belowY = LevelSurfaceY(d.quad, 0.5f);
+        d.clip = i % 7 == 3 ? ClipRect{25, 15, 170, 130} : ClipRect{0, 0, 203, 157};
+        list.push_back(d);
+    }
+    return list;
+}
+
+TEST(Rasterizer, AListDrawsAsItsQuadsOneByOne) {
+    for (uint32_t seed : {1u, 2u, 3u, 4u}) {
+        RandomStream rng(seed);
+        // A drawn shape (opaque inside, soft edge, clear corners), the mixed texture, and one all opaque.
+        auto shape = Texture2D::Create(31, 27);
+        for (int y = 0; y < 27; ++y)
+            for (int x = 0; x < 31; ++x) {
+                float dx = (x - 15) / 15.5f, dy = (y - 13) / 13.5f, r = dx * dx + dy * dy;
+                uint8_t a = r < 0.8f ? 255 : r < 1 ? static_cast<uint8_t>((1 - r) * 1200) : 0;
+                shape->SetPixel32(x, y, {static_cast<uint8_t>(x * 8), static_cast<uint8_t>(y * 9), 90, a});
+            }
+        auto solid = Texture2D::Create(9, 7, {200, 30, 60, 255});
+        const std::vector<std::shared_ptr<Texture2D>> textures{shape, MixedTexture(rng), solid};
+        const std::vector<QuadDraw> list = PiledQuads(rng, textures);
+
+        Framebuffer one, all;
+        one.Resize(203, 157), all.Resize(203, 157);
+        one.Clear({10, 20, 30, 255}), all.Clear({10, 20, 30, 255});
+        for (const QuadDraw& d : list) DrawQuad(one, d.quad, d.paint, d.clip);
+        DrawQuads(all, list.data(), list.size());
+        int differing = 0;
+        for (size_t i = 0; i < one.pixels.size(); ++i)
+            differing += std::memcmp(&one.pixels[i], &all.pixels[i], sizeof(Color32)) != 0;
+        EXPECT_EQ(differing, 0) << "seed " << seed;
+    }
 }
 
 }  // namespace
