@@ -12,6 +12,18 @@ namespace {
 
 inline void FillWords(Color32* dst, size_t n, uint32_t word) {
     auto* out = reinterpret_cast<uint32_t*>(dst);
+#if defined(__SSE2__)
+    // Sixteen pixels a turn: a whole-frame clear is the largest fill there is.
+    const __m128i v = _mm_set1_epi32(static_cast<int>(word));
+    size_t i = 0;
+    for (; i + 16 <= n; i += 16) {
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), v);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i + 4), v);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i + 8), v);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i + 12), v);
+    }
+    out += i, n -= i;
+#endif
     std::fill(out, out + n, word);
 }
 
@@ -184,11 +196,13 @@ void BlendSolid(Color32* dst, int n, uint32_t src, uint32_t a) {
     // The source's share (and Div255x8's one) is the same for every pixel: work it out once.
     const __m128i sa1 = _mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(s, zero), av), _mm_set1_epi16(1));
     auto half = [&](__m128i dp) { return _mm_mulhi_epu16(_mm_add_epi16(sa1, _mm_mullo_epi16(dp, iav)), k257); };
-    for (; i + 4 <= n; i += 4) {
-        __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + i));
+    auto four = [&](Color32* p) {
+        __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
         __m128i lo = half(_mm_unpacklo_epi8(d, zero)), hi = half(_mm_unpackhi_epi8(d, zero));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), _mm_packus_epi16(lo, hi));
-    }
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(p), _mm_packus_epi16(lo, hi));
+    };
+    for (; i + 8 <= n; i += 8) four(dst + i), four(dst + i + 4);
+    for (; i + 4 <= n; i += 4) four(dst + i);
 #endif
     for (; i < n; ++i) Blend(dst[i], src, a);
 }
