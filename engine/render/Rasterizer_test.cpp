@@ -82,6 +82,37 @@ TEST(Rasterizer, SampledAndTintedQuadsDrawAsBefore) {
     EXPECT_EQ(Fnv1a(SampledAndTintedFrame()), 0xec5b65cf574103c1ull);
 }
 
+// Scrolled textures wrap u and v pixel by pixel: small, negative, whole, and very large offsets, upright
+// and turned, tinted and not.
+Framebuffer ScrolledFrame() {
+    Framebuffer fb;
+    fb.Resize(181, 133);
+    fb.Clear({70, 50, 30, 255});
+    RandomStream rng(31);
+    auto tex = MixedTexture(rng);
+    const Vector2 offsets[] = {{0.3f, 0},  {-0.45f, 0.2f}, {2, -1},        {-7.125f, 0.5f},
+                               {1e7f, 0}, {0.001f, 3e7f}, {-0.999f, -0.5f}, {12.75f, 0.0625f}};
+    int n = 0;
+    for (const Vector2& offset : offsets)
+        for (float angle : {0.0f, 0.7f}) {
+            const float w = rng.Range(9.0f, 90.0f), h = rng.Range(9.0f, 70.0f);
+            const Vector2 c{rng.Range(0.0f, 181.0f), rng.Range(0.0f, 133.0f)};
+            Vector2 ax{std::cos(angle) * w / 2, std::sin(angle) * w / 2}, ay{-std::sin(angle) * h / 2, std::cos(angle) * h / 2};
+            QuadPaint p;
+            p.texture = tex.get();
+            p.uvOffset = offset;
+            if (n % 3 == 1) p.tint = Color(0.8f, 0.3f, 0.9f, n % 2 ? 0.6f : 1.0f);
+            if (n % 4 == 2) p.source = Rect(3, 2, 13, 11);
+            DrawQuad(fb, {{c - ax - ay, c + ax - ay, c + ax + ay, c - ax + ay}}, p, ClipRect::Of(fb));
+            ++n;
+        }
+    return fb;
+}
+
+TEST(Rasterizer, ScrolledQuadsDrawAsBefore) {
+    EXPECT_EQ(Fnv1a(ScrolledFrame()), 0xa1772ace2cc85145ull);
+}
+
 // A frame's list of every kind of quad, piled up so that most of them hide parts of others.
 std::vector<QuadDraw> PiledQuads(RandomStream& rng, const std::vector<std::shared_ptr<Texture2D>>& textures) {
     std::vector<QuadDraw> list;
