@@ -152,6 +152,24 @@ inline __m128i Div255x8(__m128i x) {
     return _mm_mulhi_epu16(_mm_add_epi16(x, _mm_set1_epi16(1)), _mm_set1_epi16(257));
 }
 
+// Four lanes of static_cast<int>(s + Frac(t + offset) * size) clamped to [lo, hi], float for float as the
+// one-pixel path works it out (std::floor in SSE2: the truncation, one down where it rounded up, and the
+// value itself where it is too large to have a fraction, or not a number).
+inline __m128i WrappedTexel(__m128 t, float offset, float s, float size, int lo, int hi) {
+    const __m128 x = _mm_add_ps(t, _mm_set1_ps(offset));
+    __m128 fl = _mm_cvtepi32_ps(_mm_cvttps_epi32(x));
+    fl = _mm_sub_ps(fl, _mm_and_ps(_mm_cmpgt_ps(fl, x), _mm_set1_ps(1.0f)));
+    const __m128 small = _mm_cmplt_ps(_mm_andnot_ps(_mm_set1_ps(-0.0f), x), _mm_set1_ps(8388608.0f));
+    fl = _mm_or_ps(_mm_and_ps(small, fl), _mm_andnot_ps(small, x));
+    const __m128 frac = _mm_sub_ps(x, fl);
+    __m128i i = _mm_cvttps_epi32(_mm_add_ps(_mm_set1_ps(s), _mm_mul_ps(frac, _mm_set1_ps(size))));
+    const __m128i vlo = _mm_set1_epi32(lo), vhi = _mm_set1_epi32(hi);
+    __m128i below = _mm_cmplt_epi32(i, vlo);
+    i = _mm_or_si128(_mm_and_si128(below, vlo), _mm_andnot_si128(below, i));
+    __m128i above = _mm_cmpgt_epi32(i, vhi);
+    return _mm_or_si128(_mm_and_si128(above, vhi), _mm_andnot_si128(above, i));
+}
+
 // The tint as 16-bit lanes (r, g, b, a, twice), for Put4.
 inline __m128i Tint16(uint32_t tr, uint32_t tg, uint32_t tb, uint32_t ta) {
     auto l = [](uint32_t v) { return static_cast<short>(v); };
@@ -527,7 +545,30 @@ public:
             }
             return;
         }
-        for (int x = xs; x < xe; ++x, u += dux, v += dvx) {
+        int x = xs;
+#if defined(__SSE2__)
+        if (texels && !radial && tw < 32768 && sy1 < 32768) {
+            // Scrolled: u and v still step one pixel at a time in floats, as below, but each four pixels'
+            // wrap, texel and blend go together.
+            const __m128i tint = Tint16(tr, tg, tb, ta);
+            const __m128i pitch = _mm_set1_epi32(1 | tw << 16);
+            for (; x + 4 <= xe; x += 4) {
+                const float ua = u, va = v;
+                const float ub = ua + dux, vb = va + dvx;
+                const float uc = ub + dux, vc = vb + dvx;
+                const float ud = uc + dux, vd = vc + dvx;
+                u = ud + dux, v = vd + dvx;
+                const __m128i ix = WrappedTexel(_mm_setr_ps(ua, ub, uc, ud), uvOffset.x, sx, sw, sx0, sx1);
+                const __m128i iy = WrappedTexel(_mm_setr_ps(va, vb, vc, vd), uvOffset.y, sy, sh, sy0, sy1);
+                const __m128i index = _mm_madd_epi16(_mm_or_si128(ix, _mm_slli_epi32(iy, 16)), pitch);
+                if (plain)
+                    Put4<true>(dst + x, Gather4(texels, index), tint);
+                else
+                    Put4<false>(dst + x, Gather4(texels, index), tint);
+            }
+        }
+#endif
+        for (; x < xe; ++x, u += dux, v += dvx) {
             if (radial) {
                 // Clockwise from twelve o'clock.
                 float ang = std::atan2(u - 0.5f, v - 0.5f) / (2 * Mathf::PI);
