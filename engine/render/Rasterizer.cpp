@@ -155,19 +155,25 @@ inline __m128i Div255x8(__m128i x) {
 // Four lanes of static_cast<int>(s + Frac(t + offset) * size) clamped to [lo, hi], float for float as the
 // one-pixel path works it out (std::floor in SSE2: the truncation, one down where it rounded up, and the
 // value itself where it is too large to have a fraction, or not a number).
-inline __m128i WrappedTexel(__m128 t, float offset, float s, float size, int lo, int hi) {
-    const __m128 x = _mm_add_ps(t, _mm_set1_ps(offset));
+struct Wrap {
+    __m128 offset, s, size;
+    __m128i lo, hi;
+    Wrap(float offset, float s, float size, int lo, int hi)
+        : offset(_mm_set1_ps(offset)), s(_mm_set1_ps(s)), size(_mm_set1_ps(size)), lo(_mm_set1_epi32(lo)),
+          hi(_mm_set1_epi32(hi)) {}
+};
+inline __m128i WrappedTexel(__m128 t, const Wrap& w) {
+    const __m128 x = _mm_add_ps(t, w.offset);
     __m128 fl = _mm_cvtepi32_ps(_mm_cvttps_epi32(x));
     fl = _mm_sub_ps(fl, _mm_and_ps(_mm_cmpgt_ps(fl, x), _mm_set1_ps(1.0f)));
     const __m128 small = _mm_cmplt_ps(_mm_andnot_ps(_mm_set1_ps(-0.0f), x), _mm_set1_ps(8388608.0f));
     fl = _mm_or_ps(_mm_and_ps(small, fl), _mm_andnot_ps(small, x));
     const __m128 frac = _mm_sub_ps(x, fl);
-    __m128i i = _mm_cvttps_epi32(_mm_add_ps(_mm_set1_ps(s), _mm_mul_ps(frac, _mm_set1_ps(size))));
-    const __m128i vlo = _mm_set1_epi32(lo), vhi = _mm_set1_epi32(hi);
-    __m128i below = _mm_cmplt_epi32(i, vlo);
-    i = _mm_or_si128(_mm_and_si128(below, vlo), _mm_andnot_si128(below, i));
-    __m128i above = _mm_cmpgt_epi32(i, vhi);
-    return _mm_or_si128(_mm_and_si128(above, vhi), _mm_andnot_si128(above, i));
+    __m128i i = _mm_cvttps_epi32(_mm_add_ps(w.s, _mm_mul_ps(frac, w.size)));
+    __m128i below = _mm_cmplt_epi32(i, w.lo);
+    i = _mm_or_si128(_mm_and_si128(below, w.lo), _mm_andnot_si128(below, i));
+    __m128i above = _mm_cmpgt_epi32(i, w.hi);
+    return _mm_or_si128(_mm_and_si128(above, w.hi), _mm_andnot_si128(above, i));
 }
 
 // The tint as 16-bit lanes (r, g, b, a, twice), for Put4.
@@ -265,6 +271,18 @@ inline uint32_t AlphaOf(const Color32* p) {
     return p->a;
 }
 
+// The first texel from p (before end) that is opaque or clear, or a little before it: four at a time.
+inline int PartlyCoveredEnd(const Color32* row, int p, int end) {
+#if defined(__SSE2__)
+    const __m128i mask = _mm_set1_epi32(static_cast<int>(0xff000000u)), zero = _mm_setzero_si128();
+    for (; p + 4 <= end; p += 4) {
+        __m128i v = _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(row + p)), mask);
+        if (_mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi32(v, mask), _mm_cmpeq_epi32(v, zero))) != 0) break;
+    }
+#endif
+    return p;
+}
+
 // The first texel from p (before end) whose alpha is not a (0 or 255), end when there is none.
 inline int RunEnd(const Color32* row, int p, int end, uint32_t a) {
 #if defined(__SSE2__)
@@ -302,7 +320,10 @@ void DrawUprightRuns(Color32* dst, int n, const Color32* row, int32_t fx, int32_
             ke = RunEnd(row, ke, kEnd, a);
         } else {
             a = 1;  // partly covered
-            while (ke < kEnd && !longRun(ke)) ++ke;
+            while (ke < kEnd && !longRun(ke)) {
+                ++ke;
+                ke = PartlyCoveredEnd(row, ke, kEnd);
+            }
         }
         // The first pixel that reads texel ke or beyond.
         const int e = ke >= kEnd ? n : static_cast<int>(((static_cast<int64_t>(ke) << 16) - fx + d - 1) / d);
@@ -552,14 +573,16 @@ public:
             // wrap, texel and blend go together.
             const __m128i tint = Tint16(tr, tg, tb, ta);
             const __m128i pitch = _mm_set1_epi32(1 | tw << 16);
+            const Wrap wu(uvOffset.x, sx, sw, sx0, sx1), wv(uvOffset.y, sy, sh, sy0, sy1);
+            const float du = dux, dv = dvx;
             for (; x + 4 <= xe; x += 4) {
                 const float ua = u, va = v;
-                const float ub = ua + dux, vb = va + dvx;
-                const float uc = ub + dux, vc = vb + dvx;
-                const float ud = uc + dux, vd = vc + dvx;
-                u = ud + dux, v = vd + dvx;
-                const __m128i ix = WrappedTexel(_mm_setr_ps(ua, ub, uc, ud), uvOffset.x, sx, sw, sx0, sx1);
-                const __m128i iy = WrappedTexel(_mm_setr_ps(va, vb, vc, vd), uvOffset.y, sy, sh, sy0, sy1);
+                const float ub = ua + du, vb = va + dv;
+                const float uc = ub + du, vc = vb + dv;
+                const float ud = uc + du, vd = vc + dv;
+                u = ud + du, v = vd + dv;
+                const __m128i ix = WrappedTexel(_mm_setr_ps(ua, ub, uc, ud), wu);
+                const __m128i iy = WrappedTexel(_mm_setr_ps(va, vb, vc, vd), wv);
                 const __m128i index = _mm_madd_epi16(_mm_or_si128(ix, _mm_slli_epi32(iy, 16)), pitch);
                 if (plain)
                     Put4<true>(dst + x, Gather4(texels, index), tint);
