@@ -95,7 +95,15 @@ void BM_HeadlessFrameNobodyReads(benchmark::State& state) {
 BENCHMARK(BM_HeadlessFrameNobodyReads)->Unit(benchmark::kMicrosecond);
 
 // The full frame's kinds of fill, straight into a portrait frame: what each kind of fill costs on its own.
-enum class Fill { Clear, TranslucentBackdrop, OpaqueButtons, UprightSprites, TurnedSprites, FadedSprites, Labels };
+enum class Fill {
+    Clear,
+    TranslucentBackdrop,
+    OpaqueButtons,
+    UprightSprites,
+    TurnedSprites,
+    FadedSprites,
+    Labels
+};
 
 void BM_DrawFill(benchmark::State& state) {
     const auto fill = static_cast<Fill>(state.range(0));
@@ -162,7 +170,8 @@ void BM_DrawFill(benchmark::State& state) {
         case Fill::Labels:
             for (int i = 0; i < 20; ++i) {
                 const Texture2D& t = *labels[i];
-                Item it{QuadOfRect(i % 2 ? 480.0f : 120.0f, 1200 - 61.0f * i, t.width() * 1.0f, t.height() * 1.0f),
+                Item it{QuadOfRect(i % 2 ? 480.0f : 120.0f, 1200 - 61.0f * i, t.width() * 1.0f,
+                                   t.height() * 1.0f),
                         {}};
                 it.paint.texture = &t;
                 it.paint.tint = Color::black();
@@ -222,15 +231,17 @@ void BM_DrawFrameList(benchmark::State& state) {
     list.push_back(backdrop);
     for (int i = 0; i < 20; ++i) {
         // 400 by 120 canvas units at two thirds of a pixel each, as the canvas scales them.
-        const float x = 360 + (i % 2 ? 220.0f : -220.0f) * 2 / 3 - 133.3f, y = 640 + (800 - 160.0f * (i / 2)) * 2 / 3 - 40;
+        const float x = 360 + (i % 2 ? 220.0f : -220.0f) * 2 / 3 - 133.3f,
+                    y = 640 + (800 - 160.0f * (i / 2)) * 2 / 3 - 40;
         QuadDraw b{QuadOfRect(x, y, 266.7f, 80), {}, all};
         b.paint.tint = Color(1, 0.8f, 0.2f, 1);
         list.push_back(b);
         labels.push_back(Fonts::RenderText(Format("Lv. {0}", i + 1), 32));
         const Texture2D& t = *labels.back();
-        QuadDraw l{QuadOfRect(x + 133.3f - t.width() / 2.0f, y + 40 - t.height() / 2.0f, static_cast<float>(t.width()),
-                              static_cast<float>(t.height())),
-                   {}, all};
+        QuadDraw l{QuadOfRect(x + 133.3f - t.width() / 2.0f, y + 40 - t.height() / 2.0f,
+                              static_cast<float>(t.width()), static_cast<float>(t.height())),
+                   {},
+                   all};
         l.paint.texture = &t;
         l.paint.tint = Color::black();
         list.push_back(l);

@@ -1,5 +1,6 @@
 #include "engine/render/Rasterizer.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #if defined(__SSE2__)
@@ -143,7 +144,8 @@ inline __m128i Gather4(const Color32* a, const Color32* b, const Color32* c, con
 // The four texels at the indices in the lanes of `k` (none negative).
 inline __m128i Gather4(const Color32* base, __m128i k) {
     auto at = [&](__m128i lane) { return base + static_cast<uint32_t>(_mm_cvtsi128_si32(lane)); };
-    return Gather4(at(k), at(_mm_shuffle_epi32(k, 1)), at(_mm_shuffle_epi32(k, 2)), at(_mm_shuffle_epi32(k, 3)));
+    return Gather4(at(k), at(_mm_shuffle_epi32(k, 1)), at(_mm_shuffle_epi32(k, 2)),
+                   at(_mm_shuffle_epi32(k, 3)));
 }
 
 // Div255 in every 16-bit lane (x up to 255 * 255): (x + 1 + (x >> 8)) >> 8 is ((x + 1) * 257) >> 16 over
@@ -159,7 +161,10 @@ struct Wrap {
     __m128 offset, s, size;
     __m128i lo, hi;
     Wrap(float offset, float s, float size, int lo, int hi)
-        : offset(_mm_set1_ps(offset)), s(_mm_set1_ps(s)), size(_mm_set1_ps(size)), lo(_mm_set1_epi32(lo)),
+        : offset(_mm_set1_ps(offset)),
+          s(_mm_set1_ps(s)),
+          size(_mm_set1_ps(size)),
+          lo(_mm_set1_epi32(lo)),
           hi(_mm_set1_epi32(hi)) {}
 };
 inline __m128i WrappedTexel(__m128 t, const Wrap& w) {
@@ -199,7 +204,8 @@ inline void Put4(Color32* dst, __m128i src, __m128i tint) {
     const __m128i full = _mm_set1_epi16(255), alphaLanes = _mm_set_epi16(255, 0, 0, 0, 255, 0, 0, 0);
     auto half = [&](__m128i sp, __m128i dp) {
         if constexpr (!kPlain) sp = Div255x8(_mm_mullo_epi16(sp, tint));
-        __m128i a = _mm_shufflehi_epi16(_mm_shufflelo_epi16(sp, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
+        __m128i a =
+            _mm_shufflehi_epi16(_mm_shufflelo_epi16(sp, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
         sp = _mm_or_si128(sp, alphaLanes);  // the alpha channel blends towards 255
         return Div255x8(_mm_add_epi16(_mm_mullo_epi16(sp, a), _mm_mullo_epi16(dp, _mm_sub_epi16(full, a))));
     };
@@ -216,10 +222,13 @@ void BlendSolid(Color32* dst, int n, uint32_t src, uint32_t a) {
 #if defined(__SSE2__)
     const __m128i zero = _mm_setzero_si128(), k257 = _mm_set1_epi16(257);
     const __m128i s = _mm_set1_epi32(static_cast<int>(src));
-    const __m128i av = _mm_set1_epi16(static_cast<short>(a)), iav = _mm_set1_epi16(static_cast<short>(255 - a));
+    const __m128i av = _mm_set1_epi16(static_cast<short>(a)),
+                  iav = _mm_set1_epi16(static_cast<short>(255 - a));
     // The source's share (and Div255x8's one) is the same for every pixel: work it out once.
     const __m128i sa1 = _mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(s, zero), av), _mm_set1_epi16(1));
-    auto half = [&](__m128i dp) { return _mm_mulhi_epu16(_mm_add_epi16(sa1, _mm_mullo_epi16(dp, iav)), k257); };
+    auto half = [&](__m128i dp) {
+        return _mm_mulhi_epu16(_mm_add_epi16(sa1, _mm_mullo_epi16(dp, iav)), k257);
+    };
     auto four = [&](Color32* p) {
         __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
         __m128i lo = half(_mm_unpacklo_epi8(d, zero)), hi = half(_mm_unpackhi_epi8(d, zero));
@@ -286,7 +295,8 @@ inline int PartlyCoveredEnd(const Color32* row, int p, int end) {
 // The first texel from p (before end) whose alpha is not a (0 or 255), end when there is none.
 inline int RunEnd(const Color32* row, int p, int end, uint32_t a) {
 #if defined(__SSE2__)
-    const __m128i mask = _mm_set1_epi32(static_cast<int>(0xff000000u)), want = _mm_set1_epi32(static_cast<int>(a << 24));
+    const __m128i mask = _mm_set1_epi32(static_cast<int>(0xff000000u)),
+                  want = _mm_set1_epi32(static_cast<int>(a << 24));
     for (; p + 4 <= end; p += 4) {
         __m128i v = _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(row + p)), mask);
         int same = _mm_movemask_epi8(_mm_cmpeq_epi32(v, want));
@@ -443,7 +453,7 @@ inline int NextOpaque(const Color32* row, int p, int end) {
 }
 
 // One quad's rows: where each row's span lies, what it draws there, and which of its pixels come out
-// opaque whatever was under them. DrawQuad draws whole rows; DrawQuads draws the parts left showing.
+// opaque whatever was under them. DrawQuad draws whole rows; DrawQuads draws the pieces left showing.
 class QuadRaster {
 public:
     int yStart = 0, yEnd = 0;  // the rows it may draw
@@ -452,7 +462,8 @@ public:
     bool Begin(const Framebuffer& fb, const ScreenQuad& q, const QuadPaint& paint, const ClipRect& clipIn) {
         clip = clipIn.Intersect(ClipRect::Of(fb));
         if (clip.empty()) return false;
-        tr = Channel(paint.tint.r), tg = Channel(paint.tint.g), tb = Channel(paint.tint.b), ta = Channel(paint.tint.a);
+        tr = Channel(paint.tint.r), tg = Channel(paint.tint.g), tb = Channel(paint.tint.b),
+        ta = Channel(paint.tint.a);
         if (ta == 0 || paint.radial <= 0) return false;
         u0 = std::max(0.0f, paint.u0), u1 = std::min(1.0f, paint.u1);
         v0 = std::max(0.0f, paint.v0), v1 = std::min(1.0f, paint.v1);
@@ -483,7 +494,8 @@ public:
         const int th = tex ? tex->height() : 1;
         texels = tex ? tex->GetPixels32().data() : nullptr;
         sx = paint.source.x, sy = paint.source.y, sw = paint.source.width, sh = paint.source.height;
-        if (tex && (sw <= 0 || sh <= 0)) sx = 0, sy = 0, sw = static_cast<float>(tw), sh = static_cast<float>(th);
+        if (tex && (sw <= 0 || sh <= 0))
+            sx = 0, sy = 0, sw = static_cast<float>(tw), sh = static_cast<float>(th);
         sx0 = std::clamp(static_cast<int>(std::floor(sx)), 0, tw - 1);
         sy0 = std::clamp(static_cast<int>(std::floor(sy)), 0, th - 1);
         sx1 = std::clamp(static_cast<int>(std::ceil(sx + sw)) - 1, sx0, tw - 1);
@@ -529,14 +541,15 @@ public:
         return xe > xs;
     }
 
-    // Whether drawing a part of a row puts down exactly the pixels the whole row would there. Radial and
+    // Whether drawing a piece of a row puts down exactly the pixels the whole row would there. Radial and
     // scrolled quads step u and v in floats along the row, so they are drawn whole.
-    bool DrawsParts() const { return !radial && !scrolled; }
+    bool DrawsPieces() const { return !radial && !scrolled; }
 
     // Draws [a, b) of row y's span [xs, xe).
     void Draw(Framebuffer& fb, int y, int xs, int xe, int a, int b) {
         const float cy = y + 0.5f;
-        const float uRow = dux * (0.5f - o.x) + duy * (cy - o.y), vRow = dvx * (0.5f - o.x) + dvy * (cy - o.y);
+        const float uRow = dux * (0.5f - o.x) + duy * (cy - o.y),
+                    vRow = dvx * (0.5f - o.x) + dvy * (cy - o.y);
         float u = uRow + dux * xs, v = vRow + dvx * xs;
         Color32* dst = fb.pixels.data() + static_cast<size_t>(y) * fb.width;
         if (!texels && !radial) {
@@ -552,17 +565,19 @@ public:
             const Span span = SpanAt(u, v);
             const Texels tx{texels, tw, sx0, sx1, sy0, sy1};
             const int k = a - xs;
-            const Span part{span.fx + span.dfx * k, span.dfx, span.fy + span.dfy * k, span.dfy};
+            const Span piece{span.fx + span.dfx * k, span.dfx, span.fy + span.dfy * k, span.dfy};
             if (plain) {
                 // An unrotated row drawn whole that reads what the row below it read, over the same
                 // pixels: its opaque texels can be copied from there.
                 const bool whole = a == xs && b == xe;
-                const bool same = whole && span.dfy == 0 && y == last.y + 1 && xs == last.xs && xe == last.xe &&
-                                  span.fx == last.fx && span.dfx == last.dfx && (span.fy >> 16) == (last.fy >> 16);
+                const bool same = whole && span.dfy == 0 && y == last.y + 1 && xs == last.xs &&
+                                  xe == last.xe && span.fx == last.fx && span.dfx == last.dfx &&
+                                  (span.fy >> 16) == (last.fy >> 16);
                 last = whole ? Last{y, xs, xe, span.fx, span.dfx, span.fy} : Last{-2, 0, 0, 0, 0, 0};
-                DrawSpan<true>(dst + a, b - a, tx, part, tr, tg, tb, ta, same ? dst + a - fb.width : nullptr);
+                DrawSpan<true>(dst + a, b - a, tx, piece, tr, tg, tb, ta,
+                               same ? dst + a - fb.width : nullptr);
             } else {
-                DrawSpan<false>(dst + a, b - a, tx, part, tr, tg, tb, ta, nullptr);
+                DrawSpan<false>(dst + a, b - a, tx, piece, tr, tg, tb, ta, nullptr);
             }
             return;
         }
@@ -625,7 +640,8 @@ public:
         }
         if (scrolled) return false;
         const float cy = y + 0.5f;
-        const float uRow = dux * (0.5f - o.x) + duy * (cy - o.y), vRow = dvx * (0.5f - o.x) + dvy * (cy - o.y);
+        const float uRow = dux * (0.5f - o.x) + duy * (cy - o.y),
+                    vRow = dvx * (0.5f - o.x) + dvy * (cy - o.y);
         const Span s = SpanAt(uRow + dux * xs, vRow + dvx * xs);
         if (s.dfy != 0 || s.dfx <= 0) return false;
         // Rows of a magnified sprite read the same texels as the row before them.
@@ -711,20 +727,20 @@ void DrawQuad(Framebuffer& fb, const ScreenQuad& q, const QuadPaint& paint, cons
 
 void DrawQuads(Framebuffer& fb, const QuadDraw* draws, size_t count) {
     // Scratch kept from frame to frame.
-    struct Part {
+    struct Piece {
         int y, xs, xe, a, b;
     };
     struct Interval {
         int a, b;
     };
     thread_local std::vector<QuadRaster> rasters;
-    thread_local std::vector<Part> parts;
-    thread_local std::vector<size_t> partStart, partEnd;      // quad i's parts: [partStart[i], partEnd[i])
+    thread_local std::vector<Piece> pieces;
+    thread_local std::vector<size_t> pieceStart, pieceEnd;    // quad i's pieces: [pieceStart[i], pieceEnd[i])
     thread_local std::vector<std::vector<Interval>> covered;  // per row: what the quads above hide, sorted
     rasters.resize(count);
-    partStart.assign(count, 0);
-    partEnd.assign(count, 0);
-    parts.clear();
+    pieceStart.assign(count, 0);
+    pieceEnd.assign(count, 0);
+    pieces.clear();
     if (covered.size() < static_cast<size_t>(fb.height)) covered.resize(static_cast<size_t>(fb.height));
     for (int y = 0; y < fb.height; ++y) covered[static_cast<size_t>(y)].clear();
 
@@ -732,25 +748,25 @@ void DrawQuads(Framebuffer& fb, const QuadDraw* draws, size_t count) {
     // then what this one covers is added.
     for (size_t i = count; i-- > 0;) {
         QuadRaster& r = rasters[i];
-        partStart[i] = parts.size();
+        pieceStart[i] = pieces.size();
         if (r.Begin(fb, draws[i].quad, draws[i].paint, draws[i].clip)) {
-            const bool parted = r.DrawsParts();
+            const bool inPieces = r.DrawsPieces();
             int xs, xe;
             for (int y = r.yStart; y < r.yEnd; ++y) {
                 if (!r.Row(y, xs, xe)) continue;
                 std::vector<Interval>& cov = covered[static_cast<size_t>(y)];
-                if (!parted) {
-                    parts.push_back({y, xs, xe, xs, xe});
+                if (!inPieces) {
+                    pieces.push_back({y, xs, xe, xs, xe});
                 } else {
                     int x = xs;
                     for (const Interval& c : cov) {
                         if (c.b <= x) continue;
                         if (c.a >= xe) break;
-                        if (c.a > x) parts.push_back({y, xs, xe, x, c.a});
+                        if (c.a > x) pieces.push_back({y, xs, xe, x, c.a});
                         x = std::max(x, c.b);
                         if (x >= xe) break;
                     }
-                    if (x < xe) parts.push_back({y, xs, xe, x, xe});
+                    if (x < xe) pieces.push_back({y, xs, xe, x, xe});
                 }
                 int a, b;
                 if (!r.Opaque(y, xs, xe, a, b)) continue;
@@ -766,12 +782,12 @@ void DrawQuads(Framebuffer& fb, const QuadDraw* draws, size_t count) {
                 cov.insert(it, {a, b});
             }
         }
-        partEnd[i] = parts.size();
+        pieceEnd[i] = pieces.size();
     }
-    // From the bottom of the list up, each quad's parts as DrawQuad would draw them.
+    // From the bottom of the list up, each quad's pieces as DrawQuad would draw them.
     for (size_t i = 0; i < count; ++i)
-        for (size_t p = partStart[i]; p < partEnd[i]; ++p) {
-            const Part& pt = parts[p];
+        for (size_t p = pieceStart[i]; p < pieceEnd[i]; ++p) {
+            const Piece& pt = pieces[p];
             rasters[i].Draw(fb, pt.y, pt.xs, pt.xe, pt.a, pt.b);
         }
 }

@@ -30,10 +30,13 @@ std::shared_ptr<Texture2D> MixedTexture(RandomStream& rng) {
         for (int x = 0; x < tex->width(); ++x) {
             uint32_t r = rng.NextU32();
             uint8_t a = y % 3 == 0   ? (x < 4 || x > 18 ? 0 : 255)
-                        : y % 3 == 1 ? (x % 6 == 0 ? 0 : x % 6 == 1 ? static_cast<uint8_t>(r >> 24) : 255)
+                        : y % 3 == 1 ? (x % 6 == 0   ? 0
+                                        : x % 6 == 1 ? static_cast<uint8_t>(r >> 24)
+                                                     : 255)
                                      : static_cast<uint8_t>(r >> 24);
-            tex->SetPixel32(x, y, {static_cast<uint8_t>(r), static_cast<uint8_t>(r >> 8),
-                                   static_cast<uint8_t>(r >> 16), a});
+            tex->SetPixel32(
+                x, y,
+                {static_cast<uint8_t>(r), static_cast<uint8_t>(r >> 8), static_cast<uint8_t>(r >> 16), a});
         }
     tex->Apply();
     return tex;
@@ -66,7 +69,8 @@ Framebuffer SampledAndTintedFrame() {
                 QuadPaint p;
                 p.texture = tex.get();
                 p.tint = tint;
-                DrawQuad(fb, {{c - ax - ay, c + ax - ay, c + ax + ay, c - ax + ay}}, p, n % 3 == 2 ? inner : all);
+                DrawQuad(fb, {{c - ax - ay, c + ax - ay, c + ax + ay, c - ax + ay}}, p,
+                         n % 3 == 2 ? inner : all);
                 ++n;
             }
     // Solid fills at every alpha kind, on widths that leave every remainder of four.
@@ -90,14 +94,15 @@ Framebuffer ScrolledFrame() {
     fb.Clear({70, 50, 30, 255});
     RandomStream rng(31);
     auto tex = MixedTexture(rng);
-    const Vector2 offsets[] = {{0.3f, 0},  {-0.45f, 0.2f}, {2, -1},        {-7.125f, 0.5f},
+    const Vector2 offsets[] = {{0.3f, 0}, {-0.45f, 0.2f}, {2, -1},          {-7.125f, 0.5f},
                                {1e7f, 0}, {0.001f, 3e7f}, {-0.999f, -0.5f}, {12.75f, 0.0625f}};
     int n = 0;
     for (const Vector2& offset : offsets)
         for (float angle : {0.0f, 0.7f}) {
             const float w = rng.Range(9.0f, 90.0f), h = rng.Range(9.0f, 70.0f);
             const Vector2 c{rng.Range(0.0f, 181.0f), rng.Range(0.0f, 133.0f)};
-            Vector2 ax{std::cos(angle) * w / 2, std::sin(angle) * w / 2}, ay{-std::sin(angle) * h / 2, std::cos(angle) * h / 2};
+            Vector2 ax{std::cos(angle) * w / 2, std::sin(angle) * w / 2},
+                ay{-std::sin(angle) * h / 2, std::cos(angle) * h / 2};
             QuadPaint p;
             p.texture = tex.get();
             p.uvOffset = offset;
@@ -126,7 +131,8 @@ std::vector<QuadDraw> PiledQuads(RandomStream& rng, const std::vector<std::share
             ay{-std::sin(angle) * h / 2, std::cos(angle) * h / 2};
         QuadDraw d{{{c - ax - ay, c + ax - ay, c + ax + ay, c - ax + ay}}, {}, {}};
         if (i % 5 != 4) d.paint.texture = textures[static_cast<size_t>(i) % textures.size()].get();
-        if (i % 4 == 1) d.paint.tint = Color(rng.Range(0.0f, 1.0f), rng.Range(0.0f, 1.0f), rng.Range(0.0f, 1.0f), 1);
+        if (i % 4 == 1)
+            d.paint.tint = Color(rng.Range(0.0f, 1.0f), rng.Range(0.0f, 1.0f), rng.Range(0.0f, 1.0f), 1);
         if (i % 6 == 2) d.paint.tint.a = rng.Range(0.2f, 0.9f);
         if (i % 13 == 3) d.paint.source = Rect(2, 3, 15, 11);
         if (i % 11 == 5) d.paint.u0 = 0.2f, d.paint.v1 = 0.7f;
