@@ -507,6 +507,7 @@ public:
         plain = tr == 255 && tg == 255 && tb == 255 && ta == 255;
         uSteady = duy == 0;
         upright = uSteady && std::fabs(dvx) < 1e-12f;  // as Narrow tells a steady v
+        ticket = ++Tickets();
         rowXs = 0, rowXe = -1;
         last = {-2, 0, 0, 0, 0, 0};
         opaqueKey = {-1, 0, 0, 0};
@@ -583,6 +584,48 @@ public:
         }
         int x = xs;
 #if defined(__SSE2__)
+        if (texels && !radial && duy == 0 && dvx == 0) {
+            // Scrolled and upright: every row steps through the same u from the same xs, so the texel
+            // columns are worked out once (as below, float for float) and each row picks its texel row once.
+            if (columnsOwner() != ticket) {
+                const Wrap wu(uvOffset.x, sx, sw, sx0, sx1);
+                std::vector<int32_t>& cols = Columns();
+                cols.resize(static_cast<size_t>(xe - xs) + 4);
+                float cu = u;
+                int k = 0;
+                for (; k + 4 <= xe - xs; k += 4) {
+                    const float a = cu, b = a + dux, c = b + dux, d = c + dux;
+                    cu = d + dux;
+                    _mm_storeu_si128(reinterpret_cast<__m128i*>(cols.data() + k),
+                                     WrappedTexel(_mm_setr_ps(a, b, c, d), wu));
+                }
+                for (; k < xe - xs; ++k, cu += dux)
+                    cols[static_cast<size_t>(k)] =
+                        std::clamp(static_cast<int>(sx + Frac(cu + uvOffset.x) * sw), sx0, sx1);
+                columnsOwner() = ticket, columnsXs = xs, columnsXe = xe;
+            }
+            if (columnsXs == xs && columnsXe == xe) {
+                const int iy = std::clamp(static_cast<int>(sy + Frac(v + uvOffset.y) * sh), sy0, sy1);
+                const Color32* row = texels + static_cast<size_t>(iy) * tw;
+                const int32_t* cols = Columns().data() - xs;
+                const __m128i tint = Tint16(tr, tg, tb, ta);
+                for (; x + 4 <= xe; x += 4) {
+                    const __m128i ix = _mm_loadu_si128(reinterpret_cast<const __m128i*>(cols + x));
+                    if (plain)
+                        Put4<true>(dst + x, Gather4(row, ix), tint);
+                    else
+                        Put4<false>(dst + x, Gather4(row, ix), tint);
+                }
+                for (; x < xe; ++x) {
+                    const Color32 t = row[cols[x]];
+                    if (plain)
+                        Blend(dst[x], t.r, t.g, t.b, t.a);
+                    else
+                        Blend(dst[x], Div255(t.r * tr), Div255(t.g * tg), Div255(t.b * tb), Div255(t.a * ta));
+                }
+                return;
+            }
+        }
         if (texels && !radial && tw < 32768 && sy1 < 32768) {
             // Scrolled: u and v still step one pixel at a time in floats, as below, but each four pixels'
             // wrap, texel and blend go together.
@@ -713,6 +756,21 @@ private:
     };
     Key opaqueKey{-1, 0, 0, 0};
     int opaqueA = 0, opaqueB = 0;
+    // A scrolled upright quad's texel column for each pixel of its span, shared scratch: whose they are.
+    uint64_t ticket = 0;
+    int columnsXs = 0, columnsXe = 0;
+    static uint64_t& Tickets() {
+        thread_local uint64_t n = 0;
+        return n;
+    }
+    static uint64_t& columnsOwner() {
+        thread_local uint64_t owner = 0;
+        return owner;
+    }
+    static std::vector<int32_t>& Columns() {
+        thread_local std::vector<int32_t> columns;
+        return columns;
+    }
 };
 
 }  // namespace
