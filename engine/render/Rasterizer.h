@@ -62,6 +62,18 @@ float LevelSurfaceY(const ScreenQuad& quad, float share);
 // Blends one painted quad into the frame within `clip`.
 void DrawQuad(Framebuffer& fb, const ScreenQuad& quad, const QuadPaint& paint, const ClipRect& clip);
 
+// One quad of a frame's list.
+struct QuadDraw {
+    ScreenQuad quad;
+    QuadPaint paint;
+    ClipRect clip;
+};
+
+// Draws the list in order into the frame, pixel for pixel as DrawQuad one quad at a time would, but leaves
+// out what a later quad paints over opaquely (a solid fill, or an upright sprite's opaque texels, at full
+// alpha). The textures must stay alive and unchanged until it returns.
+void DrawQuads(Framebuffer& fb, const QuadDraw* draws, size_t count);
+
 // The quad of an axis-aligned rectangle.
 inline ScreenQuad QuadOfRect(float x, float y, float w, float h) {
     return {{{x, y}, {x + w, y}, {x + w, y + h}, {x, y + h}}};
