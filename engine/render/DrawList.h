@@ -9,12 +9,8 @@
 
 namespace engine {
 
-// One painted quad and where it may land.
-struct DrawCommand {
-    ScreenQuad quad;
-    QuadPaint paint;
-    ClipRect clip;
-};
+// One painted quad and where it may land (the rasteriser's own list entry).
+using DrawCommand = QuadDraw;
 
 // A frame as a list of draws over a background.
 struct DrawList {
