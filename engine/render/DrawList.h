@@ -32,7 +32,10 @@ struct DrawList {
     }
 };
 
-// Rasterises the list into `fb` (resized to the list's frame, cleared, every draw blended in order).
-void RasteriseDrawList(const DrawList& list, Framebuffer& fb);
+class RasterWorkers;
+
+// Rasterises the list into `fb` (resized to the list's frame, cleared, every draw blended in order); with
+// `workers`, bands of rows are drawn on their threads at once, to the same pixels.
+void RasteriseDrawList(const DrawList& list, Framebuffer& fb, RasterWorkers* workers = nullptr);
 
 }  // namespace engine

@@ -44,6 +44,13 @@ void Framebuffer::Clear(Color32 c) {
     FillWords(pixels.data(), pixels.size(), word);
 }
 
+void Framebuffer::ClearRows(Color32 c, int y0, int y1) {
+    y0 = std::clamp(y0, 0, height), y1 = std::clamp(y1, y0, height);
+    uint32_t word;
+    std::memcpy(&word, &c, 4);
+    FillWords(pixels.data() + static_cast<size_t>(y0) * width, static_cast<size_t>(y1 - y0) * width, word);
+}
+
 namespace {
 
 inline uint32_t Div255(uint32_t x) {
@@ -784,6 +791,12 @@ void DrawQuad(Framebuffer& fb, const ScreenQuad& q, const QuadPaint& paint, cons
 }
 
 void DrawQuads(Framebuffer& fb, const QuadDraw* draws, size_t count) {
+    DrawQuads(fb, draws, count, 0, fb.height);
+}
+
+void DrawQuads(Framebuffer& fb, const QuadDraw* draws, size_t count, int rowBegin, int rowEnd) {
+    rowBegin = std::clamp(rowBegin, 0, fb.height), rowEnd = std::clamp(rowEnd, rowBegin, fb.height);
+    const ClipRect band{0, rowBegin, fb.width, rowEnd};
     // Scratch kept from frame to frame.
     struct Piece {
         int y, xs, xe, a, b;
@@ -800,14 +813,19 @@ void DrawQuads(Framebuffer& fb, const QuadDraw* draws, size_t count) {
     pieceEnd.assign(count, 0);
     pieces.clear();
     if (covered.size() < static_cast<size_t>(fb.height)) covered.resize(static_cast<size_t>(fb.height));
-    for (int y = 0; y < fb.height; ++y) covered[static_cast<size_t>(y)].clear();
+    for (int y = rowBegin; y < rowEnd; ++y) covered[static_cast<size_t>(y)].clear();
 
     // From the top of the list down: each row's span less what the quads above it cover is what shows;
     // then what this one covers is added.
     for (size_t i = count; i-- > 0;) {
         QuadRaster& r = rasters[i];
         pieceStart[i] = pieces.size();
-        if (r.Begin(fb, draws[i].quad, draws[i].paint, draws[i].clip)) {
+        const ScreenQuad& q = draws[i].quad;
+        const float minY = std::min({q.p[0].y, q.p[1].y, q.p[2].y, q.p[3].y});
+        const float maxY = std::max({q.p[0].y, q.p[1].y, q.p[2].y, q.p[3].y});
+        // A quad wholly above or below the band (NaN corners go on to Begin, which refuses them).
+        const bool outside = maxY < static_cast<float>(rowBegin) - 1 || minY > static_cast<float>(rowEnd) + 1;
+        if (!outside && r.Begin(fb, q, draws[i].paint, draws[i].clip.Intersect(band))) {
             const bool inPieces = r.DrawsPieces();
             int xs, xe;
             for (int y = r.yStart; y < r.yEnd; ++y) {

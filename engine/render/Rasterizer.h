@@ -14,8 +14,9 @@ struct Framebuffer {
     int width = 0, height = 0;    // in pixels
     std::vector<Color32> pixels;  // row-major
 
-    void Resize(int w, int h);  // resizes (at least 1×1); a new size starts opaque black
-    void Clear(Color32 c);      // fills every pixel
+    void Resize(int w, int h);                  // resizes (at least 1×1); a new size starts opaque black
+    void Clear(Color32 c);                      // fills every pixel
+    void ClearRows(Color32 c, int y0, int y1);  // fills the rows [y0, y1)
     // One pixel; transparent black off the frame.
     Color32 At(int x, int y) const {
         if (x < 0 || y < 0 || x >= width || y >= height) return {0, 0, 0, 0};
@@ -73,6 +74,9 @@ struct QuadDraw {
 // out what a later quad paints over opaquely (a solid fill, or an upright sprite's opaque texels, at full
 // alpha). The textures must stay alive and unchanged until it returns.
 void DrawQuads(Framebuffer& fb, const QuadDraw* draws, size_t count);
+// The same, drawing only the rows [rowBegin, rowEnd): bands of one frame can be drawn on different
+// threads at once and come out as the whole list drawn on one.
+void DrawQuads(Framebuffer& fb, const QuadDraw* draws, size_t count, int rowBegin, int rowEnd);
 
 // The quad of an axis-aligned rectangle.
 inline ScreenQuad QuadOfRect(float x, float y, float w, float h) {

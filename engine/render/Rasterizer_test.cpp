@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/Core.h"
+#include "engine/render/RasterWorkers.h"
 #include "engine/render/Rasterizer.h"
 
 namespace {
@@ -145,19 +146,30 @@ std::vector<QuadDraw> PiledQuads(RandomStream& rng, const std::vector<std::share
     return list;
 }
 
+// A drawn shape (opaque inside, soft edge, clear corners), the mixed texture, and one all opaque.
+std::vector<std::shared_ptr<Texture2D>> PileTextures(RandomStream& rng) {
+    auto shape = Texture2D::Create(31, 27);
+    for (int y = 0; y < 27; ++y)
+        for (int x = 0; x < 31; ++x) {
+            float dx = (x - 15) / 15.5f, dy = (y - 13) / 13.5f, r = dx * dx + dy * dy;
+            uint8_t a = r < 0.8f ? 255 : r < 1 ? static_cast<uint8_t>((1 - r) * 1200) : 0;
+            shape->SetPixel32(x, y, {static_cast<uint8_t>(x * 8), static_cast<uint8_t>(y * 9), 90, a});
+        }
+    auto solid = Texture2D::Create(9, 7, {200, 30, 60, 255});
+    return {shape, MixedTexture(rng), solid};
+}
+
+int Differing(const Framebuffer& a, const Framebuffer& b) {
+    int differing = 0;
+    for (size_t i = 0; i < a.pixels.size(); ++i)
+        differing += std::memcmp(&a.pixels[i], &b.pixels[i], sizeof(Color32)) != 0;
+    return differing;
+}
+
 TEST(Rasterizer, AListDrawsAsItsQuadsOneByOne) {
     for (uint32_t seed : {1u, 2u, 3u, 4u}) {
         RandomStream rng(seed);
-        // A drawn shape (opaque inside, soft edge, clear corners), the mixed texture, and one all opaque.
-        auto shape = Texture2D::Create(31, 27);
-        for (int y = 0; y < 27; ++y)
-            for (int x = 0; x < 31; ++x) {
-                float dx = (x - 15) / 15.5f, dy = (y - 13) / 13.5f, r = dx * dx + dy * dy;
-                uint8_t a = r < 0.8f ? 255 : r < 1 ? static_cast<uint8_t>((1 - r) * 1200) : 0;
-                shape->SetPixel32(x, y, {static_cast<uint8_t>(x * 8), static_cast<uint8_t>(y * 9), 90, a});
-            }
-        auto solid = Texture2D::Create(9, 7, {200, 30, 60, 255});
-        const std::vector<std::shared_ptr<Texture2D>> textures{shape, MixedTexture(rng), solid};
+        const std::vector<std::shared_ptr<Texture2D>> textures = PileTextures(rng);
         const std::vector<QuadDraw> list = PiledQuads(rng, textures);
 
         Framebuffer one, all;
@@ -165,10 +177,34 @@ TEST(Rasterizer, AListDrawsAsItsQuadsOneByOne) {
         one.Clear({10, 20, 30, 255}), all.Clear({10, 20, 30, 255});
         for (const QuadDraw& d : list) DrawQuad(one, d.quad, d.paint, d.clip);
         DrawQuads(all, list.data(), list.size());
-        int differing = 0;
-        for (size_t i = 0; i < one.pixels.size(); ++i)
-            differing += std::memcmp(&one.pixels[i], &all.pixels[i], sizeof(Color32)) != 0;
-        EXPECT_EQ(differing, 0) << "seed " << seed;
+        EXPECT_EQ(Differing(one, all), 0) << "seed " << seed;
+    }
+}
+
+// Bands of rows drawn on several threads at once, cut anywhere (one row, rows through the middle of a
+// quad's edge, the frame's last row), give the frame one thread draws.
+TEST(Rasterizer, AListDrawnInBandsOnThreadsIsTheListDrawnWhole) {
+    const std::vector<int> cuts{0, 1, 2, 30, 31, 77, 78, 120, 156, 157};
+    RasterWorkers workers(3);
+    for (uint32_t seed : {5u, 6u, 7u}) {
+        RandomStream rng(seed);
+        const std::vector<std::shared_ptr<Texture2D>> textures = PileTextures(rng);
+        const std::vector<QuadDraw> list = PiledQuads(rng, textures);
+
+        Framebuffer whole, banded;
+        whole.Resize(203, 157), banded.Resize(203, 157);
+        whole.Clear({10, 20, 30, 255});
+        DrawQuads(whole, list.data(), list.size());
+        std::vector<int> runs(cuts.size() - 1, 0);
+        workers.Run(static_cast<int>(runs.size()), [&](int band) {
+            ++runs[static_cast<size_t>(band)];
+            banded.ClearRows({10, 20, 30, 255}, cuts[static_cast<size_t>(band)],
+                             cuts[static_cast<size_t>(band) + 1]);
+            DrawQuads(banded, list.data(), list.size(), cuts[static_cast<size_t>(band)],
+                      cuts[static_cast<size_t>(band) + 1]);
+        });
+        EXPECT_EQ(runs, std::vector<int>(runs.size(), 1)) << "every band drawn once";
+        EXPECT_EQ(Differing(whole, banded), 0) << "seed " << seed;
     }
 }
 

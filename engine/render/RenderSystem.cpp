@@ -9,6 +9,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
+#include "engine/render/RasterWorkers.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
 
@@ -17,6 +18,9 @@ namespace engine {
 RenderSystem& RenderSystem::Get() {
     return Engine::Get().GetSystem<RenderSystem>();
 }
+
+RenderSystem::RenderSystem() = default;
+RenderSystem::~RenderSystem() = default;
 
 void RenderSystem::OnPhase(FramePhase phase) {
     if (phase != FramePhase::Render) return;
@@ -82,7 +86,8 @@ void RenderSystem::Record() {
 void RenderSystem::Rasterise() {
     ++_framesDrawn;
     Record();
-    RasteriseDrawList(_list, _frame);
+    if (!_workers) _workers = std::make_unique<RasterWorkers>();
+    RasteriseDrawList(_list, _frame, _workers.get());
 }
 
 std::shared_ptr<Texture2D> ScreenCapture::CaptureSquare(int w, float centreY) {

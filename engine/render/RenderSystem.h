@@ -18,11 +18,14 @@
 namespace engine {
 
 class Renderer;
+class RasterWorkers;
 
 // The per-engine drawing of the frame.
 class RenderSystem : public EngineSystem {
 public:
     static RenderSystem& Get();  // the running engine's (made on first use)
+    RenderSystem();
+    ~RenderSystem() override;  // stops the drawing threads
 
     void OnPhase(FramePhase phase) override;  // draws in the render phase when asked to
 
@@ -48,7 +51,8 @@ private:
     void Record();
     void Rasterise();
 
-    DrawList _list;  // scratch, reused every frame
+    DrawList _list;                           // scratch, reused every frame
+    std::unique_ptr<RasterWorkers> _workers;  // share out the software frame's rows; made on the first one
     Framebuffer _frame;
     long long _drawnAt = -1;
     long long _framesDrawn = 0;
