@@ -784,16 +784,18 @@ void TweenManager::Walk(size_t n, bool ofUnscaled, float dt, size_t& others) {
     Plan plans[kBlock];
     Planned planned[kBlock];
     const uint8_t clock = ofUnscaled ? kUnscaled : 0;
+    // A short list stays in the cache from frame to frame; a long one has what the next block writes
+    // fetched while this block runs, one record at a time so that the fetches spread out.
+    const bool fetchAhead = n > 4096;
     for (size_t b = 0; b < n; b += kBlock) {
         const size_t e = std::min(n, b + kBlock);
         for (size_t i = b; i < e; ++i) {
-            // What the next block will write, fetched while this one runs.
-            if (i + kBlock < n) PrefetchFor(_running[i + kBlock], _runningCores[i + kBlock]);
             const Running& r = _running[i];
             if (r.mode == Mode::Fast && (r.flags & kUnscaled) == clock)
                 planned[i - b] = PlanStep(r, dt, plans[i - b]);
         }
         for (size_t i = b; i < e; ++i) {
+            if (fetchAhead && i + kBlock < n) PrefetchFor(_running[i + kBlock], _runningCores[i + kBlock]);
             // Records are read afresh at each turn: a callback may make tweens, and the list grow.
             Running& r = _running[i];
             if (r.mode == Mode::Gone) continue;
