@@ -73,6 +73,20 @@ std::vector<Shortcut> Shortcuts() {
                  .SetTarget(t);
          },
          [](GameObject* g) { return Floats(g->transform()->localScale()); }},
+        {"value tween",
+         [](GameObject* g, float d) {
+             Transform* t = g->transform();
+             return DOTween::To([t] { return t->localPosition(); },
+                                [t](Vector3 v) { t->SetLocalPosition(v); }, Vector3(-1, 4, 2), d)
+                 .SetTarget(t);
+         },
+         [](GameObject* g, float d) {
+             Transform* t = g->transform();
+             return DOTween::To([t] { return t->localPosition(); },
+                                [t](Vector3 v) { t->SetLocalPosition(v); }, Vector3(-1, 4, 2), d)
+                 .SetTarget(t);
+         },
+         [](GameObject* g) { return Floats(g->transform()->localPosition()); }},
         {"sprite colour",
          [](GameObject* g, float d) {
              return DOColor(g->GetComponent<SpriteRenderer>(), Color(1, 0, 0.5f, 0.2f), d);

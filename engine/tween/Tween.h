@@ -12,6 +12,7 @@
 // it with SetTarget, so that they never run after it is destroyed.
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <new>
@@ -53,6 +54,15 @@ enum class StepKind : uint8_t {
     LocalScaleAxis,
     Float,
     Color,
+    Setter,  // a value tween's own setter, copied out of its plugin (see SetterStep)
+};
+
+// A value tween's step with no call into its plugin: the start and change values and a copy of the
+// setter, side by side in `bytes`, and the function that writes start + change * t through that copy.
+struct SetterStep {
+    static constexpr size_t kSize = 32;
+    void (*write)(const unsigned char* bytes, float t) = nullptr;
+    unsigned char bytes[kSize];
 };
 
 // What a tween drives. Lives inside the pooled core (no allocation for the usual targets).
@@ -65,6 +75,8 @@ struct TweenPlugin {
     // `t` is the eased progress of the leg (0 = start values, 1 = end values; may leave [0, 1]), `loop`
     // the number of completed loops (used by incremental loops).
     virtual void Apply(TweenCore& core, float t, int loop) = 0;
+    // A value tween whose setter is small and plain hands out its step (after Setup); others say no.
+    virtual bool CopySetterStep(SetterStep&) const { return false; }
 };
 
 // The member of a sequence at its place on the sequence's time line.
@@ -426,6 +438,37 @@ struct ValuePlugin final : TweenPlugin {
     void Apply(TweenCore&, float t, int loop) override {
         set(TweenTraits<T>::Lerp(start, change, t + static_cast<float>(loop)));
     }
+
+    // The setter goes after the two values, aligned; it must be copyable as bytes and fit.
+    static constexpr size_t kSetterAt =
+        (2 * sizeof(T) + alignof(Setter) - 1) / alignof(Setter) * alignof(Setter);
+    static constexpr bool kCopiesOut = std::is_trivially_copyable_v<T> &&
+                                       std::is_trivially_copyable_v<Setter> &&
+                                       std::is_trivially_destructible_v<Setter> && alignof(Setter) <= 8 &&
+                                       kSetterAt + sizeof(Setter) <= SetterStep::kSize;
+    bool CopySetterStep(SetterStep& out) const override {
+        if constexpr (kCopiesOut) {
+            std::memcpy(out.bytes, &start, sizeof(T));
+            std::memcpy(out.bytes + sizeof(T), &change, sizeof(T));
+            std::memcpy(out.bytes + kSetterAt, static_cast<const void*>(&set), sizeof(Setter));
+            out.write = &Write;
+            return true;
+        } else {
+            return false;
+        }
+    }
+    // Everything is copied out of `bytes` before the setter runs: it may make tweens, and move them.
+    static void Write(const unsigned char* bytes, float t) {
+        if constexpr (kCopiesOut) {
+            T s, c;
+            std::memcpy(&s, bytes, sizeof(T));
+            std::memcpy(&c, bytes + sizeof(T), sizeof(T));
+            alignas(Setter) unsigned char copy[sizeof(Setter)];
+            std::memcpy(copy, bytes + kSetterAt, sizeof(Setter));
+            (*std::launder(reinterpret_cast<Setter*>(copy)))(TweenTraits<T>::Lerp(s, c, t));
+        }
+    }
+
     Getter get;
     Setter set;
     T endValue, start{}, change{};

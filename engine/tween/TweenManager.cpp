@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <stdexcept>
 
@@ -726,8 +727,15 @@ void TweenManager::Promote(size_t i, TweenCore* c) {
         const auto* d = static_cast<const detail::DirectPlugin*>(c->plugin);
         r.target = d->where;
         flags |= static_cast<uint8_t>(d->axis << kAxisShift);
-        std::copy(std::begin(d->start), std::end(d->start), r.start);
-        std::copy(std::begin(d->change), std::end(d->change), r.change);
+        std::copy(std::begin(d->start), std::end(d->start), r.values);
+        std::copy(std::begin(d->change), std::end(d->change), r.values + 4);
+    } else if (r.kind == StepKind::Plugin) {
+        detail::SetterStep step;
+        if (c->plugin->CopySetterStep(step)) {
+            r.kind = StepKind::Setter;
+            r.write = step.write;
+            std::memcpy(r.values, step.bytes, sizeof(r.values));
+        }
     }
     r.flags = flags;
     r.mode = Mode::Fast;
@@ -763,7 +771,7 @@ inline void PrefetchFor(const TweenManager::Running& r, const TweenCore* c) {
         PrefetchCore(c);
     else if (r.mode == TweenManager::Mode::Fast && IsTransformKind(r.kind))
         PrefetchTransform(static_cast<const Transform*>(r.target));
-    else if (r.mode == TweenManager::Mode::Fast)
+    else if (r.mode == TweenManager::Mode::Fast && r.kind != StepKind::Setter)
         __builtin_prefetch(r.target, 1);
 }
 }  // namespace
@@ -817,10 +825,14 @@ void TweenManager::Walk(size_t n, bool ofUnscaled, float dt, size_t& others) {
                             static_cast<detail::TweenPlugin*>(r.target)->Apply(*_runningCores[i], p.t,
                                                                                p.increments);
                             break;
+                        case StepKind::Setter:
+                            r.write(reinterpret_cast<const unsigned char*>(r.values),
+                                    p.t + static_cast<float>(p.increments));
+                            break;
                         case StepKind::Nothing:
                             break;
                         default:
-                            WriteDirect(r.kind, r.target, r.flags >> kAxisShift, r.start, r.change,
+                            WriteDirect(r.kind, r.target, r.flags >> kAxisShift, r.values, r.values + 4,
                                         p.t + static_cast<float>(p.increments));
                             break;
                     }

@@ -66,8 +66,12 @@ public:
         detail::StepKind kind;
         uint8_t ease;  // an EaseType
         uint8_t flags;
-        void* target;  // the transform or field of a direct value, else the plugin
-        float start[4], change[4];
+        union {
+            void* target;  // the transform or field of a direct value, else the plugin
+            void (*write)(const unsigned char*, float);  // the copied step of a Setter kind
+        };
+        // A direct value's start (0-3) and change (4-7), or a Setter kind's bytes.
+        alignas(8) float values[8];
     };
     static_assert(sizeof(Running) == 64);
 
