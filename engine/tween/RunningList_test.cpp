@@ -185,6 +185,16 @@ TEST_F(RunningListTest, TheFastStepGivesExactlyWhatTheGeneralPathGives) {
     }
 }
 
+// A setter with state of its own (a mutable lambda) is the one the tween keeps calling, never a copy.
+TEST_F(RunningListTest, ASetterWithStateOfItsOwnSeesEveryCall) {
+    int seen = 0;
+    float from = 0;
+    DOTween::To([&from] { return from; }, [out = &seen, calls = 0](float) mutable { *out = ++calls; }, 1.0f,
+                1.0f);
+    Step(6);
+    EXPECT_EQ(seen, 6);
+}
+
 // Other tweens' setters, earlier in the same walk, kill, pause and change tweens that were already worked
 // out for this frame: those changes hold.
 TEST_F(RunningListTest, ChangesMadeEarlierInTheWalkHoldForLaterTweens) {

@@ -439,13 +439,14 @@ struct ValuePlugin final : TweenPlugin {
         set(TweenTraits<T>::Lerp(start, change, t + static_cast<float>(loop)));
     }
 
-    // The setter goes after the two values, aligned; it must be copyable as bytes and fit.
+    // The setter goes after the two values, aligned; it must be copyable as bytes, fit, and keep no state
+    // of its own between calls (a mutable lambda would change only the copy).
     static constexpr size_t kSetterAt =
         (2 * sizeof(T) + alignof(Setter) - 1) / alignof(Setter) * alignof(Setter);
-    static constexpr bool kCopiesOut = std::is_trivially_copyable_v<T> &&
-                                       std::is_trivially_copyable_v<Setter> &&
-                                       std::is_trivially_destructible_v<Setter> && alignof(Setter) <= 8 &&
-                                       kSetterAt + sizeof(Setter) <= SetterStep::kSize;
+    static constexpr bool kCopiesOut =
+        std::is_trivially_copyable_v<T> && std::is_trivially_copyable_v<Setter> &&
+        std::is_trivially_destructible_v<Setter> && std::is_invocable_v<const Setter&, T> &&
+        alignof(Setter) <= 8 && kSetterAt + sizeof(Setter) <= SetterStep::kSize;
     bool CopySetterStep(SetterStep& out) const override {
         if constexpr (kCopiesOut) {
             std::memcpy(out.bytes, &start, sizeof(T));
