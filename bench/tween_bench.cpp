@@ -1,5 +1,6 @@
-// Tween costs: 10,000 running move tweens per frame, and the allocations of steady-state frames that
-// create, run and complete 10,000 tweens.
+// Tween costs: running move and value tweens per frame from 1,000 to 100,000, creating a tween and running
+// it to its end, the allocations of steady-state frames that create, run and complete 10,000 tweens, and a
+// lean reference (a bare loop over plain structs doing the same interpolation) to read the ratio against.
 #include <benchmark/benchmark.h>
 
 #include <atomic>
@@ -111,10 +112,122 @@ void BM_RunningMoveTweens(benchmark::State& state) {
     state.counters["allocs_per_frame"] = static_cast<double>(allocs) / static_cast<double>(frames);
 }
 BENCHMARK(BM_RunningMoveTweens)
+    ->Args({1000, 0})
     ->Args({2000, 0})
     ->Args({10000, 0})
+    ->Args({100000, 0})
     ->Args({10000, 1})
     ->ArgNames({"tweens", "whole_frame"})
+    ->Unit(benchmark::kMicrosecond);
+
+// Running value tweens on plain floats (OutQuad, endless restart loops) through a getter and a setter: the
+// engine's counterpart of the lean reference below.
+void BM_RunningFloatTweens(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    World w(0);
+    std::vector<float> values(static_cast<size_t>(n), 0.0f);
+    for (float& v : values)
+        DOTween::To([&v] { return v; }, [&v](float x) { v = x; }, 10.0f, 1.5f).SetLoops(-1);
+    for (int i = 0; i < 10; ++i) w.eng->Frame(kFrame);  // warm-up
+    TweenManager& manager = TweenManager::Get();
+    for (auto _ : state) manager.OnPhase(FramePhase::Tweens);
+    benchmark::DoNotOptimize(values.data());
+    state.counters["per_tween"] = benchmark::Counter(
+        static_cast<double>(n), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_RunningFloatTweens)
+    ->Arg(1000)
+    ->Arg(2000)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->ArgName("tweens")
+    ->Unit(benchmark::kMicrosecond);
+
+// A plain move (no callbacks, no options) made and run to its end: each iteration makes n of them and runs
+// the tween phase until they are done and back in the pool. per_tween is the whole life of one tween.
+void BM_CreateToFinish(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    World w(n);
+    TweenManager& manager = TweenManager::Get();
+    auto wave = [&] {
+        for (Transform* t : w.transforms) DOMove(t, Vector3(5, 5, 0), 0.05f);
+        for (int f = 0; f < 4; ++f) manager.OnPhase(FramePhase::Tweens);
+    };
+    for (int i = 0; i < 3; ++i) wave();  // warm-up: the pool grows to its size
+    long long before = g_allocations.load();
+    long long waves = 0;
+    for (auto _ : state) {
+        wave();
+        ++waves;
+    }
+    long long allocs = g_allocations.load() - before;
+    if (DOTween::TotalPlayingTweens() != 0) state.SkipWithError("tweens left running");
+    state.counters["per_tween"] = benchmark::Counter(
+        static_cast<double>(n), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["allocs_per_wave"] = static_cast<double>(allocs) / static_cast<double>(waves);
+}
+BENCHMARK(BM_CreateToFinish)->Arg(1000)->Arg(10000)->ArgName("tweens")->Unit(benchmark::kMicrosecond);
+
+// The lean reference: what a minimal tween library costs for the same work, with nothing but plain structs
+// in one array writing into plain floats.
+struct LeanTween {
+    float from, to, duration, elapsed;
+    float* target;
+};
+inline bool LeanStep(LeanTween& tw, float dt) {
+    tw.elapsed += dt;
+    const bool done = tw.elapsed >= tw.duration;
+    float t = done ? 1.0f : tw.elapsed / tw.duration;
+    t = -t * (t - 2);  // OutQuad
+    *tw.target = tw.from + (tw.to - tw.from) * t;
+    return done;
+}
+
+// Steady frames of n endless lean tweens (each loop restarts).
+void BM_LeanReferenceTweens(benchmark::State& state) {
+    const size_t n = static_cast<size_t>(state.range(0));
+    std::vector<float> values(n, 0.0f);
+    std::vector<LeanTween> tweens;
+    tweens.reserve(n);
+    for (size_t i = 0; i < n; ++i) tweens.push_back({0.0f, 10.0f, 1.5f, 0.0f, &values[i]});
+    const float dt = static_cast<float>(kFrame);
+    for (auto _ : state) {
+        for (LeanTween& tw : tweens)
+            if (LeanStep(tw, dt)) tw.elapsed -= tw.duration;
+        benchmark::ClobberMemory();
+    }
+    benchmark::DoNotOptimize(values.data());
+    state.counters["per_tween"] = benchmark::Counter(
+        static_cast<double>(n), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_LeanReferenceTweens)
+    ->Arg(1000)
+    ->Arg(2000)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->ArgName("tweens")
+    ->Unit(benchmark::kMicrosecond);
+
+// Lean tweens made and run to their end, the finished ones swept out in order: BM_CreateToFinish's
+// counterpart.
+void BM_LeanReferenceCreateToFinish(benchmark::State& state) {
+    const size_t n = static_cast<size_t>(state.range(0));
+    std::vector<float> values(n, 0.0f);
+    std::vector<LeanTween> tweens;
+    tweens.reserve(n);
+    const float dt = static_cast<float>(kFrame);
+    for (auto _ : state) {
+        for (size_t i = 0; i < n; ++i) tweens.push_back({values[i], 5.0f, 0.05f, 0.0f, &values[i]});
+        while (!tweens.empty()) std::erase_if(tweens, [dt](LeanTween& tw) { return LeanStep(tw, dt); });
+        benchmark::ClobberMemory();
+    }
+    state.counters["per_tween"] = benchmark::Counter(
+        static_cast<double>(n), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_LeanReferenceCreateToFinish)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->ArgName("tweens")
     ->Unit(benchmark::kMicrosecond);
 
 // Each iteration creates n tweens (moves with an OnComplete, and a third of them inside sequences or as

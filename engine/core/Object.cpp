@@ -15,6 +15,7 @@ int NextId() {
 Object::Object() : _life(std::make_shared<Life>(Life{this})), _id(NextId()) {}
 Object::~Object() {
     _life->object = nullptr;
+    if (_deathWatched) TellDeath();
 }
 
 void Object::Destroy(Object* object, float delay) {

@@ -31,17 +31,31 @@ public:
     };
     const std::shared_ptr<Life>& life() const { return _life; }  // the shared life record that handles watch
 
+    // Has `onWatchedDeath` told when this object dies (once). The tween library watches the targets of its
+    // running tweens this way instead of asking each one every frame whether it still lives.
+    void WatchDeath() { _deathWatched = true; }
+    inline static void (*onWatchedDeath)(Object*) = nullptr;
+
 protected:
     // Called by Destroy on anything that is not a game object or component (textures and other assets).
     virtual void OnDestroyRequested() {}
-    void MarkDead() { _life->object = nullptr; }  // from now on it reads as dead
+    // From now on it reads as dead.
+    void MarkDead() {
+        _life->object = nullptr;
+        if (_deathWatched) TellDeath();
+    }
     friend class Engine;
     friend class GameObject;
 
 private:
+    void TellDeath() {
+        _deathWatched = false;
+        if (onWatchedDeath) onWatchedDeath(this);
+    }
     std::string _name;
     std::shared_ptr<Life> _life;
     int _id;
+    bool _deathWatched = false;
 };
 
 // A weak handle. Reads as null once the object is destroyed; never dangles.

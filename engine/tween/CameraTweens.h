@@ -7,21 +7,16 @@ namespace engine {
 
 // The orthographic size.
 inline Tween DOOrthoSize(Camera* cam, float to, float duration) {
-    return DOTween::To([cam] { return cam->orthographicSize; }, [cam](float v) { cam->orthographicSize = v; },
-                       to, duration)
-        .SetTarget(cam);
+    return detail::DirectTween(cam, detail::StepKind::Float, &cam->orthographicSize, 0, &to, 1, duration);
 }
 // The field of view, in degrees.
 inline Tween DOFieldOfView(Camera* cam, float to, float duration) {
-    return DOTween::To([cam] { return cam->fieldOfView; }, [cam](float v) { cam->fieldOfView = v; }, to,
-                       duration)
-        .SetTarget(cam);
+    return detail::DirectTween(cam, detail::StepKind::Float, &cam->fieldOfView, 0, &to, 1, duration);
 }
 // The background colour.
 inline Tween DOColor(Camera* cam, const Color& to, float duration) {
-    return DOTween::To([cam] { return cam->backgroundColor; }, [cam](Color c) { cam->backgroundColor = c; },
-                       to, duration)
-        .SetTarget(cam);
+    const float end[4] = {to.r, to.g, to.b, to.a};
+    return detail::DirectTween(cam, detail::StepKind::Color, &cam->backgroundColor, 0, end, 4, duration);
 }
 // Shakes the camera's (local) position; tied to the camera, so DOKill(camera) stops it.
 inline Tween DOShakePosition(Camera* cam, float duration, float strength = 3, int vibrato = 10,

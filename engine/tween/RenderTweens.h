@@ -10,12 +10,12 @@ namespace engine {
 
 // The sprite's colour.
 inline Tween DOColor(SpriteRenderer* r, const Color& to, float duration) {
-    return DOTween::To([r] { return r->color; }, [r](Color c) { r->color = c; }, to, duration).SetTarget(r);
+    const float end[4] = {to.r, to.g, to.b, to.a};
+    return detail::DirectTween(r, detail::StepKind::Color, &r->color, 0, end, 4, duration);
 }
 // The sprite's alpha.
 inline Tween DOFade(SpriteRenderer* r, float to, float duration) {
-    return DOTween::To([r] { return r->color.a; }, [r](float a) { r->color.a = a; }, to, duration)
-        .SetTarget(r);
+    return detail::DirectTween(r, detail::StepKind::Float, &r->color.a, 0, &to, 1, duration);
 }
 
 // Material properties of one renderer (its own instance).

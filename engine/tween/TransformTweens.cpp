@@ -188,43 +188,15 @@ Tween Path(Transform* t, bool local, std::vector<Vector3> points, float duration
     return detail::MakeTween(c, duration).SetTarget(t);
 }
 
-Vector3 Read(Transform* t, detail::TransformVector v) {
-    switch (v) {
-        case detail::TransformVector::Position:
-            return t->position();
-        case detail::TransformVector::LocalPosition:
-            return t->localPosition();
-        case detail::TransformVector::LocalScale:
-            return t->localScale();
-    }
-    return {};
-}
-void Write(Transform* t, detail::TransformVector v, const Vector3& value) {
-    switch (v) {
-        case detail::TransformVector::Position:
-            t->SetPosition(value);
-            break;
-        case detail::TransformVector::LocalPosition:
-            t->SetLocalPosition(value);
-            break;
-        case detail::TransformVector::LocalScale:
-            t->SetLocalScale(value);
-            break;
-    }
-}
-
 }  // namespace
 
 Tween detail::AxisTween(Transform* t, TransformVector vector, float Vector3::*axis, float to,
                         float duration) {
-    return DOTween::To([t, vector, axis] { return Read(t, vector).*axis; },
-                       [t, vector, axis](float value) {
-                           Vector3 v = Read(t, vector);
-                           v.*axis = value;
-                           Write(t, vector, v);
-                       },
-                       to, duration)
-        .SetTarget(t);
+    const StepKind kind = vector == TransformVector::Position        ? StepKind::PositionAxis
+                          : vector == TransformVector::LocalPosition ? StepKind::LocalPositionAxis
+                                                                     : StepKind::LocalScaleAxis;
+    const int index = axis == &Vector3::x ? 0 : axis == &Vector3::y ? 1 : 2;
+    return DirectTween(t, kind, t, index, &to, 1, duration);
 }
 
 Tween DORotate(Transform* t, const Vector3& euler, float duration, RotateMode mode) {

@@ -165,14 +165,18 @@ Tween Shake(Object* target, Getter g, Setter s, const Vector3& strength, bool pl
 enum class TransformVector { Position, LocalPosition, LocalScale };
 // A tween of one axis of a transform vector; the other two axes are read afresh on every update.
 Tween AxisTween(Transform* t, TransformVector vector, float Vector3::*axis, float to, float duration);
+// A tween of a whole transform vector (kind Position, LocalPosition or LocalScale).
+inline Tween VectorTween(Transform* t, StepKind kind, const Vector3& to, float duration) {
+    const float end[3] = {to.x, to.y, to.z};
+    return DirectTween(t, kind, t, 0, end, 3, duration);
+}
 
 }  // namespace detail
 
 // Moves.
 // Moves to a world position.
 inline Tween DOMove(Transform* t, const Vector3& to, float duration) {
-    return DOTween::To([t] { return t->position(); }, [t](Vector3 v) { t->SetPosition(v); }, to, duration)
-        .SetTarget(t);
+    return detail::VectorTween(t, detail::StepKind::Position, to, duration);
 }
 // Moves the world x only.
 inline Tween DOMoveX(Transform* t, float to, float duration) {
@@ -188,9 +192,7 @@ inline Tween DOMoveZ(Transform* t, float to, float duration) {
 }
 // Moves to a local position.
 inline Tween DOLocalMove(Transform* t, const Vector3& to, float duration) {
-    return DOTween::To([t] { return t->localPosition(); }, [t](Vector3 v) { t->SetLocalPosition(v); }, to,
-                       duration)
-        .SetTarget(t);
+    return detail::VectorTween(t, detail::StepKind::LocalPosition, to, duration);
 }
 // Moves the local x only.
 inline Tween DOLocalMoveX(Transform* t, float to, float duration) {
@@ -225,8 +227,7 @@ inline Tween DOLocalRotateQuaternion(Transform* t, const Quaternion& to, float d
 // Scales (local).
 // Scales to a local scale.
 inline Tween DOScale(Transform* t, const Vector3& to, float duration) {
-    return DOTween::To([t] { return t->localScale(); }, [t](Vector3 v) { t->SetLocalScale(v); }, to, duration)
-        .SetTarget(t);
+    return detail::VectorTween(t, detail::StepKind::LocalScale, to, duration);
 }
 // Scales to a uniform local scale.
 inline Tween DOScale(Transform* t, float to, float duration) {

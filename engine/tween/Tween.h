@@ -12,6 +12,7 @@
 // it with SetTarget, so that they never run after it is destroyed.
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <new>
@@ -40,15 +41,42 @@ namespace detail {
 
 struct TweenCore;
 
+// How a running tween's frame step writes its value: straight into a transform or a field for the usual
+// shortcuts, through its plugin for the rest, or not at all (delayed calls).
+enum class StepKind : uint8_t {
+    Plugin,
+    Nothing,
+    Position,
+    LocalPosition,
+    LocalScale,
+    PositionAxis,
+    LocalPositionAxis,
+    LocalScaleAxis,
+    Float,
+    Color,
+    Setter,  // a value tween's own setter, copied out of its plugin (see SetterStep)
+};
+
+// A value tween's step with no call into its plugin: the start and change values and a copy of the
+// setter, side by side in `bytes`, and the function that writes start + change * t through that copy.
+struct SetterStep {
+    static constexpr size_t kSize = 32;
+    void (*write)(const unsigned char* bytes, float t) = nullptr;
+    unsigned char bytes[kSize];
+};
+
 // What a tween drives. Lives inside the pooled core (no allocation for the usual targets).
 struct TweenPlugin {
     virtual ~TweenPlugin() = default;
+    StepKind kind = StepKind::Plugin;
     // Reads the start values (the tween's first active moment); relative and speed-based options are
     // resolved here. Returns the distance the tween covers, for speed-based tweens.
     virtual float Setup(TweenCore& core) = 0;
     // `t` is the eased progress of the leg (0 = start values, 1 = end values; may leave [0, 1]), `loop`
     // the number of completed loops (used by incremental loops).
     virtual void Apply(TweenCore& core, float t, int loop) = 0;
+    // A value tween whose setter is small and plain hands out its step (after Setup); others say no.
+    virtual bool CopySetterStep(SetterStep&) const { return false; }
 };
 
 // The member of a sequence at its place on the sequence's time line.
@@ -82,8 +110,8 @@ struct TweenCore {
     int completedLoops = 0;
     float duration = 0;
     float delay = 0;
-    float fullPosition = 0;  // time since its first update, delay included
-    float position = 0;      // time after the delay, loops included
+    float fullPosition = 0;       // time since its first update, delay included
+    float position = 0;           // time after the delay, loops included
     TweenCore* parent = nullptr;  // the sequence that owns it
     // The object it animates; the tween dies silently with it.
     std::shared_ptr<Object::Life> targetLife;
@@ -105,7 +133,9 @@ struct TweenCore {
     // State.
     bool completing = false;  // inside its own OnComplete
     bool inGraveyard = false;
-    bool inList = false;
+    // Its place in the manager's running list (a top-level tween), or kNotListed.
+    static constexpr uint32_t kNotListed = 0xFFFFFFFFu;
+    uint32_t listed = kNotListed;
 
     // Callbacks.
     std::function<void()> action;  // a delayed call's own action, at each loop end
@@ -122,7 +152,6 @@ struct TweenCore {
     std::vector<SequenceItem> items;
     float sequenceDuration = 0;
     float lastAt = 0;  // where the last member, callback or interval went (Join uses it)
-
 
     template <typename P, typename... A>
     P* EmplacePlugin(A&&... args) {
@@ -161,6 +190,10 @@ struct TweenOps {
     static void Kill(TweenCore* c, bool complete);
     static void SetTarget(TweenCore* c, Object* target);
     static void SetLoops(TweenCore* c, int loops, LoopType type);
+    // After an option changed: the running list takes it from the core again.
+    static void Changed(TweenCore* c);
+    static float Elapsed(const TweenCore* c);
+    static int CompletedLoops(const TweenCore* c);
 };
 
 }  // namespace detail
@@ -276,7 +309,7 @@ public:
     // Seconds played after the delay, loops included.
     float Elapsed() const {
         auto* c = core();
-        return c ? c->position : 0.0f;
+        return c ? detail::TweenOps::Elapsed(c) : 0.0f;
     }
     // One loop's length in seconds (0 once dead).
     float Duration() const {
@@ -286,7 +319,7 @@ public:
     // How many loops it finished.
     int CompletedLoops() const {
         auto* c = core();
-        return c ? c->completedLoops : 0;
+        return c ? detail::TweenOps::CompletedLoops(c) : 0;
     }
 
     // co_await: ends when the tween completes or dies (killed, or its target destroyed).
@@ -316,7 +349,10 @@ protected:
     explicit TweenHandle(detail::TweenCore* c) : _core(c), _gen(c ? c->generation : 0) {}
     template <typename F>
     Self& Do(F&& f) {
-        if (auto* c = core()) f(c);
+        if (auto* c = core()) {
+            f(c);
+            detail::TweenOps::Changed(c);
+        }
         return static_cast<Self&>(*this);
     }
     detail::TweenCore* top() const {
@@ -402,6 +438,38 @@ struct ValuePlugin final : TweenPlugin {
     void Apply(TweenCore&, float t, int loop) override {
         set(TweenTraits<T>::Lerp(start, change, t + static_cast<float>(loop)));
     }
+
+    // The setter goes after the two values, aligned; it must be copyable as bytes, fit, and keep no state
+    // of its own between calls (a mutable lambda would change only the copy).
+    static constexpr size_t kSetterAt =
+        (2 * sizeof(T) + alignof(Setter) - 1) / alignof(Setter) * alignof(Setter);
+    static constexpr bool kCopiesOut =
+        std::is_trivially_copyable_v<T> && std::is_trivially_copyable_v<Setter> &&
+        std::is_trivially_destructible_v<Setter> && std::is_invocable_v<const Setter&, T> &&
+        alignof(Setter) <= 8 && kSetterAt + sizeof(Setter) <= SetterStep::kSize;
+    bool CopySetterStep(SetterStep& out) const override {
+        if constexpr (kCopiesOut) {
+            std::memcpy(out.bytes, &start, sizeof(T));
+            std::memcpy(out.bytes + sizeof(T), &change, sizeof(T));
+            std::memcpy(out.bytes + kSetterAt, static_cast<const void*>(&set), sizeof(Setter));
+            out.write = &Write;
+            return true;
+        } else {
+            return false;
+        }
+    }
+    // Everything is copied out of `bytes` before the setter runs: it may make tweens, and move them.
+    static void Write(const unsigned char* bytes, float t) {
+        if constexpr (kCopiesOut) {
+            T s, c;
+            std::memcpy(&s, bytes, sizeof(T));
+            std::memcpy(&c, bytes + sizeof(T), sizeof(T));
+            alignas(Setter) unsigned char copy[sizeof(Setter)];
+            std::memcpy(copy, bytes + kSetterAt, sizeof(Setter));
+            (*std::launder(reinterpret_cast<Setter*>(copy)))(TweenTraits<T>::Lerp(s, c, t));
+        }
+    }
+
     Getter get;
     Setter set;
     T endValue, start{}, change{};
@@ -425,11 +493,32 @@ struct QuaternionPlugin final : TweenPlugin {
 
 // A tween with nothing to drive: delayed calls.
 struct EmptyPlugin final : TweenPlugin {
+    EmptyPlugin() { kind = StepKind::Nothing; }
     float Setup(TweenCore&) override { return 0; }
     void Apply(TweenCore&, float, int) override {}
 };
 
+// The usual shortcuts' values, read and written straight (a transform's vector or one axis of it, a float
+// or a colour field), so that a running tween's frame step writes them with no call through a pointer.
+// The values are kept as floats: x y z for vectors, r g b a for colours, the first one for floats.
+struct DirectPlugin final : TweenPlugin {
+    // `where` is the transform for the transform kinds, else the field; `axis` 0-2 picks x, y or z.
+    DirectPlugin(StepKind k, void* where_, int axis_, const float* end, int count)
+        : where(where_), axis(axis_) {
+        kind = k;
+        for (int i = 0; i < count; ++i) endValue[i] = end[i];
+    }
+    float Setup(TweenCore& core) override;
+    void Apply(TweenCore& core, float t, int loop) override;
+    void* where;
+    int axis;
+    float endValue[4]{}, start[4]{}, change[4]{};
+};
+
 Tween MakeTween(TweenCore* c, float duration);
+// A tween of a direct value, tied to `target`.
+Tween DirectTween(Object* target, StepKind kind, void* where, int axis, const float* end, int count,
+                  float duration);
 
 }  // namespace detail
 

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <stdexcept>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Transform.h"
 #include "engine/tween/Timeline.h"
 
 namespace engine {
@@ -70,7 +72,8 @@ void ResetCore(TweenCore* c) {
     c->targetLife.reset();
     c->playing = true;
     c->started = c->startFired = c->completed = c->completing = false;
-    c->inGraveyard = c->inList = false;
+    c->inGraveyard = false;
+    c->listed = TweenCore::kNotListed;
     c->fullPosition = c->position = 0;
     c->completedLoops = 0;
     c->items.clear();
@@ -85,7 +88,16 @@ void MarkDead(TweenCore* c) {
     ++c->generation;
     for (auto& item : c->items)
         if (item.tween) MarkDead(item.tween);
-    if (TweenManager* m = TweenManager::current()) m->Bury(c);
+    if (TweenManager* m = TweenManager::current()) {
+        m->Unlist(c);
+        m->Bury(c);
+    }
+}
+
+// The running state back in the core before a handle reads or changes it.
+void Settle(TweenCore* c) {
+    if (c->listed == TweenCore::kNotListed) return;
+    if (TweenManager* m = TweenManager::current()) m->Settle(c);
 }
 
 void KillCore(TweenCore* c, bool fireOnKill) {
@@ -144,9 +156,112 @@ void ResetSequenceMembers(TweenCore* s) {
     }
 }
 
+// Direct values: the same arithmetic as a value tween over a getter and a setter of the same value.
+using detail::StepKind;
+constexpr float Vector3::*kAxes[3] = {&Vector3::x, &Vector3::y, &Vector3::z};
+
+Vector3 ReadVector(StepKind kind, const Transform* t) {
+    switch (kind) {
+        case StepKind::Position:
+        case StepKind::PositionAxis:
+            return t->position();
+        case StepKind::LocalPosition:
+        case StepKind::LocalPositionAxis:
+            return t->localPosition();
+        default:
+            return t->localScale();
+    }
+}
+void WriteVector(StepKind kind, Transform* t, const Vector3& v) {
+    switch (kind) {
+        case StepKind::Position:
+        case StepKind::PositionAxis:
+            t->SetPosition(v);
+            break;
+        case StepKind::LocalPosition:
+        case StepKind::LocalPositionAxis:
+            t->SetLocalPosition(v);
+            break;
+        default:
+            t->SetLocalScale(v);
+            break;
+    }
+}
+bool IsTransformKind(StepKind kind) {
+    return kind >= StepKind::Position && kind <= StepKind::LocalScaleAxis;
+}
+
+// Writes start + change * k into a direct value.
+inline void WriteDirect(StepKind kind, void* where, int axis, const float* s, const float* c, float k) {
+    switch (kind) {
+        case StepKind::Position:
+        case StepKind::LocalPosition:
+        case StepKind::LocalScale:
+            WriteVector(kind, static_cast<Transform*>(where),
+                        TweenTraits<Vector3>::Lerp(Vector3(s[0], s[1], s[2]), Vector3(c[0], c[1], c[2]), k));
+            break;
+        case StepKind::PositionAxis:
+        case StepKind::LocalPositionAxis:
+        case StepKind::LocalScaleAxis: {
+            auto* t = static_cast<Transform*>(where);
+            Vector3 v = ReadVector(kind, t);
+            v.*kAxes[axis] = TweenTraits<float>::Lerp(s[0], c[0], k);
+            WriteVector(kind, t, v);
+            break;
+        }
+        case StepKind::Float:
+            *static_cast<float*>(where) = TweenTraits<float>::Lerp(s[0], c[0], k);
+            break;
+        case StepKind::Color:
+            *static_cast<Color*>(where) =
+                TweenTraits<Color>::Lerp(Color(s[0], s[1], s[2], s[3]), Color(c[0], c[1], c[2], c[3]), k);
+            break;
+        default:
+            break;
+    }
+}
+
 }  // namespace
 
 namespace detail {
+
+float DirectPlugin::Setup(TweenCore& core) {
+    switch (kind) {
+        case StepKind::Position:
+        case StepKind::LocalPosition:
+        case StepKind::LocalScale: {
+            const Vector3 from = ReadVector(kind, static_cast<Transform*>(where));
+            const Vector3 to(endValue[0], endValue[1], endValue[2]);
+            const Vector3 end = core.relative ? from + to : to;
+            const Vector3 delta = end - from;
+            start[0] = from.x, start[1] = from.y, start[2] = from.z;
+            change[0] = delta.x, change[1] = delta.y, change[2] = delta.z;
+            return TweenTraits<Vector3>::Distance(delta);
+        }
+        case StepKind::Color: {
+            const Color from = *static_cast<Color*>(where);
+            const Color to(endValue[0], endValue[1], endValue[2], endValue[3]);
+            const Color end = core.relative ? from + to : to;
+            const Color delta = end - from;
+            start[0] = from.r, start[1] = from.g, start[2] = from.b, start[3] = from.a;
+            change[0] = delta.r, change[1] = delta.g, change[2] = delta.b, change[3] = delta.a;
+            return TweenTraits<Color>::Distance(delta);
+        }
+        default: {
+            const float from = kind == StepKind::Float
+                                   ? *static_cast<float*>(where)
+                                   : ReadVector(kind, static_cast<Transform*>(where)).*kAxes[axis];
+            const float end = core.relative ? from + endValue[0] : endValue[0];
+            start[0] = from;
+            change[0] = end - from;
+            return TweenTraits<float>::Distance(change[0]);
+        }
+    }
+}
+
+void DirectPlugin::Apply(TweenCore&, float t, int loop) {
+    WriteDirect(kind, where, axis, start, change, t + static_cast<float>(loop));
+}
 
 float TweenCore::EaseAt(float t) const {
     if (customEase) return customEase(t);
@@ -166,10 +281,13 @@ void TweenOps::Play(TweenCore* c) {
     if (c) c->playing = true;
 }
 void TweenOps::Pause(TweenCore* c) {
-    if (c) c->playing = false;
+    if (!c) return;
+    Settle(c);
+    c->playing = false;
 }
 void TweenOps::Restart(TweenCore* c) {
     if (!c) return;
+    Settle(c);
     TweenManager::ApplyStart(c);
     c->playing = true;
 }
@@ -177,15 +295,18 @@ void TweenOps::Rewind(TweenCore* c) {
     if (!c) return;
     // Inside the OnComplete of an auto-killing tween the end values stay: it dies right after.
     if (c->completing && c->autoKill) return;
+    Settle(c);
     TweenManager::ApplyStart(c);
     c->playing = false;
 }
 void TweenOps::Complete(TweenCore* c) {
     if (!c || c->completed) return;
+    Settle(c);
     TweenManager::Goto(c, c->fullPosition, true);
 }
 void TweenOps::Kill(TweenCore* c, bool complete) {
     if (!c) return;
+    Settle(c);
     uint32_t gen = c->generation;
     if (complete && !c->completed) {
         TweenManager::Goto(c, c->fullPosition, true);
@@ -206,6 +327,24 @@ void TweenOps::SetTarget(TweenCore* c, Object* target) {
 void TweenOps::SetLoops(TweenCore* c, int loops, LoopType type) {
     c->loops = loops < 0 ? -1 : std::max(loops, 1);
     c->loopType = type;
+}
+void TweenOps::Changed(TweenCore* c) {
+    Settle(c);
+}
+float TweenOps::Elapsed(const TweenCore* c) {
+    TweenManager* m = TweenManager::current();
+    return m ? m->ElapsedOf(c) : c->position;
+}
+int TweenOps::CompletedLoops(const TweenCore* c) {
+    TweenManager* m = TweenManager::current();
+    return m ? m->CompletedLoopsOf(c) : c->completedLoops;
+}
+
+Tween DirectTween(Object* target, StepKind kind, void* where, int axis, const float* end, int count,
+                  float duration) {
+    TweenCore* c = NewCore(false);
+    c->EmplacePlugin<DirectPlugin>(kind, where, axis, end, count);
+    return MakeTween(c, duration).SetTarget(target);
 }
 
 }  // namespace detail
@@ -252,6 +391,7 @@ Sequence& Sequence::Insert(float at, const Tween& t) {
     if (s->started) throw std::logic_error("a sequence cannot grow once it has started");
     if (at < 0) at = 0;
     m->parent = s;
+    if (TweenManager* manager = TweenManager::current()) manager->Unlist(m);  // its sequence moves it now
     s->items.push_back({at, m, nullptr, false});
     s->sequenceDuration = std::max(s->sequenceDuration, at + SpanOf(m));
     s->lastAt = at;
@@ -304,14 +444,19 @@ TweenManager* TweenManager::s_current = nullptr;
 
 TweenManager::TweenManager() {
     s_current = this;
-    _list.reserve(1024);
+    _running.reserve(1024);
+    _runningCores.reserve(1024);
     _graveyard.reserve(1024);
     _releasing.reserve(1024);
+    Object::onWatchedDeath = [](Object* o) {
+        if (s_current) s_current->TargetDying(o);
+    };
 }
 
 TweenManager::~TweenManager() {
     // The scenes are gone: nothing may fire now.
-    for (TweenCore* c : _list) MarkDeadSilently(c);
+    for (size_t i = 0; i < _running.size(); ++i)
+        if (_running[i].mode != Mode::Gone) MarkDeadSilently(_runningCores[i]);
     _updating = false;
     Compact();
     if (s_current == this) s_current = nullptr;
@@ -323,6 +468,7 @@ void TweenManager::MarkDeadSilently(TweenCore* c) {
     ++c->generation;
     for (auto& item : c->items)
         if (item.tween) MarkDeadSilently(item.tween);
+    Unlist(c);
     Bury(c);
 }
 
@@ -334,9 +480,11 @@ TweenCore* TweenManager::Acquire(bool isSequence) {
     TweenCore* c = ThePool().Take(isSequence);
     c->alive = true;
     c->isSequence = isSequence;
-    c->inList = true;
     c->serial = ++_serial;
-    _list.push_back(c);
+    c->listed = static_cast<uint32_t>(_running.size());
+    Running& r = _running.emplace_back();
+    r.mode = Mode::Slow;
+    _runningCores.push_back(c);
     return c;
 }
 
@@ -401,6 +549,8 @@ void TweenManager::Retarget(TweenCore* c, Object* target) {
         return;
     }
     c->targetLife = target->life();
+    // A running tween's step does not ask whether its target lives: the target tells (TargetDying).
+    target->WatchDeath();
     if ((_targetCount + 1) * 2 > _byTarget.size()) GrowTargets();
     const size_t i = FindSlot(target);
     TargetSlot& slot = _byTarget[i];
@@ -419,33 +569,78 @@ void TweenManager::Bury(TweenCore* c) {
     _graveyard.push_back(c);
 }
 
-namespace {
-bool LeavesList(TweenCore* c) {
-    if (c->alive && !c->parent) return false;
-    c->inList = false;
-    return true;
+void TweenManager::Unlist(TweenCore* c) {
+    if (c->listed == TweenCore::kNotListed) return;
+    _running[c->listed].mode = Mode::Gone;
+    ++_gone;
+    c->listed = TweenCore::kNotListed;
 }
-}  // namespace
+
+void TweenManager::SettleAt(size_t i) {
+    Running& r = _running[i];
+    if (r.mode != Mode::Fast) return;
+    TweenCore* c = _runningCores[i];
+    c->fullPosition = r.full;
+    c->position = r.full - r.delay;
+    c->completedLoops = r.loop;
+    r.mode = Mode::Slow;
+}
+
+void TweenManager::Settle(TweenCore* c) {
+    if (c->listed != TweenCore::kNotListed) SettleAt(c->listed);
+}
+
+float TweenManager::ElapsedOf(const TweenCore* c) const {
+    if (c->listed != TweenCore::kNotListed && _running[c->listed].mode == Mode::Fast) {
+        const Running& r = _running[c->listed];
+        return r.full - r.delay;
+    }
+    return c->position;
+}
+
+int TweenManager::CompletedLoopsOf(const TweenCore* c) const {
+    if (c->listed != TweenCore::kNotListed && _running[c->listed].mode == Mode::Fast)
+        return _running[c->listed].loop;
+    return c->completedLoops;
+}
+
+// The tweens on a dying object go back to the slow step, which finds the target gone and kills them
+// silently when their turn comes, as it always did.
+void TweenManager::TargetDying(const Object* target) {
+    if (_byTarget.empty()) return;
+    const TargetSlot& slot = _byTarget[FindSlot(target)];
+    if (slot.target != target) return;
+    for (TweenCore* c = slot.head; c; c = c->nextOnTarget) Settle(c);
+}
+
+// Drops the Gone records, keeping the order of the rest.
+void TweenManager::DropGone() {
+    size_t kept = 0;
+    const size_t n = _running.size();
+    for (size_t i = 0; i < n; ++i) {
+        if (_running[i].mode == Mode::Gone) continue;
+        if (kept != i) {
+            _running[kept] = _running[i];
+            _runningCores[kept] = _runningCores[i];
+            _runningCores[kept]->listed = static_cast<uint32_t>(kept);
+        }
+        ++kept;
+    }
+    _running.resize(kept);
+    _runningCores.resize(kept);
+    _gone = 0;
+}
 
 void TweenManager::Compact() {
     if (_updating) return;
-    // The tween phase sweeps the list as it walks it; a tween killed behind that walk (or outside the
-    // phase, when the manager goes) is still listed, and must leave before its core goes back to the pool,
-    // or a new tween taking that core would be listed twice.
-    for (TweenCore* c : _graveyard)
-        if (c->inList) {
-            std::erase_if(_list, LeavesList);
-            break;
-        }
+    // Gone records cost the walk little: drop them once they are a good part of the list, so that each
+    // record moves a bounded number of times per tween that dies.
+    if (_gone > 0 && _gone * 4 >= _running.size()) DropGone();
     // Releasing a callback can run destructors that kill more tweens: take the graveyard in turns.
     auto& pool = ThePool();
     while (!_graveyard.empty()) {
         _releasing.swap(_graveyard);
         for (TweenCore* c : _releasing) {
-            if (c->inList) {
-                std::erase(_list, c);
-                c->inList = false;
-            }
             Retarget(c, nullptr);
             ResetCore(c);
             pool.Give(c);
@@ -456,9 +651,8 @@ void TweenManager::Compact() {
 
 namespace {
 // The curves most tweens use, without a call (the same arithmetic as Ease); the others through it.
-inline float QuickEase(const TweenCore* c, float t) {
-    if (c->customEase || c->easeParams) return c->EaseAt(t);
-    switch (c->ease) {
+inline float QuickEase(EaseType ease, float t) {
+    switch (ease) {
         case EaseType::Linear:
             return t;
         case EaseType::InQuad:
@@ -468,61 +662,205 @@ inline float QuickEase(const TweenCore* c, float t) {
         case EaseType::InOutQuad:
             return t < 0.5f ? 2 * t * t : -1 + (4 - 2 * t) * t;
         default:
-            return Ease(c->ease, t);
+            return Ease(ease, t);
     }
 }
+inline float QuickEase(const TweenCore* c, float t) {
+    if (c->customEase || c->easeParams) return c->EaseAt(t);
+    return QuickEase(c->ease, t);
+}
 
-// What a plain step reads (the head of the core, where its hot fields and the usual plugin are), fetched
-// ahead of the walk.
-inline void PrefetchStep(const TweenCore* c) {
+// Running record flags; the axis of an axis kind sits in the top bits.
+constexpr uint8_t kUnscaled = 1, kYoyo = 2, kIncremental = 4, kQuietLoops = 8;
+constexpr int kAxisShift = 4;
+
+// What a step will read, fetched ahead of the walk: the core's head for a slow step; for a fast one what it
+// writes (the lines of a transform a write touches: its table, its local pose and the flags at its end).
+inline void PrefetchCore(const TweenCore* c) {
     const char* head = reinterpret_cast<const char*>(c);
     __builtin_prefetch(head);
     __builtin_prefetch(head + 64);
     __builtin_prefetch(head + 128);
     __builtin_prefetch(head + 192);
 }
+inline void PrefetchTransform(const Transform* t) {
+    const char* p = reinterpret_cast<const char*>(t);
+    const char* pose = reinterpret_cast<const char*>(&t->localPosition());
+    __builtin_prefetch(p, 1);
+    __builtin_prefetch(pose, 1);
+    __builtin_prefetch(pose + 64, 1);
+    __builtin_prefetch(p + sizeof(Transform) - 1, 1);
+}
+
+// Whether a core can run on the fast step: a plain tween past its start and its delay, playing, with no
+// callback to fire on each update and an ease the step knows.
+bool Promotable(const TweenCore* c) {
+    if (!c->alive || c->parent || c->isSequence || !c->plugin || !c->playing || c->completed || c->completing)
+        return false;
+    if (!c->started || !c->startFired || c->onUpdate || c->customEase || c->easeParams) return false;
+    if (!(c->duration > 0) || !(c->fullPosition >= c->delay) || c->targetLost()) return false;
+    // A transform write trusts the tween's target to tell when it dies: it must be that transform.
+    if (IsTransformKind(c->plugin->kind) &&
+        c->target != static_cast<const detail::DirectPlugin*>(c->plugin)->where)
+        return false;
+    return true;
+}
 }  // namespace
+
+void TweenManager::Promote(size_t i, TweenCore* c) {
+    Running& r = _running[i];
+    r.full = c->fullPosition;
+    r.delay = c->delay;
+    r.duration = c->duration;
+    r.endAt =
+        c->loops >= 0 ? c->duration * static_cast<float>(c->loops) : std::numeric_limits<float>::infinity();
+    r.loop = c->completedLoops;
+    r.kind = c->plugin->kind;
+    r.ease = static_cast<uint8_t>(c->ease);
+    uint8_t flags = 0;
+    if (c->unscaled) flags |= kUnscaled;
+    if (c->loopType == LoopType::Yoyo) flags |= kYoyo;
+    if (c->loopType == LoopType::Incremental) flags |= kIncremental;
+    if (!c->onStepComplete && !c->action) flags |= kQuietLoops;
+    r.target = c->plugin;
+    if (r.kind != StepKind::Plugin && r.kind != StepKind::Nothing) {
+        const auto* d = static_cast<const detail::DirectPlugin*>(c->plugin);
+        r.target = d->where;
+        flags |= static_cast<uint8_t>(d->axis << kAxisShift);
+        std::copy(std::begin(d->start), std::end(d->start), r.values);
+        std::copy(std::begin(d->change), std::end(d->change), r.values + 4);
+    } else if (r.kind == StepKind::Plugin) {
+        detail::SetterStep step;
+        if (c->plugin->CopySetterStep(step)) {
+            r.kind = StepKind::Setter;
+            r.write = step.write;
+            std::memcpy(r.values, step.bytes, sizeof(r.values));
+        }
+    }
+    r.flags = flags;
+    r.mode = Mode::Fast;
+}
+
+namespace {
+// A fast step worked out ahead of its turn, from the record alone: the same arithmetic as Update and Goto
+// for a tween inside a loop (or crossing into the next one with nothing to fire).
+enum class Planned : uint8_t { Hold, Step, Slow };
+struct Plan {
+    float full;  // the new time
+    float t;     // the eased progress to write
+    int loop;
+    int increments;
+};
+inline Planned PlanStep(const TweenManager::Running& r, float dt, Plan& p) {
+    if (dt <= 0) return Planned::Hold;  // a frozen clock holds the tween where it is
+    p.full = r.full + dt;
+    const float position = p.full - r.delay;
+    if (position >= r.endAt) return Planned::Slow;
+    const float d = r.duration;
+    const int loop = static_cast<int>(position / d);  // position >= 0: the floor
+    if (loop != r.loop && !(r.flags & kQuietLoops)) return Planned::Slow;
+    const float progress = std::clamp((position - static_cast<float>(loop) * d) / d, 0.0f, 1.0f);
+    const bool back = (r.flags & kYoyo) && (loop % 2) == 1;
+    p.t = QuickEase(static_cast<EaseType>(r.ease), back ? 1 - progress : progress);
+    p.loop = loop;
+    p.increments = (r.flags & kIncremental) ? loop : 0;
+    return Planned::Step;
+}
+inline void PrefetchFor(const TweenManager::Running& r, const TweenCore* c) {
+    if (r.mode == TweenManager::Mode::Slow)
+        PrefetchCore(c);
+    else if (r.mode == TweenManager::Mode::Fast && IsTransformKind(r.kind))
+        PrefetchTransform(static_cast<const Transform*>(r.target));
+    else if (r.mode == TweenManager::Mode::Fast && r.kind != StepKind::Setter)
+        __builtin_prefetch(r.target, 1);
+}
+}  // namespace
+
+void TweenManager::SlowStep(size_t i, float dt) {
+    TweenCore* c = _runningCores[i];
+    Update(c, dt);
+    if (c->listed == i && Promotable(c)) Promote(i, c);
+}
+
+// Steps the first `n` records of one clock; `others` counts the records of the other clock it met. The walk
+// goes block by block: first the arithmetic of every fast step in the block (nothing written, so it
+// overlaps freely), then each record in turn as if alone. A record still fast at its turn is the one that
+// was planned (any change of a tween makes it slow), so its plan stands; any other takes the slow step.
+void TweenManager::Walk(size_t n, bool ofUnscaled, float dt, size_t& others) {
+    others = 0;
+    constexpr size_t kBlock = 32;
+    Plan plans[kBlock];
+    Planned planned[kBlock];
+    const uint8_t clock = ofUnscaled ? kUnscaled : 0;
+    // A short list stays in the cache from frame to frame; a long one has what the next block writes
+    // fetched while this block runs, one record at a time so that the fetches spread out.
+    const bool fetchAhead = n > 4096;
+    for (size_t b = 0; b < n; b += kBlock) {
+        const size_t e = std::min(n, b + kBlock);
+        for (size_t i = b; i < e; ++i) {
+            const Running& r = _running[i];
+            if (r.mode == Mode::Fast && (r.flags & kUnscaled) == clock)
+                planned[i - b] = PlanStep(r, dt, plans[i - b]);
+        }
+        for (size_t i = b; i < e; ++i) {
+            if (fetchAhead && i + kBlock < n) PrefetchFor(_running[i + kBlock], _runningCores[i + kBlock]);
+            // Records are read afresh at each turn: a callback may make tweens, and the list grow.
+            Running& r = _running[i];
+            if (r.mode == Mode::Gone) continue;
+            if (r.mode == Mode::Fast) {
+                if ((r.flags & kUnscaled) != clock) {
+                    ++others;
+                    continue;
+                }
+                const Planned what = planned[i - b];
+                if (what == Planned::Hold) continue;
+                if (what == Planned::Step) {
+                    const Plan& p = plans[i - b];
+                    // The record is up to date before the value is written: a setter may read or change
+                    // its tween.
+                    r.full = p.full;
+                    r.loop = p.loop;
+                    switch (r.kind) {
+                        case StepKind::Plugin:
+                            static_cast<detail::TweenPlugin*>(r.target)->Apply(*_runningCores[i], p.t,
+                                                                               p.increments);
+                            break;
+                        case StepKind::Setter:
+                            r.write(reinterpret_cast<const unsigned char*>(r.values),
+                                    p.t + static_cast<float>(p.increments));
+                            break;
+                        case StepKind::Nothing:
+                            break;
+                        default:
+                            WriteDirect(r.kind, r.target, r.flags >> kAxisShift, r.values, r.values + 4,
+                                        p.t + static_cast<float>(p.increments));
+                            break;
+                    }
+                    continue;
+                }
+                SettleAt(i);
+            } else if (_runningCores[i]->unscaled != ofUnscaled) {
+                ++others;
+                continue;
+            }
+            SlowStep(i, dt);
+        }
+    }
+}
 
 void TweenManager::OnPhase(FramePhase phase) {
     if (phase != FramePhase::Tweens) return;
     Engine& e = Engine::Get();
     const float scaled = e.deltaTime();
     const float unscaled = e.unscaledDeltaTime();
-    // Updates the first `n` listed tweens of one clock and sweeps the dead out of the list in the same
-    // walk. Swapping (not copying) keeps every core listed once, so that a callback walking the list
-    // mid-sweep sees each tween once. Returns how many of the `n` stay listed; `others` counts the tweens
-    // of the other clock it met.
-    auto walk = [this](size_t n, bool ofUnscaled, float dt, size_t& others) {
-        size_t kept = 0;
-        others = 0;
-        constexpr size_t kAhead = 6;
-        for (size_t i = 0; i < n; ++i) {
-            TweenCore* c = _list[i];
-            if (i + kAhead < n) PrefetchStep(_list[i + kAhead]);
-            if (c->unscaled == ofUnscaled)
-                Update(c, dt);
-            else
-                ++others;
-            if (LeavesList(c)) continue;
-            if (kept != i) std::swap(_list[kept], _list[i]);
-            ++kept;
-        }
-        const size_t stay = kept;
-        // Tweens made during the walk keep their place after the survivors, in creation order.
-        for (size_t i = n; i < _list.size(); ++i) {
-            if (LeavesList(_list[i])) continue;
-            std::swap(_list[kept], _list[i]);
-            ++kept;
-        }
-        _list.resize(kept);
-        return stay;
-    };
-    // Tweens made inside this phase's callbacks get their first update next frame.
+    // Tweens made inside this phase's callbacks are listed after `n` and get their first update next frame.
+    // Records do not move while the phase runs.
     _updating = true;
+    const size_t n = _running.size();
     size_t others = 0;
-    const size_t n = walk(_list.size(), false, scaled, others);
+    Walk(n, false, scaled, others);
     // The unscaled clock gets a walk of its own only when there are unscaled tweens.
-    if (others > 0) walk(n, true, unscaled, others);
+    if (others > 0) Walk(n, true, unscaled, others);
     _updating = false;
     Compact();
 }
@@ -538,15 +876,15 @@ void TweenManager::Update(TweenCore* c, float dt) {
     const float full = c->fullPosition + dt;
     // The usual step: a started tween moving on inside the loop it is in, with nothing to fire. The same
     // arithmetic as the full path below, without its checks.
-    if (!c->isSequence && c->started && c->startFired && !c->onUpdate && c->duration > 0 && full >= c->delay && c->plugin) {
+    if (!c->isSequence && c->started && c->startFired && !c->onUpdate && c->duration > 0 &&
+        full >= c->delay && c->plugin) {
         const float d = c->duration;
         const float position = full - c->delay;
         const bool ends = c->loops >= 0 && position >= d * static_cast<float>(c->loops);
         if (!ends) {
             const int loop = static_cast<int>(position / d);  // position >= 0: the floor
             if (loop == c->completedLoops) {
-                const float progress =
-                    std::clamp((position - static_cast<float>(loop) * d) / d, 0.0f, 1.0f);
+                const float progress = std::clamp((position - static_cast<float>(loop) * d) / d, 0.0f, 1.0f);
                 const bool back = c->loopType == LoopType::Yoyo && (loop % 2) == 1;
                 c->fullPosition = full;
                 c->plugin->Apply(*c, QuickEase(c, back ? 1 - progress : progress),
@@ -718,9 +1056,10 @@ bool TweenManager::Goto(TweenCore* c, float full, bool jump) {
 int TweenManager::Kill(const Object* target, bool complete) {
     if (!target) {
         int count = 0;
-        const size_t n = _list.size();
+        const size_t n = _running.size();
         for (size_t i = 0; i < n; ++i) {
-            TweenCore* c = _list[i];
+            if (_running[i].mode == Mode::Gone) continue;
+            TweenCore* c = _runningCores[i];
             if (!c->alive || c->parent || c->target) continue;
             detail::TweenOps::Kill(c, complete);
             ++count;
@@ -749,9 +1088,10 @@ int TweenManager::Kill(const Object* target, bool complete) {
 
 int TweenManager::KillAll(bool complete) {
     int count = 0;
-    const size_t n = _list.size();
+    const size_t n = _running.size();
     for (size_t i = 0; i < n; ++i) {
-        TweenCore* c = _list[i];
+        if (_running[i].mode == Mode::Gone) continue;
+        TweenCore* c = _runningCores[i];
         if (!c->alive || c->parent) continue;
         detail::TweenOps::Kill(c, complete);
         ++count;
@@ -761,8 +1101,11 @@ int TweenManager::KillAll(bool complete) {
 
 bool TweenManager::IsTweening(const Object* target) const {
     if (!target) {
-        for (TweenCore* c : _list)
+        for (size_t i = 0; i < _running.size(); ++i) {
+            if (_running[i].mode == Mode::Gone) continue;
+            const TweenCore* c = _runningCores[i];
             if (c->alive && !c->parent && !c->target && !c->completed) return true;
+        }
         return false;
     }
     if (_byTarget.empty()) return false;
@@ -772,10 +1115,8 @@ bool TweenManager::IsTweening(const Object* target) const {
 }
 
 int TweenManager::aliveCount() const {
-    int n = 0;
-    for (TweenCore* c : _list)
-        if (c->alive && !c->parent) ++n;
-    return n;
+    // A record leaves the list the moment its core dies or joins a sequence.
+    return static_cast<int>(_running.size() - _gone);
 }
 
 size_t TweenManager::pooledCount() const {

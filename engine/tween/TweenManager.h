@@ -1,6 +1,7 @@
 #pragma once
 // The engine's one tween manager: updates tweens, sequences and delayed calls in the frame's tween phase,
 // the scaled ones first, then the unscaled ones, each in creation order.
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/System.h"
@@ -43,10 +44,47 @@ public:
 
     // Internal: keeps the by-target index in step with a core's target.
     void Retarget(detail::TweenCore* c, Object* target);
+    // Internal: the running list. Unlist takes a core off it (dead, or now in a sequence); Settle hands a
+    // core its running state back from the list, so that it can be read or changed.
+    void Unlist(detail::TweenCore* c);
+    void Settle(detail::TweenCore* c);
+    float ElapsedOf(const detail::TweenCore* c) const;
+    int CompletedLoopsOf(const detail::TweenCore* c) const;
+
+    // Internal. One listed (top-level) tween as the frame's walk sees it, in creation order. A plain tween
+    // past its start runs Fast: the record alone holds its time and loop, and its step reads nothing but the
+    // record and writes its target. Anything else (starting, a loop's end with callbacks, the end, callbacks,
+    // a paused or changed tween) runs Slow, through the core. Gone records are dropped now and then.
+    enum class Mode : uint8_t { Slow, Fast, Gone };
+    struct alignas(64) Running {
+        float full;  // seconds since its first update, delay included
+        float delay;
+        float duration;  // one loop
+        float endAt;     // where the last loop ends, after the delay (infinity: endless)
+        int32_t loop;    // the loop it is in
+        Mode mode;
+        detail::StepKind kind;
+        uint8_t ease;  // an EaseType
+        uint8_t flags;
+        union {
+            void* target;  // the transform or field of a direct value, else the plugin
+            void (*write)(const unsigned char*, float);  // the copied step of a Setter kind
+        };
+        // A direct value's start (0-3) and change (4-7), or a Setter kind's bytes.
+        alignas(8) float values[8];
+    };
+    static_assert(sizeof(Running) == 64);
 
 private:
     void Compact();
     void MarkDeadSilently(detail::TweenCore* c);
+    void TargetDying(const Object* target);
+
+    void Walk(size_t n, bool ofUnscaled, float dt, size_t& others);
+    void SlowStep(size_t i, float dt);
+    void Promote(size_t i, detail::TweenCore* c);
+    void SettleAt(size_t i);
+    void DropGone();
 
     // The tweens of each target, so that Kill(target) and IsTweening(target) do not walk every tween: an
     // open-addressing table (no allocation once grown) of lists threaded through the cores.
@@ -64,8 +102,10 @@ private:
     uint64_t _serial = 0;
 
     static TweenManager* s_current;
-    std::vector<detail::TweenCore*> _list;       // top-level tweens in creation order
-    std::vector<detail::TweenCore*> _graveyard;  // dead, released at the end of the phase
+    std::vector<Running> _running;                  // top-level tweens in creation order
+    std::vector<detail::TweenCore*> _runningCores;  // the core of each record
+    size_t _gone = 0;                               // Gone records not dropped yet
+    std::vector<detail::TweenCore*> _graveyard;     // dead, released at the end of the phase
     std::vector<detail::TweenCore*> _releasing;
     bool _updating = false;
 };
