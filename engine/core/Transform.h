@@ -119,13 +119,14 @@ private:
     Transform* _parent = nullptr;
     std::vector<Transform*> _children;
     unsigned _version = 0;
+    // Beside the version, so a move writes the cache lines of the local pose only.
+    mutable bool _worldDirty = true;
+    mutable bool _inverseDirty = true;
+    bool _isRect = false;
     // The world pose, derived from the local one and the parent's; rebuilt on the first read after a change.
     mutable Matrix4x4 _world;
     mutable Quaternion _worldRotation;
     mutable Matrix4x4 _worldInverse;  // made on demand: most transforms never need it
-    mutable bool _worldDirty = true;
-    mutable bool _inverseDirty = true;
-    bool _isRect = false;
     inline static unsigned long long s_globalVersion = 0;
 };
 
