@@ -69,6 +69,16 @@ namespace {
 using namespace engine;
 constexpr double kFrame = 1.0 / 60.0;
 
+// Seconds per item per iteration (printed with an SI prefix: 40n = 40 ns).
+benchmark::Counter PerItem(long long n) {
+    return benchmark::Counter(static_cast<double>(n),
+                              benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+// The list lengths a steady frame is timed at: the cost per tween should not grow with them.
+void SteadySizes(benchmark::internal::Benchmark* b) {
+    for (int n : {1000, 2000, 10000, 100000}) b->Arg(n);
+}
+
 struct World {
     World(int n) {
         Debug::SetStderrEnabled(false);
@@ -106,9 +116,7 @@ void BM_RunningMoveTweens(benchmark::State& state) {
         ++frames;
     }
     long long allocs = g_allocations.load() - before;
-    // Seconds per tween per frame (printed with an SI prefix: 40n = 40 ns).
-    state.counters["per_tween"] = benchmark::Counter(
-        static_cast<double>(n), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["per_tween"] = PerItem(n);
     state.counters["allocs_per_frame"] = static_cast<double>(allocs) / static_cast<double>(frames);
 }
 BENCHMARK(BM_RunningMoveTweens)
@@ -132,16 +140,9 @@ void BM_RunningFloatTweens(benchmark::State& state) {
     TweenManager& manager = TweenManager::Get();
     for (auto _ : state) manager.OnPhase(FramePhase::Tweens);
     benchmark::DoNotOptimize(values.data());
-    state.counters["per_tween"] = benchmark::Counter(
-        static_cast<double>(n), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["per_tween"] = PerItem(n);
 }
-BENCHMARK(BM_RunningFloatTweens)
-    ->Arg(1000)
-    ->Arg(2000)
-    ->Arg(10000)
-    ->Arg(100000)
-    ->ArgName("tweens")
-    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RunningFloatTweens)->Apply(SteadySizes)->ArgName("tweens")->Unit(benchmark::kMicrosecond);
 
 // A plain move (no callbacks, no options) made and run to its end: each iteration makes n of them and runs
 // the tween phase until they are done and back in the pool. per_tween is the whole life of one tween.
@@ -162,8 +163,7 @@ void BM_CreateToFinish(benchmark::State& state) {
     }
     long long allocs = g_allocations.load() - before;
     if (DOTween::TotalPlayingTweens() != 0) state.SkipWithError("tweens left running");
-    state.counters["per_tween"] = benchmark::Counter(
-        static_cast<double>(n), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["per_tween"] = PerItem(n);
     state.counters["allocs_per_wave"] = static_cast<double>(allocs) / static_cast<double>(waves);
 }
 BENCHMARK(BM_CreateToFinish)->Arg(1000)->Arg(10000)->ArgName("tweens")->Unit(benchmark::kMicrosecond);
@@ -197,16 +197,9 @@ void BM_LeanReferenceTweens(benchmark::State& state) {
         benchmark::ClobberMemory();
     }
     benchmark::DoNotOptimize(values.data());
-    state.counters["per_tween"] = benchmark::Counter(
-        static_cast<double>(n), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["per_tween"] = PerItem(n);
 }
-BENCHMARK(BM_LeanReferenceTweens)
-    ->Arg(1000)
-    ->Arg(2000)
-    ->Arg(10000)
-    ->Arg(100000)
-    ->ArgName("tweens")
-    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LeanReferenceTweens)->Apply(SteadySizes)->ArgName("tweens")->Unit(benchmark::kMicrosecond);
 
 // Lean tweens made and run to their end, the finished ones swept out in order: BM_CreateToFinish's
 // counterpart.
@@ -221,8 +214,7 @@ void BM_LeanReferenceCreateToFinish(benchmark::State& state) {
         while (!tweens.empty()) std::erase_if(tweens, [dt](LeanTween& tw) { return LeanStep(tw, dt); });
         benchmark::ClobberMemory();
     }
-    state.counters["per_tween"] = benchmark::Counter(
-        static_cast<double>(n), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["per_tween"] = PerItem(n);
 }
 BENCHMARK(BM_LeanReferenceCreateToFinish)
     ->Arg(1000)
@@ -285,8 +277,7 @@ void BM_KillByTarget(benchmark::State& state) {
         w.eng->Frame(kFrame);  // the pool takes them back
         state.ResumeTiming();
     }
-    state.counters["per_call"] = benchmark::Counter(
-        static_cast<double>(n), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["per_call"] = PerItem(n);
 }
 BENCHMARK(BM_KillByTarget)->Arg(500)->Arg(2000)->Arg(8000)->ArgName("targets")->Unit(benchmark::kMicrosecond);
 
