@@ -576,9 +576,15 @@ void TweenManager::Unlist(TweenCore* c) {
     c->listed = TweenCore::kNotListed;
 }
 
+namespace {
+bool IsFast(TweenManager::Mode m) {
+    return m == TweenManager::Mode::FastScaled || m == TweenManager::Mode::FastUnscaled;
+}
+}  // namespace
+
 void TweenManager::SettleAt(size_t i) {
     Running& r = _running[i];
-    if (r.mode != Mode::Fast) return;
+    if (!IsFast(r.mode)) return;
     TweenCore* c = _runningCores[i];
     c->fullPosition = r.full;
     c->position = r.full - r.delay;
@@ -591,7 +597,7 @@ void TweenManager::Settle(TweenCore* c) {
 }
 
 float TweenManager::ElapsedOf(const TweenCore* c) const {
-    if (c->listed != TweenCore::kNotListed && _running[c->listed].mode == Mode::Fast) {
+    if (c->listed != TweenCore::kNotListed && IsFast(_running[c->listed].mode)) {
         const Running& r = _running[c->listed];
         return r.full - r.delay;
     }
@@ -599,7 +605,7 @@ float TweenManager::ElapsedOf(const TweenCore* c) const {
 }
 
 int TweenManager::CompletedLoopsOf(const TweenCore* c) const {
-    if (c->listed != TweenCore::kNotListed && _running[c->listed].mode == Mode::Fast)
+    if (c->listed != TweenCore::kNotListed && IsFast(_running[c->listed].mode))
         return _running[c->listed].loop;
     return c->completedLoops;
 }
@@ -670,9 +676,11 @@ inline float QuickEase(const TweenCore* c, float t) {
     return QuickEase(c->ease, t);
 }
 
-// Running record flags; the axis of an axis kind sits in the top bits.
-constexpr uint8_t kUnscaled = 1, kYoyo = 2, kIncremental = 4, kQuietLoops = 8;
+// Running record flags; the axis of an axis kind sits in bits 4 and 5. kBack: a yoyo's odd loop, run
+// backwards.
+constexpr uint8_t kYoyo = 2, kIncremental = 4, kQuietLoops = 8, kBack = 64;
 constexpr int kAxisShift = 4;
+constexpr uint8_t kAxisMask = 3 << kAxisShift;
 
 // What a step will read, fetched ahead of the walk: the core's head for a slow step; for a fast one what it
 // writes (the lines of a transform a write touches: its table, its local pose and the flags at its end).
@@ -712,13 +720,11 @@ void TweenManager::Promote(size_t i, TweenCore* c) {
     r.full = c->fullPosition;
     r.delay = c->delay;
     r.duration = c->duration;
-    r.endAt =
-        c->loops >= 0 ? c->duration * static_cast<float>(c->loops) : std::numeric_limits<float>::infinity();
+    r.until = -std::numeric_limits<float>::infinity();  // the first fast step finds its loop exactly
     r.loop = c->completedLoops;
     r.kind = c->plugin->kind;
     r.ease = static_cast<uint8_t>(c->ease);
     uint8_t flags = 0;
-    if (c->unscaled) flags |= kUnscaled;
     if (c->loopType == LoopType::Yoyo) flags |= kYoyo;
     if (c->loopType == LoopType::Incremental) flags |= kIncremental;
     if (!c->onStepComplete && !c->action) flags |= kQuietLoops;
@@ -738,40 +744,37 @@ void TweenManager::Promote(size_t i, TweenCore* c) {
         }
     }
     r.flags = flags;
-    r.mode = Mode::Fast;
+    r.mode = c->unscaled ? Mode::FastUnscaled : Mode::FastScaled;
+}
+
+// A fast tween whose position reached its record's `until`: the same arithmetic as Update and Goto decides
+// the loop it is in. Returns false when the step must go through the core (the end, or a loop's end with
+// something to fire); the record is then as it was. Otherwise the record is in the right loop, with the
+// bound of that loop.
+bool TweenManager::EnterLoop(size_t i, float position) {
+    Running& r = _running[i];
+    const TweenCore* c = _runningCores[i];
+    const float d = r.duration;
+    const float endAt =
+        c->loops >= 0 ? d * static_cast<float>(c->loops) : std::numeric_limits<float>::infinity();
+    if (position >= endAt) return false;
+    const int loop = static_cast<int>(position / d);  // position >= 0: the floor
+    if (loop != r.loop && !(r.flags & kQuietLoops)) return false;
+    r.loop = loop;
+    r.flags = static_cast<uint8_t>((r.flags & ~kBack) | (((r.flags & kYoyo) && loop % 2 == 1) ? kBack : 0));
+    // Short of the loop's end by far more than the division's rounding: below it the floor is `loop`.
+    const float loopEnd = d * static_cast<float>(loop + 1) * (1 - 1.0f / (1 << 18));
+    r.until = std::min(loopEnd, endAt);
+    return true;
 }
 
 namespace {
-// A fast step worked out ahead of its turn, from the record alone: the same arithmetic as Update and Goto
-// for a tween inside a loop (or crossing into the next one with nothing to fire).
-enum class Planned : uint8_t { Hold, Step, Slow };
-struct Plan {
-    float full;  // the new time
-    float t;     // the eased progress to write
-    int loop;
-    int increments;
-};
-inline Planned PlanStep(const TweenManager::Running& r, float dt, Plan& p) {
-    if (dt <= 0) return Planned::Hold;  // a frozen clock holds the tween where it is
-    p.full = r.full + dt;
-    const float position = p.full - r.delay;
-    if (position >= r.endAt) return Planned::Slow;
-    const float d = r.duration;
-    const int loop = static_cast<int>(position / d);  // position >= 0: the floor
-    if (loop != r.loop && !(r.flags & kQuietLoops)) return Planned::Slow;
-    const float progress = std::clamp((position - static_cast<float>(loop) * d) / d, 0.0f, 1.0f);
-    const bool back = (r.flags & kYoyo) && (loop % 2) == 1;
-    p.t = QuickEase(static_cast<EaseType>(r.ease), back ? 1 - progress : progress);
-    p.loop = loop;
-    p.increments = (r.flags & kIncremental) ? loop : 0;
-    return Planned::Step;
-}
 inline void PrefetchFor(const TweenManager::Running& r, const TweenCore* c) {
     if (r.mode == TweenManager::Mode::Slow)
         PrefetchCore(c);
-    else if (r.mode == TweenManager::Mode::Fast && IsTransformKind(r.kind))
+    else if (r.mode != TweenManager::Mode::Gone && IsTransformKind(r.kind))
         PrefetchTransform(static_cast<const Transform*>(r.target));
-    else if (r.mode == TweenManager::Mode::Fast && r.kind != StepKind::Setter)
+    else if (r.mode != TweenManager::Mode::Gone && r.kind != StepKind::Setter)
         __builtin_prefetch(r.target, 1);
 }
 }  // namespace
@@ -782,69 +785,59 @@ void TweenManager::SlowStep(size_t i, float dt) {
     if (c->listed == i && Promotable(c)) Promote(i, c);
 }
 
-// Steps the first `n` records of one clock; `others` counts the records of the other clock it met. The walk
-// goes block by block: first the arithmetic of every fast step in the block (nothing written, so it
-// overlaps freely), then each record in turn as if alone. A record still fast at its turn is the one that
-// was planned (any change of a tween makes it slow), so its plan stands; any other takes the slow step.
+// Steps the first `n` records of one clock; `others` counts the records of the other clock it met. A fast
+// record inside its loop is stepped right here, from the record alone; the rest take the slow step.
+// Records are read afresh at each turn: a setter or a callback may make tweens, and the list grow.
+template <bool kFetchAhead>
 void TweenManager::Walk(size_t n, bool ofUnscaled, float dt, size_t& others) {
     others = 0;
-    constexpr size_t kBlock = 32;
-    Plan plans[kBlock];
-    Planned planned[kBlock];
-    const uint8_t clock = ofUnscaled ? kUnscaled : 0;
-    // A short list stays in the cache from frame to frame; a long one has what the next block writes
-    // fetched while this block runs, one record at a time so that the fetches spread out.
-    const bool fetchAhead = n > 4096;
-    for (size_t b = 0; b < n; b += kBlock) {
-        const size_t e = std::min(n, b + kBlock);
-        for (size_t i = b; i < e; ++i) {
-            const Running& r = _running[i];
-            if (r.mode == Mode::Fast && (r.flags & kUnscaled) == clock)
-                planned[i - b] = PlanStep(r, dt, plans[i - b]);
-        }
-        for (size_t i = b; i < e; ++i) {
-            if (fetchAhead && i + kBlock < n) PrefetchFor(_running[i + kBlock], _runningCores[i + kBlock]);
-            // Records are read afresh at each turn: a callback may make tweens, and the list grow.
-            Running& r = _running[i];
-            if (r.mode == Mode::Gone) continue;
-            if (r.mode == Mode::Fast) {
-                if ((r.flags & kUnscaled) != clock) {
-                    ++others;
-                    continue;
-                }
-                const Planned what = planned[i - b];
-                if (what == Planned::Hold) continue;
-                if (what == Planned::Step) {
-                    const Plan& p = plans[i - b];
-                    // The record is up to date before the value is written: a setter may read or change
-                    // its tween.
-                    r.full = p.full;
-                    r.loop = p.loop;
-                    switch (r.kind) {
-                        case StepKind::Plugin:
-                            static_cast<detail::TweenPlugin*>(r.target)->Apply(*_runningCores[i], p.t,
-                                                                               p.increments);
-                            break;
-                        case StepKind::Setter:
-                            r.write(reinterpret_cast<const unsigned char*>(r.values),
-                                    p.t + static_cast<float>(p.increments));
-                            break;
-                        case StepKind::Nothing:
-                            break;
-                        default:
-                            WriteDirect(r.kind, r.target, r.flags >> kAxisShift, r.values, r.values + 4,
-                                        p.t + static_cast<float>(p.increments));
-                            break;
-                    }
-                    continue;
-                }
+    constexpr size_t kAhead = 32;  // a long list has what a step writes fetched this many records ahead
+    const Mode fast = ofUnscaled ? Mode::FastUnscaled : Mode::FastScaled;
+    const bool frozen = !(dt > 0);  // a frozen clock holds its fast tweens where they are
+    for (size_t i = 0; i < n; ++i) {
+        if constexpr (kFetchAhead)
+            if (i + kAhead < n) PrefetchFor(_running[i + kAhead], _runningCores[i + kAhead]);
+        Running& r = _running[i];
+        if (r.mode == fast) {
+            if (frozen) continue;
+            const float full = r.full + dt;
+            const float position = full - r.delay;
+            if (!(position < r.until) && !EnterLoop(i, position)) {
                 SettleAt(i);
-            } else if (_runningCores[i]->unscaled != ofUnscaled) {
-                ++others;
+                SlowStep(i, dt);
                 continue;
             }
-            SlowStep(i, dt);
+            // The record is up to date before the value is written: a setter may read or change its tween.
+            r.full = full;
+            const float d = r.duration;
+            const float loopStart = static_cast<float>(r.loop) * d;
+            float progress = std::clamp((position - loopStart) / d, 0.0f, 1.0f);
+            if (r.flags & kBack) progress = 1 - progress;
+            const float t = QuickEase(static_cast<EaseType>(r.ease), progress);
+            const int increments = (r.flags & kIncremental) ? r.loop : 0;
+            switch (r.kind) {
+                case StepKind::Setter:
+                    r.write(reinterpret_cast<const unsigned char*>(r.values),
+                            t + static_cast<float>(increments));
+                    break;
+                case StepKind::Plugin:
+                    static_cast<detail::TweenPlugin*>(r.target)->Apply(*_runningCores[i], t, increments);
+                    break;
+                case StepKind::Nothing:
+                    break;
+                default:
+                    WriteDirect(r.kind, r.target, (r.flags & kAxisMask) >> kAxisShift, r.values, r.values + 4,
+                                t + static_cast<float>(increments));
+                    break;
+            }
+            continue;
         }
+        if (r.mode == Mode::Gone) continue;
+        if (r.mode != Mode::Slow || _runningCores[i]->unscaled != ofUnscaled) {
+            ++others;  // of the other clock
+            continue;
+        }
+        SlowStep(i, dt);
     }
 }
 
@@ -858,9 +851,11 @@ void TweenManager::OnPhase(FramePhase phase) {
     _updating = true;
     const size_t n = _running.size();
     size_t others = 0;
-    Walk(n, false, scaled, others);
+    // A short list stays in the cache from frame to frame; a long one is fetched ahead.
+    const auto walk = n > 4096 ? &TweenManager::Walk<true> : &TweenManager::Walk<false>;
+    (this->*walk)(n, false, scaled, others);
     // The unscaled clock gets a walk of its own only when there are unscaled tweens.
-    if (others > 0) Walk(n, true, unscaled, others);
+    if (others > 0) (this->*walk)(n, true, unscaled, others);
     _updating = false;
     Compact();
 }

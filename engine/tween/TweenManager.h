@@ -52,16 +52,19 @@ public:
     int CompletedLoopsOf(const detail::TweenCore* c) const;
 
     // Internal. One listed (top-level) tween as the frame's walk sees it, in creation order. A plain tween
-    // past its start runs Fast: the record alone holds its time and loop, and its step reads nothing but the
-    // record and writes its target. Anything else (starting, a loop's end with callbacks, the end, callbacks,
-    // a paused or changed tween) runs Slow, through the core. Gone records are dropped now and then.
-    enum class Mode : uint8_t { Slow, Fast, Gone };
+    // past its start runs fast, on the clock it names: the record alone holds its time and loop, and its
+    // step reads nothing but the record and writes its target. Anything else (starting, a loop's end with
+    // callbacks, the end, callbacks, a paused or changed tween) runs Slow, through the core. Gone records
+    // are dropped now and then.
+    enum class Mode : uint8_t { Slow, FastScaled, FastUnscaled, Gone };
     struct alignas(64) Running {
         float full;  // seconds since its first update, delay included
         float delay;
         float duration;  // one loop
-        float endAt;     // where the last loop ends, after the delay (infinity: endless)
-        int32_t loop;    // the loop it is in
+        // The step stays in `loop` while its position (full - delay) is below this: a little short of the
+        // loop's end and of the last loop's end. Past it, the exact division decides.
+        float until;
+        int32_t loop;  // the loop it is in
         Mode mode;
         detail::StepKind kind;
         uint8_t ease;  // an EaseType
@@ -80,7 +83,9 @@ private:
     void MarkDeadSilently(detail::TweenCore* c);
     void TargetDying(const Object* target);
 
+    template <bool kFetchAhead>
     void Walk(size_t n, bool ofUnscaled, float dt, size_t& others);
+    bool EnterLoop(size_t i, float position);
     void SlowStep(size_t i, float dt);
     void Promote(size_t i, detail::TweenCore* c);
     void SettleAt(size_t i);
