@@ -201,6 +201,36 @@ void BM_LeanReferenceTweens(benchmark::State& state) {
 }
 BENCHMARK(BM_LeanReferenceTweens)->Apply(SteadySizes)->ArgName("tweens")->Unit(benchmark::kMicrosecond);
 
+// The lean reference for moves: the same loop over plain structs, each writing its position into one of
+// the world's transforms, as BM_RunningMoveTweens does. Past the cache's size both pay for reaching the
+// transforms.
+struct LeanMove {
+    Vector3 from, to;
+    float duration, elapsed;
+    Transform* target;
+};
+void BM_LeanReferenceMoves(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    World w(n);
+    std::vector<LeanMove> tweens;
+    tweens.reserve(static_cast<size_t>(n));
+    for (Transform* t : w.transforms)
+        tweens.push_back({t->position(), t->position() + Vector3(3, 2, 0), 1.5f, 0, t});
+    const float dt = static_cast<float>(kFrame);
+    for (auto _ : state) {
+        for (LeanMove& tw : tweens) {
+            tw.elapsed += dt;
+            if (tw.elapsed >= tw.duration) tw.elapsed -= tw.duration;
+            float t = tw.elapsed / tw.duration;
+            t = t < 0.5f ? 2 * t * t : -1 + (4 - 2 * t) * t;  // InOutQuad
+            tw.target->SetPosition(tw.from + (tw.to - tw.from) * t);
+        }
+        benchmark::ClobberMemory();
+    }
+    state.counters["per_tween"] = PerItem(n);
+}
+BENCHMARK(BM_LeanReferenceMoves)->Apply(SteadySizes)->ArgName("tweens")->Unit(benchmark::kMicrosecond);
+
 // Lean tweens made and run to their end, the finished ones swept out in order: BM_CreateToFinish's
 // counterpart.
 void BM_LeanReferenceCreateToFinish(benchmark::State& state) {
