@@ -64,7 +64,9 @@ TEST_F(ToiletCleaningTest, PlayedToItsWin) {
         ASSERT_EQ(CleaningController::CurrentStep(), step);
         EXPECT_FALSE(game()->IsFinished());
         Use(ToolOf(step), kOrder[step - 1].area);
-        if (step == 2) EXPECT_TRUE(Screenshot("toilet_cleaning_floor_foam"));
+        if (step == 2) {
+            EXPECT_TRUE(Screenshot("toilet_cleaning_floor_foam"));
+        }
         if (step == 3) {
             EXPECT_NEAR(Alpha(level()->_floorDirtTexture), 0, 1e-3) << "the floor's dirt rinsed off";
             EXPECT_TRUE(level()->_cleaningVfx->activeSelf());

@@ -86,7 +86,9 @@ TEST_F(HotpotPartyTest, WrongDropsLeaveTheStoveCold) {
     for (const Case& c : cases) {
         DragTo(Ingredient(c.ingredient), c.to);
         EXPECT_EQ(Ingredient(c.ingredient)->IsHolded(), c.inPot) << c.what;
-        if (c.inPot) EXPECT_EQ(Ingredient(c.ingredient)->CurrentIndex(), static_cast<int>(c.ingredient)) << c.what;
+        if (c.inPot) {
+            EXPECT_EQ(Ingredient(c.ingredient)->CurrentIndex(), static_cast<int>(c.ingredient)) << c.what;
+        }
     }
     DragTo(Ingredient(1), SlotAt(1));
     TapStove();
