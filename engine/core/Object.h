@@ -25,9 +25,12 @@ public:
     // Runs the destroy hooks now; for tests and tools.
     static void DestroyImmediate(Object* object);
 
-    // What a Ref shares with its object: the pointer, cleared when the object dies.
+    // What a Ref shares with its object: the pointer, cleared when the object dies. The tween library keeps
+    // the first and last of the tweens on the object here, so that it finds them without a lookup.
     struct Life {
         Object* object;
+        void* firstTween = nullptr;
+        void* lastTween = nullptr;
     };
     const std::shared_ptr<Life>& life() const { return _life; }  // the shared life record that handles watch
 

@@ -489,58 +489,27 @@ TweenCore* TweenManager::Acquire(bool isSequence) {
 }
 
 namespace {
-// The product's high bits folded down: objects sit at regular strides, which the low bits alone repeat.
-size_t HashTarget(const Object* target) {
-    const uint64_t h = static_cast<uint64_t>(reinterpret_cast<uintptr_t>(target)) * 0x9E3779B97F4A7C15ull;
-    return static_cast<size_t>(h ^ (h >> 32));
+TweenCore* FirstOn(const Object::Life& life) {
+    return static_cast<TweenCore*>(life.firstTween);
 }
 }  // namespace
-
-size_t TweenManager::FindSlot(const Object* target) const {
-    const size_t mask = _byTarget.size() - 1;
-    size_t i = HashTarget(target) & mask;
-    while (_byTarget[i].target && _byTarget[i].target != target) i = (i + 1) & mask;
-    return i;
-}
-
-void TweenManager::GrowTargets() {
-    std::vector<TargetSlot> old;
-    old.swap(_byTarget);
-    _byTarget.resize(old.empty() ? 1024 : old.size() * 2);
-    for (const TargetSlot& slot : old)
-        if (slot.target) _byTarget[FindSlot(slot.target)] = slot;
-}
-
-// Backward-shift deletion: later slots of the same probe run move up, so lookups need no tombstones.
-void TweenManager::EraseSlot(size_t i) {
-    const size_t mask = _byTarget.size() - 1;
-    size_t j = i;
-    for (;;) {
-        j = (j + 1) & mask;
-        if (!_byTarget[j].target) break;
-        const size_t home = HashTarget(_byTarget[j].target) & mask;
-        const bool stays = i <= j ? (i < home && home <= j) : (i < home || home <= j);
-        if (stays) continue;
-        _byTarget[i] = _byTarget[j];
-        i = j;
-    }
-    _byTarget[i] = TargetSlot{};
-    --_targetCount;
-}
 
 void TweenManager::Retarget(TweenCore* c, Object* target) {
     if (c->target == target) {
         if (target) c->targetLife = target->life();
         return;
     }
-    const size_t at = c->target && !_byTarget.empty() ? FindSlot(c->target) : 0;
-    if (c->target && !_byTarget.empty() && _byTarget[at].target == c->target) {
-        const size_t i = at;
-        TargetSlot& slot = _byTarget[i];
-        (c->prevOnTarget ? c->prevOnTarget->nextOnTarget : slot.head) = c->nextOnTarget;
-        (c->nextOnTarget ? c->nextOnTarget->prevOnTarget : slot.tail) = c->prevOnTarget;
-        c->prevOnTarget = c->nextOnTarget = nullptr;
-        if (!slot.head) EraseSlot(i);
+    // Off the old target's list, if it is on it (a tween made with no manager running is on none).
+    if (c->targetLife && (c->prevOnTarget || c->targetLife->firstTween == c)) {
+        Object::Life& life = *c->targetLife;
+        if (c->prevOnTarget)
+            c->prevOnTarget->nextOnTarget = c->nextOnTarget;
+        else
+            life.firstTween = c->nextOnTarget;
+        if (c->nextOnTarget)
+            c->nextOnTarget->prevOnTarget = c->prevOnTarget;
+        else
+            life.lastTween = c->prevOnTarget;
     }
     c->prevOnTarget = c->nextOnTarget = nullptr;
     c->target = target;
@@ -551,16 +520,13 @@ void TweenManager::Retarget(TweenCore* c, Object* target) {
     c->targetLife = target->life();
     // A running tween's step does not ask whether its target lives: the target tells (TargetDying).
     target->WatchDeath();
-    if ((_targetCount + 1) * 2 > _byTarget.size()) GrowTargets();
-    const size_t i = FindSlot(target);
-    TargetSlot& slot = _byTarget[i];
-    if (!slot.target) {
-        slot.target = target;
-        ++_targetCount;
-    }
-    c->prevOnTarget = slot.tail;
-    (slot.tail ? slot.tail->nextOnTarget : slot.head) = c;
-    slot.tail = c;
+    Object::Life& life = *c->targetLife;
+    c->prevOnTarget = static_cast<TweenCore*>(life.lastTween);
+    if (c->prevOnTarget)
+        c->prevOnTarget->nextOnTarget = c;
+    else
+        life.firstTween = c;
+    life.lastTween = c;
 }
 
 void TweenManager::Bury(TweenCore* c) {
@@ -613,10 +579,7 @@ int TweenManager::CompletedLoopsOf(const TweenCore* c) const {
 // The tweens on a dying object go back to the slow step, which finds the target gone and kills them
 // silently when their turn comes, as it always did.
 void TweenManager::TargetDying(const Object* target) {
-    if (_byTarget.empty()) return;
-    const TargetSlot& slot = _byTarget[FindSlot(target)];
-    if (slot.target != target) return;
-    for (TweenCore* c = slot.head; c; c = c->nextOnTarget) Settle(c);
+    for (TweenCore* c = FirstOn(*target->life()); c; c = c->nextOnTarget) Settle(c);
 }
 
 // Drops the Gone records, keeping the order of the rest.
@@ -1061,12 +1024,9 @@ int TweenManager::Kill(const Object* target, bool complete) {
         }
         return count;
     }
-    if (_byTarget.empty()) return 0;
-    const TargetSlot& slot = _byTarget[FindSlot(target)];
-    if (!slot.target) return 0;
     // A snapshot in creation order: tweens made by the callbacks of these kills live on.
     const size_t base = _killStack.size();
-    for (TweenCore* c = slot.head; c; c = c->nextOnTarget)
+    for (TweenCore* c = FirstOn(*target->life()); c; c = c->nextOnTarget)
         if (c->alive && !c->parent) _killStack.push_back(c);
     std::sort(_killStack.begin() + static_cast<std::ptrdiff_t>(base), _killStack.end(),
               [](const TweenCore* a, const TweenCore* b) { return a->serial < b->serial; });
@@ -1103,8 +1063,7 @@ bool TweenManager::IsTweening(const Object* target) const {
         }
         return false;
     }
-    if (_byTarget.empty()) return false;
-    for (TweenCore* c = _byTarget[FindSlot(target)].head; c; c = c->nextOnTarget)
+    for (TweenCore* c = FirstOn(*target->life()); c; c = c->nextOnTarget)
         if (c->alive && !c->parent && !c->completed) return true;
     return false;
 }

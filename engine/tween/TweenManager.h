@@ -91,18 +91,8 @@ private:
     void SettleAt(size_t i);
     void DropGone();
 
-    // The tweens of each target, so that Kill(target) and IsTweening(target) do not walk every tween: an
-    // open-addressing table (no allocation once grown) of lists threaded through the cores.
-    struct TargetSlot {
-        const Object* target = nullptr;
-        detail::TweenCore* head = nullptr;
-        detail::TweenCore* tail = nullptr;
-    };
-    size_t FindSlot(const Object* target) const;  // its slot, or the empty slot where it would go
-    void EraseSlot(size_t i);
-    void GrowTargets();
-    std::vector<TargetSlot> _byTarget;
-    size_t _targetCount = 0;
+    // The tweens of each target, in the order they took it, are a list threaded through the cores whose
+    // ends sit in the target's life record: Kill(target) and IsTweening(target) walk only that list.
     std::vector<detail::TweenCore*> _killStack;  // snapshots of Kill(target), nested calls on top
     uint64_t _serial = 0;
 
