@@ -42,7 +42,7 @@ public:
     // OnComplete of a top-level tween, then its auto-kill.
     static void FinishTop(detail::TweenCore* c);
 
-    // Internal: keeps the by-target index in step with a core's target.
+    // Internal: keeps the list of the tweens on each target in step with a core's target.
     void Retarget(detail::TweenCore* c, Object* target);
     // Internal: the running list. Unlist takes a core off it (dead, or now in a sequence); Settle hands a
     // core its running state back from the list, so that it can be read or changed.
