@@ -18,13 +18,8 @@ namespace {
 
 using namespace engine;
 
-void BuildScene() {
-    Screen::SetSize(720, 1280);
-    auto* cam = GameObject::Create("Main Camera");
-    cam->SetTag("MainCamera");
-    cam->transform()->SetPosition({0, 0, -10});
-    cam->AddComponent<Camera>();
-    RandomStream rng(7);
+// The scene's twelve shapes: the three kinds in turn, random colours, a label on every other one.
+std::vector<std::shared_ptr<Sprite>> BenchSprites(RandomStream& rng) {
     const ShapeKind kinds[] = {ShapeKind::Rectangle, ShapeKind::RoundedRectangle, ShapeKind::Ellipse};
     std::vector<std::shared_ptr<Sprite>> sprites;
     for (int i = 0; i < 12; ++i) {
@@ -35,6 +30,17 @@ void BuildScene() {
         s.label = i % 2 ? "Item" : "";
         sprites.push_back(MakeShapeSprite(s));
     }
+    return sprites;
+}
+
+void BuildScene() {
+    Screen::SetSize(720, 1280);
+    auto* cam = GameObject::Create("Main Camera");
+    cam->SetTag("MainCamera");
+    cam->transform()->SetPosition({0, 0, -10});
+    cam->AddComponent<Camera>();
+    RandomStream rng(7);
+    const std::vector<std::shared_ptr<Sprite>> sprites = BenchSprites(rng);
     for (int i = 0; i < 300; ++i) {
         auto* go = GameObject::Create("Sprite");
         go->transform()->SetPosition({rng.Range(-2.5f, 2.5f), rng.Range(-4.5f, 4.5f), 0});
@@ -200,17 +206,8 @@ void BM_DrawFrameList(benchmark::State& state) {
     Debug::SetStderrEnabled(false);
     Framebuffer fb;
     fb.Resize(720, 1280);
-    std::vector<std::shared_ptr<Sprite>> sprites;
-    const ShapeKind kinds[] = {ShapeKind::Rectangle, ShapeKind::RoundedRectangle, ShapeKind::Ellipse};
     RandomStream rng(7);
-    for (int i = 0; i < 12; ++i) {
-        ShapeSpec s;
-        s.kind = kinds[i % 3];
-        s.size = {0.8f, 0.8f};
-        s.color = Color(rng.Range(0.0f, 1.0f), rng.Range(0.0f, 1.0f), rng.Range(0.0f, 1.0f), 1);
-        s.label = i % 2 ? "Item" : "";
-        sprites.push_back(MakeShapeSprite(s));
-    }
+    const std::vector<std::shared_ptr<Sprite>> sprites = BenchSprites(rng);
     std::vector<std::shared_ptr<Texture2D>> labels;
     std::vector<QuadDraw> list;
     const ClipRect all = ClipRect::Of(fb);

@@ -79,6 +79,22 @@ void SteadySizes(benchmark::internal::Benchmark* b) {
     for (int n : {1000, 2000, 10000, 100000}) b->Arg(n);
 }
 
+// Runs `wave` three times so that the pool grows to its size, then once per iteration, and fails the run
+// when tweens are left over. Returns the allocations per timed wave.
+template <typename Wave>
+double RunWaves(benchmark::State& state, Wave&& wave) {
+    for (int i = 0; i < 3; ++i) wave();
+    const long long before = g_allocations.load();
+    long long waves = 0;
+    for (auto _ : state) {
+        wave();
+        ++waves;
+    }
+    const long long allocs = g_allocations.load() - before;
+    if (DOTween::TotalPlayingTweens() != 0) state.SkipWithError("tweens left running");
+    return static_cast<double>(allocs) / static_cast<double>(waves);
+}
+
 struct World {
     World(int n) {
         Debug::SetStderrEnabled(false);
@@ -154,17 +170,8 @@ void BM_CreateToFinish(benchmark::State& state) {
         for (Transform* t : w.transforms) DOMove(t, Vector3(5, 5, 0), 0.05f);
         for (int f = 0; f < 4; ++f) manager.OnPhase(FramePhase::Tweens);
     };
-    for (int i = 0; i < 3; ++i) wave();  // warm-up: the pool grows to its size
-    long long before = g_allocations.load();
-    long long waves = 0;
-    for (auto _ : state) {
-        wave();
-        ++waves;
-    }
-    long long allocs = g_allocations.load() - before;
-    if (DOTween::TotalPlayingTweens() != 0) state.SkipWithError("tweens left running");
+    state.counters["allocs_per_wave"] = RunWaves(state, wave);
     state.counters["per_tween"] = PerItem(n);
-    state.counters["allocs_per_wave"] = static_cast<double>(allocs) / static_cast<double>(waves);
 }
 BENCHMARK(BM_CreateToFinish)->Arg(1000)->Arg(10000)->ArgName("tweens")->Unit(benchmark::kMicrosecond);
 
@@ -278,16 +285,7 @@ void BM_CreateRunComplete(benchmark::State& state) {
         }
         for (int f = 0; f < 4; ++f) w.eng->Frame(kFrame);
     };
-    for (int i = 0; i < 3; ++i) wave();  // warm-up: the pool grows to its size
-    long long before = g_allocations.load();
-    long long waves = 0;
-    for (auto _ : state) {
-        wave();
-        ++waves;
-    }
-    long long allocs = g_allocations.load() - before;
-    if (DOTween::TotalPlayingTweens() != 0) state.SkipWithError("tweens left running");
-    state.counters["allocs_per_wave"] = static_cast<double>(allocs) / static_cast<double>(waves);
+    state.counters["allocs_per_wave"] = RunWaves(state, wave);
     state.counters["completes"] = completes;
 }
 BENCHMARK(BM_CreateRunComplete)->Arg(10000)->ArgName("tweens")->Unit(benchmark::kMillisecond);
